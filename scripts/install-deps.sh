@@ -1,0 +1,18 @@
+#!/bin/bash
+# Installs the Debian packages the build and the tests need, when any is missing.
+set -eu
+packages=(cmake g++ make qt6-base-dev libgl-dev
+          xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
+          fonts-dejavu-core fonts-droid-fallback x11-utils desktop-file-utils
+          clang libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing packages: ${missing[*]}; run as root or install them with apt-get." >&2
+  exit 1
+fi
+apt-get update
+DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

@@ -1,0 +1,8 @@
+#!/bin/bash
+# Installs what is missing, builds, and runs every test; the window tests start their own Xvfb.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+cd "${TOLVANE_BUILD:-$root/build}"
+ctest --output-on-failure -j 2 "$@"
