@@ -1,0 +1,48 @@
+#include "sources/CommandLineFiles.h"
+
+#include "sources/LongFileName.h"
+
+#include <QDir>
+
+namespace {
+
+QString AbsoluteArgument(const QString& argument) {
+    const bool drivePath = argument.size() >= 2 && argument[1] == u':';
+    if (argument.isEmpty() || drivePath || argument.startsWith(u'/'))
+        return argument;
+    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+}
+
+PathParts SplitArgumentPath(const QString& path, const DirectoryLookup& lookup) {
+    PathParts parts = GetFileName(path);
+    if (parts.fileName.isEmpty() && !path.isEmpty() && !path.endsWith(u'/') && lookup.IsFile(path))
+        parts = SplitFilePath(path);
+    return parts;
+}
+
+QString FolderWithoutSeparator(const QString& strPath) {
+    return strPath.size() > 1 ? strPath.chopped(1) : strPath;
+}
+
+} // namespace
+
+std::vector<RenameRow> CommandLineRows(const QStringList& args, int nLastArg,
+                                       const DirectoryLookup& lookup) {
+    std::vector<RenameRow> rows;
+    const int last = std::min(nLastArg, int(args.size()) - 1);
+    for (int k = 0; k <= last; ++k) {
+        const QString longName = GetLongFileName(AbsoluteArgument(args[k]), lookup);
+        const PathParts parts = SplitArgumentPath(longName, lookup);
+        RenameRow row;
+        row.oldName = parts.fileName;
+        if (!parts.fileName.isEmpty())
+            row.folder = FolderWithoutSeparator(parts.strPath);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+PathParts CommandLineFolder(const QStringList& args, const DirectoryLookup& lookup) {
+    const QString first = args.isEmpty() ? QString() : AbsoluteArgument(args.first());
+    return SplitArgumentPath(first, lookup);
+}

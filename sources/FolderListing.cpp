@@ -1,0 +1,94 @@
+#include "sources/FolderListing.h"
+
+#include "platform/DirectoryReader.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+bool SameLetter(QChar a, QChar b) {
+    return a == b || a.toCaseFolded() == b.toCaseFolded();
+}
+
+// Greedy match with one backtrack point: linear in practice, never exponential.
+bool MatchesWildcards(QStringView name, QStringView pattern) {
+    qsizetype n = 0, p = 0;
+    qsizetype starAt = -1, nameAtStar = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starAt = p++;
+            nameAtStar = n;
+        } else if (p < pattern.size() && (pattern[p] == u'?' || SameLetter(pattern[p], name[n]))) {
+            ++p;
+            ++n;
+        } else if (starAt >= 0) {
+            p = starAt + 1;
+            n = ++nameAtStar;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+// The system locale may be C, where the collator ignores numeric mode; a fixed locale keeps
+// the natural order on every desktop.
+QCollator NaturalCollator() {
+    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+} // namespace
+
+bool MatchesPattern(const QString& name, const QString& pattern) {
+    const QStringView whole(pattern);
+    if (whole.endsWith(u".*") && MatchesWildcards(name, whole.chopped(2)))
+        return true;
+    return MatchesWildcards(name, whole);
+}
+
+void SortNaturally(std::vector<QString>& names) {
+    // Keys are computed once per name: comparing through the collator costs ten times as much
+    // on a big folder.
+    const QCollator collator = NaturalCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys.push_back(collator.sortKey(name));
+    std::vector<size_t> order(names.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    });
+    std::vector<QString> sorted;
+    sorted.reserve(names.size());
+    for (size_t index : order)
+        sorted.push_back(std::move(names[index]));
+    names = std::move(sorted);
+}
+
+std::vector<QString> SelectMatching(const std::vector<QString>& names, const QString& pattern) {
+    std::vector<QString> matching;
+    for (const QString& name : names) {
+        if (MatchesPattern(name, pattern))
+            matching.push_back(name);
+    }
+    return matching;
+}
+
+std::vector<QString> ListFolder(const QString& folder, const QString& pattern) {
+    std::vector<QString> names = ReadDirectory(folder).names;
+    std::erase_if(names, [&](const QString& name) { return !MatchesPattern(name, pattern); });
+    SortNaturally(names);
+    return names;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// The file list of one folder as File1 shows it: the pattern matched case-insensitively, as
+// the Windows file system matches it, and the names in the desktop file managers' natural
+// order.
+
+// Wildcards "*" (any run) and "?" (one character); every other character stands for itself in
+// either case. A trailing ".*" also matches a name without any dot, so "*.*" matches every name.
+bool MatchesPattern(const QString& name, const QString& pattern);
+
+// Case-insensitive, digit runs compared by value (IMG_2 before IMG_10) for every user locale,
+// C included, and names equal under that order kept apart by their exact text, so the order
+// never depends on the order of the folder.
+void SortNaturally(std::vector<QString>& names);
+
+// The names of `names` that match `pattern`, in their order: narrowing a listing that is
+// already sorted needs no second read or sort.
+std::vector<QString> SelectMatching(const std::vector<QString>& names, const QString& pattern);
+
+// The listed files of `folder` (see ReadDirectory) that match `pattern`, in natural order. A
+// folder that cannot be read lists nothing; ReadDirectory tells why.
+std::vector<QString> ListFolder(const QString& folder, const QString& pattern);
