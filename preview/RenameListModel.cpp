@@ -1,0 +1,131 @@
+#include "preview/RenameListModel.h"
+
+#include <algorithm>
+
+namespace {
+
+// Up to this many separate blocks are removed one by one, which keeps the view's current row and
+// persistent indexes; more blocks would cost a view update and a vector shift each, which grows
+// with rows times blocks, so the list is compacted in one pass under a reset instead.
+constexpr std::size_t kMaxBlocksRemovedSeparately = 8;
+
+struct RowBlock {
+    int first;
+    int last;
+};
+
+std::vector<RowBlock> BlocksOf(const std::vector<int>& ascendingRows) {
+    std::vector<RowBlock> blocks;
+    for (int row : ascendingRows) {
+        if (!blocks.empty() && row <= blocks.back().last + 1)
+            blocks.back().last = std::max(blocks.back().last, row);
+        else
+            blocks.push_back({row, row});
+    }
+    return blocks;
+}
+
+} // namespace
+
+RenameListModel::RenameListModel(QObject* parent)
+    : QAbstractTableModel(parent) {}
+
+int RenameListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ListCount();
+}
+
+int RenameListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant RenameListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    return List(index.row(), index.column());
+}
+
+int RenameListModel::ListCount() const {
+    return static_cast<int>(m_rows.size());
+}
+
+QString RenameListModel::List(int row, int column) const {
+    Q_ASSERT(row >= 0 && row < ListCount());
+    const RenameRow& entry = m_rows[static_cast<std::size_t>(row)];
+    return column == 0 ? entry.oldName : entry.newName;
+}
+
+void RenameListModel::SetNewName(int row, const QString& newName) {
+    Q_ASSERT(row >= 0 && row < ListCount());
+    m_rows[static_cast<std::size_t>(row)].newName = newName;
+    const QModelIndex cell = index(row, 1);
+    emit dataChanged(cell, cell, {Qt::DisplayRole});
+}
+
+void RenameListModel::AddItem(const QString& oldName, const QString& folder) {
+    const int row = ListCount();
+    beginInsertRows({}, row, row);
+    m_rows.push_back({oldName, {}, folder});
+    endInsertRows();
+}
+
+void RenameListModel::Clear() {
+    if (m_rows.empty())
+        return;
+    beginRemoveRows({}, 0, ListCount() - 1);
+    m_rows.clear();
+    endRemoveRows();
+}
+
+void RenameListModel::RemoveItem(int row) {
+    Q_ASSERT(row >= 0 && row < ListCount());
+    beginRemoveRows({}, row, row);
+    m_rows.erase(m_rows.begin() + row);
+    endRemoveRows();
+}
+
+void RenameListModel::AppendRows(std::vector<RenameRow> newRows) {
+    if (newRows.empty())
+        return;
+    const int first = ListCount();
+    beginInsertRows({}, first, first + static_cast<int>(newRows.size()) - 1);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(newRows.begin()),
+                  std::make_move_iterator(newRows.end()));
+    endInsertRows();
+}
+
+void RenameListModel::RemoveRows(const std::vector<int>& ascendingRows) {
+    Q_ASSERT(std::is_sorted(ascendingRows.begin(), ascendingRows.end()));
+    Q_ASSERT(ascendingRows.empty() ||
+             (ascendingRows.front() >= 0 && ascendingRows.back() < ListCount()));
+    const std::vector<RowBlock> blocks = BlocksOf(ascendingRows);
+    if (blocks.size() <= kMaxBlocksRemovedSeparately) {
+        // From the bottom up, so the rows of the blocks still to come keep their numbers.
+        for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+            beginRemoveRows({}, block->first, block->last);
+            m_rows.erase(m_rows.begin() + block->first, m_rows.begin() + block->last + 1);
+            endRemoveRows();
+        }
+        return;
+    }
+    beginResetModel();
+    std::size_t kept = 0;
+    auto removed = ascendingRows.begin();
+    for (std::size_t row = 0; row < m_rows.size(); ++row) {
+        if (removed != ascendingRows.end() && static_cast<std::size_t>(*removed) == row) {
+            while (removed != ascendingRows.end() && static_cast<std::size_t>(*removed) == row)
+                ++removed;
+            continue;
+        }
+        if (kept != row)
+            m_rows[kept] = std::move(m_rows[row]);
+        ++kept;
+    }
+    m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(kept), m_rows.end());
+    endResetModel();
+}
+
+void RenameListModel::NewNamesChanged() {
+    if (m_rows.empty())
+        return;
+    emit dataChanged(index(0, 1), index(ListCount() - 1, 1), {Qt::DisplayRole});
+}
