@@ -1,0 +1,89 @@
+#include "preview/NameTemplate.h"
+
+namespace {
+
+constexpr qsizetype kWidestCounter = 4;
+
+} // namespace
+
+NameTemplate::NameTemplate(const QString& templateText)
+    : m_text(templateText) {
+    QString run;
+    for (qsizetype width = kWidestCounter; width >= 1; --width) {
+        run = QString(width, u'#');
+        if (m_text.contains(run)) {
+            m_counterWidth = width;
+            break;
+        }
+    }
+    qsizetype position = 0;
+    if (m_counterWidth > 0) {
+        for (qsizetype found = m_text.indexOf(run); found >= 0;
+             found = m_text.indexOf(run, found + m_counterWidth)) {
+            AddLiteralWithStems(position, found - position);
+            m_pieces.push_back({PieceKind::Counter, found, m_counterWidth});
+            ++m_counterCount;
+            position = found + m_counterWidth;
+        }
+    }
+    AddLiteralWithStems(position, m_text.size() - position);
+}
+
+void NameTemplate::AddLiteralWithStems(qsizetype position, qsizetype length) {
+    const qsizetype end = position + length;
+    while (position < end) {
+        qsizetype star = m_text.indexOf(u'*', position);
+        if (star < 0 || star >= end)
+            star = end;
+        if (star > position) {
+            m_pieces.push_back({PieceKind::Literal, position, star - position});
+            m_literalLength += star - position;
+        }
+        if (star < end) {
+            m_pieces.push_back({PieceKind::Stem, star, 1});
+            ++m_stemCount;
+        }
+        position = star + 1;
+    }
+}
+
+void NameTemplate::AppendFormatted(int startNumber, int nOutIndex, QStringView strFileName,
+                                   QString& out) const {
+    // Widened so that the largest start number plus the largest row index cannot overflow.
+    const qint64 counter = qint64(startNumber) + nOutIndex;
+    Q_ASSERT(counter >= 0);
+    char16_t digits[24]; // least significant first
+    qsizetype digitCount = 0;
+    if (m_counterCount > 0) {
+        qint64 rest = counter;
+        do {
+            digits[digitCount++] = char16_t(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest > 0);
+        while (digitCount < m_counterWidth)
+            digits[digitCount++] = u'0';
+    }
+    out.reserve(out.size() + m_literalLength + m_counterCount * digitCount +
+                m_stemCount * strFileName.size());
+    for (const Piece& piece : m_pieces) {
+        switch (piece.kind) {
+        case PieceKind::Literal:
+            out += QStringView(m_text).sliced(piece.position, piece.length);
+            break;
+        case PieceKind::Counter:
+            for (qsizetype i = digitCount; i > 0; --i)
+                out += QChar(digits[i - 1]);
+            break;
+        case PieceKind::Stem:
+            out += strFileName;
+            break;
+        }
+    }
+}
+
+QString FormatTemplate(const QString& templateText, int startNumber, int nOutIndex,
+                       const QString& strFileName) {
+    QString result;
+    NameTemplate(templateText).AppendFormatted(startNumber, nOutIndex, strFileName, result);
+    return result;
+}

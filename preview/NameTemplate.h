@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+// The name template: the widest run of "#" (four down to one) present becomes a zero-padded
+// counter wherever it occurs, taken left to right without overlap; then every "*" becomes the
+// old base name. Neither replacement looks again at what it inserted.
+//
+// The counter is startNumber + nOutIndex, at least as many digits as the run, written in full
+// when it needs more. startNumber is always 0..9999: the window's start-number field accepts
+// only such text.
+QString FormatTemplate(const QString& templateText, int startNumber, int nOutIndex,
+                       const QString& strFileName);
+
+// A template parsed once into literal, counter and stem pieces, so the preview pass does not
+// search the template again for every row. Gives exactly what FormatTemplate gives.
+class NameTemplate {
+public:
+    explicit NameTemplate(const QString& templateText);
+
+    void AppendFormatted(int startNumber, int nOutIndex, QStringView strFileName,
+                         QString& out) const;
+
+private:
+    enum class PieceKind { Literal, Counter, Stem };
+    struct Piece {
+        PieceKind kind;
+        qsizetype position;
+        qsizetype length;
+    };
+
+    void AddLiteralWithStems(qsizetype position, qsizetype length);
+
+    QString m_text;
+    std::vector<Piece> m_pieces;
+    qsizetype m_counterWidth = 0;
+    qsizetype m_literalLength = 0;
+    qsizetype m_stemCount = 0;
+    qsizetype m_counterCount = 0;
+};
