@@ -1,0 +1,100 @@
+#include "sources/CommandLineFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CommandLineFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir root;
+    StoredNameLookup lookup;
+
+    QString At(const QString& relative) const { return root.path() + relative; }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(root.isValid());
+        // A path without any "." is taken as a folder unless it names a file: the fixture's
+        // own path must hold none.
+        QVERIFY2(!root.path().contains(u'.'), qPrintable(root.path()));
+        QDir dir(root.path());
+        QVERIFY(dir.mkpath("Long folder"));
+        QVERIFY(dir.mkpath("Other ünï"));
+        QVERIFY(dir.mkpath("plain"));
+        QVERIFY(dir.mkpath("photos.2024"));
+        for (const char* name : {"Long folder/Report for May.txt", "Long folder/Makefile",
+                                 "Other ünï/b.txt", "plain/Notes"}) {
+            QFile file(dir.filePath(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    void rows() {
+        const QStringList args{At("/Long folder/Report for May.txt"),
+                               At("/Other ünï/b.txt"),
+                               At("/Long folder/missing.txt"),
+                               At("/Long folder/Makefile"),
+                               At("/plain/Notes"),
+                               At("/photos.2024"),
+                               At("/plain")};
+        const std::vector<RenameRow> rows = CommandLineRows(args, 6, lookup);
+        QCOMPARE(rows.size(), size_t(7));
+        const QStringList expectedNames{"Report for May.txt", "b.txt", "", "Makefile", "Notes",
+                                        "photos.2024",        ""};
+        const QStringList expectedFolders{
+            At("/Long folder"), At("/Other ünï"), "", At("/Long folder"),
+            At("/plain"),       root.path(),      ""};
+        for (int k = 0; k < 7; ++k) {
+            QCOMPARE(rows[k].oldName, expectedNames[k]);
+            QCOMPARE(rows[k].folder, expectedFolders[k]);
+            QCOMPARE(rows[k].newName, QString());
+        }
+    }
+
+    void rowsStopAtLastArgument() {
+        const QStringList args{At("/Other ünï/b.txt"), At("/Long folder/Makefile")};
+        const std::vector<RenameRow> rows = CommandLineRows(args, 0, lookup);
+        QCOMPARE(rows.size(), size_t(1));
+        QCOMPARE(rows[0].oldName, QString("b.txt"));
+        QCOMPARE(CommandLineRows(args, 5, lookup).size(), size_t(2));
+    }
+
+    void relativeArgumentCountsFromCurrentFolder() {
+        const QString started = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(At("/Long folder")));
+        const std::vector<RenameRow> rows = CommandLineRows({"Report for May.txt"}, 0, lookup);
+        const PathParts parts = CommandLineFolder({"./Makefile"}, lookup);
+        QVERIFY(QDir::setCurrent(started));
+        QCOMPARE(rows[0].oldName, QString("Report for May.txt"));
+        QCOMPARE(rows[0].folder, At("/Long folder"));
+        QCOMPARE(parts.strPath, At("/Long folder/"));
+    }
+
+    void commandLineFolder_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("strPath");
+        QTest::newRow("file") << At("/Long folder/Report for May.txt") << At("/Long folder/");
+        QTest::newRow("file-without-dot") << At("/plain/Notes") << At("/plain/");
+        QTest::newRow("folder-without-dot") << At("/plain") << At("/plain/");
+        QTest::newRow("missing-without-dot") << At("/plain/gone") << At("/plain/gone/");
+    }
+    void commandLineFolder() {
+        QFETCH(QString, first);
+        QFETCH(QString, strPath);
+        const PathParts parts = CommandLineFolder({first, At("/Other ünï/b.txt")}, lookup);
+        QCOMPARE(parts.strDrive, QString());
+        QCOMPARE(parts.strPath, strPath);
+    }
+
+    void drivePathArgument() {
+        const PathParts parts = CommandLineFolder({"C:\\DOCS\\A~1.TXT"}, lookup);
+        QCOMPARE(parts.strDrive, QString("C:"));
+        QCOMPARE(parts.strPath, QString("C:\\DOCS\\"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineFilesTest)
+#include "CommandLineFilesTest.moc"

@@ -1,0 +1,159 @@
+#include "sources/FolderListing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Names = std::vector<QString>;
+
+class FolderListingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+
+    void MakeFile(const QString& name) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    void MakeLink(const QString& target, const QString& name) {
+        QCOMPARE(symlink(QFile::encodeName(target).constData(),
+                         QFile::encodeName(folder.filePath(name)).constData()),
+                 0);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder.isValid());
+        for (const char* name : {"b.txt", "A.TXT", "a.txt", "IMG_10.jpg", "IMG_2.jpg", "IMG_1.jpg",
+                                 "README", ".hidden.txt", "Report for May.txt"})
+            MakeFile(QString::fromUtf8(name));
+        QVERIFY(QDir(folder.path()).mkdir("sub.txt"));
+        MakeFile("sub.txt/inside.txt");
+        MakeLink("b.txt", "link-to-file.txt");
+        MakeLink("missing.txt", "dangling.txt");
+        MakeLink("sub.txt", "link-to-folder.txt");
+        QCOMPARE(mkfifo(QFile::encodeName(folder.filePath("pipe.txt")).constData(), 0600), 0);
+    }
+
+    void matchesPattern_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("all/with-dot") << "a.txt"
+                                      << "*.*" << true;
+        QTest::newRow("all/without-dot") << "README"
+                                         << "*.*" << true;
+        QTest::newRow("all/dot-first") << ".profile"
+                                       << "*.*" << true;
+        QTest::newRow("all/ends-in-dot") << "a."
+                                         << "*.*" << true;
+        QTest::newRow("ext/lower-name") << "a.txt"
+                                        << "*.TXT" << true;
+        QTest::newRow("ext/upper-name") << "b.TXT"
+                                        << "*.TXT" << true;
+        QTest::newRow("ext/mixed-name") << "c.Txt"
+                                        << "*.txt" << true;
+        QTest::newRow("ext/last-dot-only") << "archive.tar.gz"
+                                           << "*.GZ" << true;
+        QTest::newRow("ext/inner-is-no-match") << "archive.tar.gz"
+                                               << "*.TAR" << false;
+        QTest::newRow("ext/longer-extension") << "a.txts"
+                                              << "*.TXT" << false;
+        QTest::newRow("ext/no-dot-name") << "README"
+                                         << "*.README" << false;
+        QTest::newRow("ext/no-dot-before") << "TXT"
+                                           << "*.TXT" << false;
+        QTest::newRow("ext/hidden-style") << ".profile"
+                                          << "*.PROFILE" << true;
+        QTest::newRow("ext/empty-entry") << "a."
+                                         << "*." << true;
+        QTest::newRow("ext/empty-entry-other") << "a.txt"
+                                               << "*." << false;
+        QTest::newRow("ext/unicode-case") << "foto.ÉTÉ"
+                                          << "*.été" << true;
+        QTest::newRow("literal/bracket") << "a.[1]"
+                                         << "*.[1]" << true;
+        QTest::newRow("literal/bracket-is-no-set") << "a.1"
+                                                   << "*.[1]" << false;
+        QTest::newRow("wild/question") << "a.tx"
+                                       << "?.T?" << true;
+        QTest::newRow("wild/backtrack") << "ab.ab.ab"
+                                        << "*.ab" << true;
+    }
+    void matchesPattern() {
+        QFETCH(QString, name);
+        QFETCH(QString, pattern);
+        QFETCH(bool, matches);
+        QCOMPARE(MatchesPattern(name, pattern), matches);
+    }
+
+    void sortNaturally_data() {
+        QTest::addColumn<Names>("names");
+        QTest::addColumn<Names>("sorted");
+        QTest::newRow("digits/by-value")
+            << Names{"IMG_10", "IMG_2", "IMG_1"} << Names{"IMG_1", "IMG_2", "IMG_10"};
+        QTest::newRow("digits/beyond-64-bit")
+            << Names{"x100000000000000000000", "x99999999999999999999"}
+            << Names{"x99999999999999999999", "x100000000000000000000"};
+        QTest::newRow("digits/leading-zero-tie")
+            << Names{"IMG_2", "IMG_02", "IMG_1"} << Names{"IMG_1", "IMG_02", "IMG_2"};
+        QTest::newRow("case/insensitive")
+            << Names{"zeta", "Beta", "alpha"} << Names{"alpha", "Beta", "zeta"};
+        QTest::newRow("case/tie-broken-by-text")
+            << Names{"a.txt", "A.txt", "A.TXT"} << Names{"A.TXT", "A.txt", "a.txt"};
+        QTest::newRow("case/tie-other-listing-order")
+            << Names{"A.TXT", "a.txt", "A.txt"} << Names{"A.TXT", "A.txt", "a.txt"};
+        QTest::newRow("letters/accent-by-letter")
+            << Names{"zed", "Eve", "Émile"} << Names{"Émile", "Eve", "zed"};
+        QTest::newRow("empty") << Names{} << Names{};
+    }
+    void sortNaturally() {
+        QFETCH(Names, names);
+        QFETCH(Names, sorted);
+        SortNaturally(names);
+        QCOMPARE(names, sorted);
+    }
+
+    void listFolder_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<Names>("listed");
+        QTest::newRow("all") << "*.*"
+                             << Names{"A.TXT",
+                                      "a.txt",
+                                      "b.txt",
+                                      "IMG_1.jpg",
+                                      "IMG_2.jpg",
+                                      "IMG_10.jpg",
+                                      "link-to-file.txt",
+                                      "README",
+                                      "Report for May.txt"};
+        QTest::newRow("ext/any-case")
+            << "*.txt"
+            << Names{"A.TXT", "a.txt", "b.txt", "link-to-file.txt", "Report for May.txt"};
+        QTest::newRow("ext/natural-order")
+            << "*.JPG" << Names{"IMG_1.jpg", "IMG_2.jpg", "IMG_10.jpg"};
+        QTest::newRow("ext/no-dot-name-not-listed") << "*.README" << Names{};
+    }
+    void listFolder() {
+        QFETCH(QString, pattern);
+        QFETCH(Names, listed);
+        QCOMPARE(ListFolder(folder.path(), pattern), listed);
+    }
+
+    void selectMatchingKeepsOrder() {
+        const Names sorted{"IMG_1.jpg", "a.txt", "IMG_10.JPG", "README"};
+        QCOMPARE(SelectMatching(sorted, "*.jpg"), (Names{"IMG_1.jpg", "IMG_10.JPG"}));
+    }
+
+    void listFolderThatCannotBeOpened() {
+        QCOMPARE(ListFolder(folder.filePath("no such folder"), "*.*"), Names{});
+    }
+};
+
+QTEST_GUILESS_MAIN(FolderListingTest)
+#include "FolderListingTest.moc"
