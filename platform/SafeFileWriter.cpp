@@ -1,0 +1,46 @@
+#include "platform/SafeFileWriter.h"
+
+#include "platform/FileOperations.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+namespace {
+
+// Writes, flushes and closes the new file, then puts it in the target's place.
+int FillAndReplace(FileOperations& ops, const QByteArray& temporary, const QByteArray& target,
+                   const QByteArray& content, int fd) {
+    int error = ops.WriteAll(fd, content);
+    if (error == 0)
+        error = ops.Sync(fd);
+    const int closeError = ops.Close(fd);
+    if (error == 0)
+        error = closeError;
+    if (error == 0)
+        error = ops.RenameReplacing(temporary, target);
+    if (error != 0)
+        ops.Unlink(temporary);
+    return error;
+}
+
+} // namespace
+
+QString WriteFileSafely(const QString& targetPath, const QByteArray& content, FileOperations& ops,
+                        int mode) {
+    const QByteArray target = QFile::encodeName(targetPath);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 8 && error == EEXIST; ++attempt) {
+        const QByteArray temporary =
+            target + ".new-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        int fd = -1;
+        error = ops.OpenExclusive(temporary, mode, fd);
+        if (error == 0)
+            error = FillAndReplace(ops, temporary, target, content, fd);
+    }
+    if (error == 0)
+        return {};
+    return QStringLiteral("The file %1 could not be written: %2")
+        .arg(targetPath, FileOperations::ReasonFor(error));
+}

@@ -1,0 +1,262 @@
+#include "platform/FileOperations.h"
+#include "platform/NewNameCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+void Put(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// The real calls, with one fault injected per call kind, counting what was called.
+class FaultyFileOperations : public PosixFileOperations {
+public:
+    int renameError = 0;
+    int linkError = 0;
+    int unlinkError = 0;
+    int renameCalls = 0;
+    int linkCalls = 0;
+    int RenameAt2NoReplace(const QByteArray& from, const QByteArray& to) override {
+        ++renameCalls;
+        return renameError ? renameError : PosixFileOperations::RenameAt2NoReplace(from, to);
+    }
+    int Link(const QByteArray& from, const QByteArray& to) override {
+        ++linkCalls;
+        return linkError ? linkError : PosixFileOperations::Link(from, to);
+    }
+    int Unlink(const QByteArray& path) override {
+        if (unlinkError) {
+            const int error = unlinkError;
+            unlinkError = 0; // only the first: the roll-back must get through
+            return error;
+        }
+        return PosixFileOperations::Unlink(path);
+    }
+};
+
+// A folder that ignores case, as vfat does: a name finds the file of any name equal to it
+// when case is ignored, and the no-replace rename refuses such a name as taken.
+class CaseBlindFileOperations : public PosixFileOperations {
+public:
+    QString folder;
+    QByteArray Stored(const QByteArray& path) const {
+        const QString wanted = QFile::decodeName(path).section(QLatin1Char('/'), -1);
+        for (const QString& entry : Entries(folder)) {
+            if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+                return QFile::encodeName(folder + QLatin1Char('/') + entry);
+        }
+        return path;
+    }
+    int RenameAt2NoReplace(const QByteArray& from, const QByteArray& to) override {
+        if (Stored(to) != to)
+            return EEXIST;
+        return PosixFileOperations::RenameAt2NoReplace(Stored(from), to);
+    }
+    int Lstat(const QByteArray& path, Identity& identity) override {
+        return PosixFileOperations::Lstat(Stored(path), identity);
+    }
+};
+
+} // namespace
+
+class FileOperationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void renameNoReplace_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("plain") << QStringList{"a.txt"} << "a.txt"
+                               << "b.txt"
+                               << "" << QStringList{"b.txt"};
+        QTest::newRow("refused/target-exists")
+            << QStringList{"a.txt", "b.txt"} << "a.txt"
+            << "b.txt"
+            << "A file with that name already exists." << QStringList{"a.txt", "b.txt"};
+        QTest::newRow("refused/missing-source")
+            << QStringList{"b.txt"} << "a.txt"
+            << "c.txt"
+            << "The file does not exist." << QStringList{"b.txt"};
+        QTest::newRow("same-name-is-done") << QStringList{"a.txt"} << "a.txt"
+                                           << "a.txt"
+                                           << "" << QStringList{"a.txt"};
+        QTest::newRow("case-only/case-sensitive-fs") << QStringList{"a.txt"} << "a.txt"
+                                                     << "A.TXT"
+                                                     << "" << QStringList{"A.TXT"};
+        QTest::newRow("names/unicode-and-signs")
+            << QStringList{"% & ^ !.txt"} << "% & ^ !.txt" << QStringLiteral("Zoë Ωμέγα 100%.txt")
+            << "" << QStringList{QStringLiteral("Zoë Ωμέγα 100%.txt")};
+    }
+    void renameNoReplace() {
+        QFETCH(QStringList, present);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        for (const QString& name : present)
+            Put(dir.filePath(name), name.toUtf8());
+        PosixFileOperations ops;
+        const FileResult result = ops.RenameNoReplace(dir.filePath(from), dir.filePath(to));
+        QCOMPARE(result.reason, reason);
+        QCOMPARE(result.ok(), reason.isEmpty());
+        QCOMPARE(Entries(dir.path()), after);
+        if (result.ok())
+            QCOMPARE(Read(dir.filePath(to)), from.toUtf8());
+        else
+            for (const QString& name : present)
+                QCOMPARE(Read(dir.filePath(name)), name.toUtf8());
+    }
+
+    void hardLinkOfOtherCaseIsNotReplaced() {
+        // Two names of one file on a case-sensitive file system: the same inode, yet two entries.
+        QTemporaryDir dir;
+        Put(dir.filePath("a.txt"), "a");
+        QCOMPARE(::link(QFile::encodeName(dir.filePath("a.txt")).constData(),
+                        QFile::encodeName(dir.filePath("A.TXT")).constData()),
+                 0);
+        PosixFileOperations ops;
+        const FileResult result = ops.RenameNoReplace(dir.filePath("a.txt"), dir.filePath("A.TXT"));
+        QCOMPARE(result.reason, QString("A file with that name already exists."));
+        QCOMPARE(Entries(dir.path()), QStringList({"A.TXT", "a.txt"}));
+    }
+
+    void caseOnlyOnCaseBlindFolder() {
+        QTemporaryDir dir;
+        Put(dir.filePath("photo.jpg"), "p");
+        Put(dir.filePath("other.jpg"), "o");
+        CaseBlindFileOperations ops;
+        ops.folder = dir.path();
+        QCOMPARE(ops.RenameNoReplace(dir.filePath("photo.jpg"), dir.filePath("Photo.JPG")).reason,
+                 QString());
+        QCOMPARE(Entries(dir.path()), QStringList({"Photo.JPG", "other.jpg"}));
+        QCOMPARE(Read(dir.filePath("Photo.JPG")), QByteArray("p"));
+        // Another file's name in other case is still refused.
+        QCOMPARE(ops.RenameNoReplace(dir.filePath("Photo.JPG"), dir.filePath("OTHER.jpg")).reason,
+                 QString("A file with that name already exists."));
+        QCOMPARE(Entries(dir.path()), QStringList({"Photo.JPG", "other.jpg"}));
+    }
+
+    void faults_data() {
+        QTest::addColumn<int>("renameError");
+        QTest::addColumn<int>("linkError");
+        QTest::addColumn<int>("unlinkError");
+        QTest::addColumn<bool>("targetExists");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("linkCalls");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("einval/falls-back-to-link")
+            << EINVAL << 0 << 0 << false << "" << 1 << QStringList{"new.txt"};
+        QTest::newRow("enosys/falls-back-to-link")
+            << ENOSYS << 0 << 0 << false << "" << 1 << QStringList{"new.txt"};
+        QTest::newRow("einval/link-refuses-existing")
+            << EINVAL << 0 << 0 << true << "A file with that name already exists." << 1
+            << QStringList{"new.txt", "old.txt"};
+        QTest::newRow("einval/link-unsupported-too")
+            << EINVAL << EPERM << 0 << false << "Permission denied." << 1 << QStringList{"old.txt"};
+        QTest::newRow("einval/unlink-fails-rolls-back")
+            << EINVAL << 0 << EACCES << false << "Permission denied." << 1
+            << QStringList{"old.txt"};
+        QTest::newRow("eacces/no-fallback")
+            << EACCES << 0 << 0 << false << "Permission denied." << 0 << QStringList{"old.txt"};
+        QTest::newRow("enospc") << ENOSPC << 0 << 0 << false
+                                << "There is no space left on the device." << 0
+                                << QStringList{"old.txt"};
+        QTest::newRow("erofs") << EROFS << 0 << 0 << false << "The file system is read-only." << 0
+                               << QStringList{"old.txt"};
+    }
+    void faults() {
+        QFETCH(int, renameError);
+        QFETCH(int, linkError);
+        QFETCH(int, unlinkError);
+        QFETCH(bool, targetExists);
+        QFETCH(QString, reason);
+        QFETCH(int, linkCalls);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        Put(dir.filePath("old.txt"), "old");
+        if (targetExists)
+            Put(dir.filePath("new.txt"), "taken");
+        FaultyFileOperations ops;
+        ops.renameError = renameError;
+        ops.linkError = linkError;
+        ops.unlinkError = unlinkError;
+        const FileResult result =
+            ops.RenameNoReplace(dir.filePath("old.txt"), dir.filePath("new.txt"));
+        QCOMPARE(result.reason, reason);
+        QCOMPARE(ops.linkCalls, linkCalls);
+        QCOMPARE(Entries(dir.path()), after);
+        if (after.contains("old.txt"))
+            QCOMPARE(Read(dir.filePath("old.txt")), QByteArray("old"));
+        QCOMPARE(Read(dir.filePath("new.txt")), targetExists  ? QByteArray("taken")
+                                                : result.ok() ? QByteArray("old")
+                                                              : QByteArray("<missing>"));
+    }
+
+    void readOnlyFolder() {
+        QTemporaryDir dir;
+        Put(dir.filePath("a.txt"), "a");
+        if (QProcess::execute("chattr", {"+i", dir.path()}) != 0)
+            QSKIP("chattr +i does not work on this file system");
+        PosixFileOperations ops;
+        const FileResult result = ops.RenameNoReplace(dir.filePath("a.txt"), dir.filePath("b.txt"));
+        QProcess::execute("chattr", {"-i", dir.path()});
+        QCOMPARE(result.reason, QString("Permission denied."));
+        QCOMPARE(Entries(dir.path()), QStringList{"a.txt"});
+    }
+
+    void newNameRefusal_data() {
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ok/plain") << "b.txt"
+                                  << "";
+        QTest::newRow("ok/blanks-and-signs") << " % & ^ ! "
+                                             << "";
+        QTest::newRow("ok/dots-inside") << "..a"
+                                        << "";
+        QTest::newRow("ok/backslash") << "a\\b"
+                                      << "";
+        QTest::newRow("refused/empty") << ""
+                                       << "The new name is empty.";
+        QTest::newRow("refused/dot") << "."
+                                     << "The new name cannot be \".\" or \"..\".";
+        QTest::newRow("refused/dot-dot") << ".."
+                                         << "The new name cannot be \".\" or \"..\".";
+        QTest::newRow("refused/slash")
+            << "sub/b.txt"
+            << "The new name holds \"/\"; a file is renamed within its own folder.";
+        QTest::newRow("refused/nul") << QString("a") + QChar(0) + "b"
+                                     << "The new name holds a NUL character.";
+    }
+    void newNameRefusal() {
+        QFETCH(QString, newName);
+        QFETCH(QString, reason);
+        QCOMPARE(NewNameRefusal(newName), reason);
+    }
+};
+
+QTEST_GUILESS_MAIN(FileOperationsTest)
+#include "FileOperationsTest.moc"
