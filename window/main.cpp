@@ -1,10 +1,20 @@
+#include "platform/Volumes.h"
+#include "window/Form1.h"
+#include "window/MessageBoxPresenter.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QLabel placeholder("Tolvane");
-    placeholder.setWindowTitle("Tolvane v 1.03 11192002");
-    placeholder.show();
+    app.setApplicationName("tolvane");
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+
+    MessageBoxPresenter messages;
+    Form1 form({MountedVolumes(), QDir::currentPath(), arguments}, messages);
+    messages.SetParent(&form);
+    form.Form1_Load();
+    form.show();
     return app.exec();
 }

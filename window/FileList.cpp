@@ -1,0 +1,27 @@
+#include "window/FileList.h"
+
+#include "sources/FolderListing.h"
+
+FileList::FileList(QObject* parent)
+    : QObject(parent) {}
+
+void FileList::SetPath(const QString& folder) {
+    listing.reset();
+    if (folder == path) {
+        return;
+    }
+    path = folder;
+    emit PathChange();
+}
+
+void FileList::SetPattern(const QString& newPattern) {
+    pattern = newPattern;
+    listing.reset();
+}
+
+const std::vector<QString>& FileList::Names() const {
+    if (!listing) {
+        listing = ListFolder(path, pattern);
+    }
+    return *listing;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// File1, the invisible file list: the files of Path that match Pattern, in natural order.
+// Setting either relists; the listing is read from disk when it is first asked for after the
+// change, so the path change and the pattern reset that follow each other on a change of
+// folder cost one read of the folder, not two. PathChange is raised inside SetPath when the
+// path changes, and only then; a pattern change raises nothing.
+class FileList : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FileList(QObject* parent = nullptr);
+
+    QString Path() const { return path; }
+    void SetPath(const QString& folder);
+    QString Pattern() const { return pattern; }
+    void SetPattern(const QString& newPattern);
+
+    int ListCount() const { return int(Names().size()); }
+    QString List(int index) const { return Names().at(index); }
+    const std::vector<QString>& Names() const;
+
+signals:
+    void PathChange();
+
+private:
+    QString path;
+    QString pattern = "*.*";
+    mutable std::optional<std::vector<QString>> listing;
+};

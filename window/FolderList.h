@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QListWidget>
+
+class DriveFolders;
+
+// Dir1, a classic folder list: the ancestors of the open folder from the root down, the open
+// folder, then its subfolders in natural order, each indented one step deeper than its parent.
+// Folders whose names begin with "." are left out. A double click or Enter opens a folder.
+// Built synchronously, so the list and Path agree the moment SetPath returns.
+class FolderList : public QListWidget {
+    Q_OBJECT
+
+public:
+    FolderList(DriveFolders& drives, QWidget* parent = nullptr);
+
+    // The open folder: absolute, no trailing "/" but for the root.
+    QString Path() const { return path; }
+
+    // Opens a folder, or, given a drive text, that drive's current folder. Fails, keeping the
+    // open folder, when it cannot be opened (missing, not a folder, not readable). Change is
+    // raised inside the call when the open folder changes, and only then.
+    bool SetPath(const QString& text);
+
+signals:
+    void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString DriveFolder(int volume) const;
+    // The folder itself, never read as a drive text: the root item opens "/".
+    bool OpenFolder(const QString& folder);
+    void Rebuild();
+    void OpenItem(const QListWidgetItem* item);
+
+    DriveFolders& drives;
+    QString path;
+};

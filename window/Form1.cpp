@@ -1,0 +1,66 @@
+#include "window/Form1.h"
+
+#include "window/DriveList.h"
+#include "window/FileList.h"
+#include "window/FolderList.h"
+#include "window/RenameListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+Form1::Form1(Form1Setup setup, MessagePresenter& messagePresenter, QWidget* parent)
+    : QWidget(parent)
+    , drives(std::move(setup.volumes), setup.startFolder)
+    , messages(messagePresenter)
+    , programArguments(std::move(setup.arguments)) {
+    CreateControls();
+    // The initial state: the start folder on its drive, every file. No handler has run for
+    // these values yet, so they are set before the handlers are connected.
+    Drive1->ShowVolumeOf(setup.startFolder);
+    Dir1->SetPath(setup.startFolder);
+    File1->SetPath(Dir1->Path());
+    ConnectHandlers();
+}
+
+Form1::~Form1() = default;
+
+void Form1::ConnectHandlers() {
+    connect(Drive1, &DriveList::Change, this, &Form1::Drive1_Change);
+    // The drive list follows the folder list onto another volume without a change of its own.
+    connect(Dir1, &FolderList::Change, this, [this] { Drive1->ShowVolumeOf(Dir1->Path()); });
+    connect(Dir1, &FolderList::Change, this, &Form1::Dir1_Change);
+    connect(File1, &FileList::PathChange, this, &Form1::File1_PathChange);
+    connect(Combo1, &QComboBox::activated, this, &Form1::Combo1_Click);
+    connect(cboFileNameCase, &QComboBox::activated, this, &Form1::cboFileNameCase_Click);
+    connect(Check1, &QCheckBox::toggled, this, &Form1::Check1_Click);
+    connect(Text4, &QLineEdit::textChanged, this, &Form1::Text4_Change);
+    connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
+    auto onSelected = [this](QRadioButton* button, void (Form1::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked) {
+                (this->*handler)();
+            }
+        });
+    };
+    onSelected(Option3, &Form1::Option3_Click);
+    onSelected(Option4, &Form1::Option4_Click);
+    onSelected(Option5, &Form1::Option5_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+}
+
+void Form1::Form1_Load() {
+    bFirstLoad = true;
+    DisableControls();
+    VScroll1->setValue(Text1->text().toInt());
+    VScroll1->setMinimum(0);
+    VScroll1->setMaximum(9999);
+    FillExtensionFilter();
+    LoadFileList();
+    UpdatePreview();
+    ListBox1->ColumnCount(2);
+}

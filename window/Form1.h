@@ -1,0 +1,131 @@
+#pragma once
+
+#include "platform/DirectoryLookup.h"
+#include "platform/Volumes.h"
+#include "window/DriveFolders.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class DriveList;
+class FileList;
+class FolderList;
+class MessagePresenter;
+class RenameListView;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+// What the window starts from: the volumes of the drive list, the process's current folder
+// and the command-line arguments (without the program's name).
+struct Form1Setup {
+    std::vector<Volume> volumes;
+    QString startFolder;
+    QStringList arguments;
+};
+
+// The program's one window. Its controls keep their names, and every handler reads the rules
+// straight from the controls when it runs and writes its results straight back; the logic
+// lives in preview/, sources/ and renaming/. A value that code sets in Drive1, Dir1, File1's
+// path, a text box or the spinner raises the same notification as the user's change, inside
+// the assignment, and the handlers rely on that cascade.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    Form1(Form1Setup setup, MessagePresenter& messages, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // The startup sequence; main runs it before showing the window.
+    void Form1_Load();
+
+    void Drive1_Change();
+    void Dir1_Change();
+    void File1_PathChange();
+    void Combo1_Click();
+    void cboFileNameCase_Click();
+    void Check1_Click();
+    void Text4_Change();
+    void Text1_Change();
+    void VScroll1_Change();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+    void Command2_Click();
+
+    void UpdatePreview();
+    void EnableControls();
+    void DisableControls();
+    void LoadFileList();
+    void FillExtensionFilter();
+    void ApplyCommandLine();
+
+    // Form state.
+    bool bFirstLoad = false;
+    int nLastArg = 0;
+    QString strDrive;
+    QString strPath;
+
+    // The controls.
+    DriveList* Drive1;
+    FolderList* Dir1;
+    FileList* File1;
+    RenameListView* ListBox1;
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QGroupBox* Frame3;
+    QGroupBox* Frame4;
+    QGroupBox* Frame5;
+    QGroupBox* Frame6;
+    QCheckBox* Check1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLabel* Label7;
+    QLabel* Label8;
+    QLabel* Label9;
+    QLabel* Label10;
+    QLabel* Label11;
+    QLabel* Label12;
+    QLabel* Label13;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QScrollBar* VScroll1;
+    QComboBox* cboFileNameCase;
+    QComboBox* Combo1;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* cmdCreateBatch;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    QRadioButton* Option3;
+    QRadioButton* Option4;
+    QRadioButton* Option5;
+    QProgressBar* ProgressBar1;
+
+private:
+    void CreateControls();
+    void SetTabOrder();
+    void ConnectHandlers();
+    void ApplyControlStates(bool rulesEnabled, bool okEnabled, bool batchEnabled);
+
+    DriveFolders drives;
+    MessagePresenter& messages;
+    QStringList programArguments;
+    QStringList commandLine;
+    StoredNameLookup directoryLookup;
+};

@@ -1,0 +1,86 @@
+// The handlers of the controls' events.
+#include "window/Form1.h"
+
+#include "window/DriveList.h"
+#include "window/FileList.h"
+#include "window/FolderList.h"
+#include "window/MessagePresenter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+void Form1::Drive1_Change() {
+    const QString drive = Drive1->Drive();
+    if (Dir1->SetPath(drive)) {
+        return;
+    }
+    messages.ShowMessage("No Disk was found on drive " + Drive1->Drive(), "Tolvane",
+                         MessagePresenter::Icon::None);
+    if (Dir1->SetPath(drive)) {
+        return;
+    }
+    // Still unreadable: the drive list goes back to the folder list's volume, quietly, so the
+    // two agree again and no second message follows.
+    Drive1->ShowVolumeOf(Dir1->Path());
+}
+
+void Form1::Dir1_Change() {
+    File1->SetPath(Dir1->Path());
+    LoadFileList();
+    UpdatePreview();
+}
+
+void Form1::File1_PathChange() {
+    FillExtensionFilter();
+}
+
+void Form1::cboFileNameCase_Click() {
+    UpdatePreview();
+}
+
+void Form1::Check1_Click() {
+    UpdatePreview();
+    if (Check1->isChecked()) {
+        Command1->setEnabled(false);
+    }
+}
+
+void Form1::Text4_Change() {
+    UpdatePreview();
+}
+
+void Form1::Text1_Change() {
+    if (Text1->text().isEmpty()) {
+        Text1->setText("1");
+    }
+    // The field takes only whole numbers 0 to 9999, which the spinner's range holds.
+    VScroll1->setValue(Text1->text().toInt());
+    UpdatePreview();
+}
+
+void Form1::VScroll1_Change() {
+    Text1->setText(QString::number(VScroll1->value()));
+}
+
+void Form1::Option3_Click() {
+    Label15->setText("1");
+    UpdatePreview();
+}
+
+void Form1::Option4_Click() {
+    Label15->setText("2");
+    UpdatePreview();
+}
+
+void Form1::Option5_Click() {
+    Label15->setText("0");
+    UpdatePreview();
+}
+
+void Form1::Command2_Click() {
+    close();
+}

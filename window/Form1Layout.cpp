@@ -1,0 +1,208 @@
+// The controls of the window: kind, place and size in twips, text, initial state, option
+// groups and tab order.
+#include "window/Form1.h"
+
+#include "window/DriveList.h"
+#include "window/FileList.h"
+#include "window/FolderList.h"
+#include "window/RenameListView.h"
+#include "window/TwipScale.h"
+#include "window/WindowIcon.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+double LogicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInch() : 96.0;
+}
+
+} // namespace
+
+void Form1::CreateControls() {
+    const TwipScale twips(LogicalDpi());
+    setWindowTitle("Tolvane v 1.03 11192002");
+    setWindowIcon(WindowIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(twips.Pixels(9750), twips.Pixels(7140));
+    // The layout was drawn for an 8-point face; larger desktop fonts would not fit the controls.
+    QFont windowFont = font();
+    windowFont.setPointSizeF(8);
+    setFont(windowFont);
+
+    auto place = [&](auto* control, const char* name, QWidget* container, int left, int top,
+                     int width, int height) {
+        control->setObjectName(name);
+        control->setParent(container);
+        control->setGeometry(twips.Rect(left, top, width, height));
+        return control;
+    };
+    // A caption a little wider in this font than in the one the layout was drawn for first
+    // takes the free room to its right inside its container, then a slightly smaller size of
+    // the font, rather than be cut off.
+    auto fitCaption = [](QWidget* control) {
+        const int room = control->parentWidget()->width() - control->x() - 2;
+        control->resize(std::max(control->width(), std::min(control->sizeHint().width(), room)),
+                        control->height());
+        QFont smaller = control->font();
+        while (control->sizeHint().width() > room && smaller.pointSizeF() > 6.5) {
+            smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
+            control->setFont(smaller);
+        }
+    };
+    auto label = [&](const char* name, QWidget* container, int left, int top, int width, int height,
+                     const QString& text) {
+        auto* control = place(new QLabel(text), name, container, left, top, width, height);
+        control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        fitCaption(control);
+        return control;
+    };
+    auto frame = [&](const char* name, int left, int top, int width, int height,
+                     const QString& title) {
+        return place(new QGroupBox(title), name, this, left, top, width, height);
+    };
+    auto button = [&](const char* name, QWidget* container, int left, int top, int width,
+                      int height, const QString& text) {
+        auto* control = place(new QPushButton(text), name, container, left, top, width, height);
+        control->setAutoDefault(false);
+        control->setDefault(false);
+        return control;
+    };
+    auto option = [&](const char* name, QWidget* container, int left, int top, int width,
+                      int height, const QString& text) {
+        auto* control = place(new QRadioButton(text), name, container, left, top, width, height);
+        fitCaption(control);
+        return control;
+    };
+    auto textBox = [&](const char* name, QWidget* container, int left, int top, int width,
+                       int height) {
+        return place(new QLineEdit, name, container, left, top, width, height);
+    };
+
+    Drive1 = place(new DriveList(drives), "Drive1", this, 240, 360, 2535, 315);
+    Drive1->setAccessibleName("Drive");
+    Dir1 = place(new FolderList(drives), "Dir1", this, 240, 840, 2535, 2340);
+    Dir1->setAccessibleName("Folder");
+
+    Frame3 = frame("Frame3", 2880, 240, 1815, 735, "Filter");
+    Label10 = label("Label10", Frame3, 120, 240, 855, 255, "Extension");
+    Combo1 = place(new QComboBox, "Combo1", Frame3, 960, 240, 735, 315);
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setEditText("*");
+    Label10->setBuddy(Combo1);
+
+    Frame4 = frame("Frame4", 2880, 1080, 1815, 2175, "Search and Replace");
+    Label13 = label("Label13", Frame4, 120, 240, 1335, 255, "Search String");
+    Text2 = textBox("Text2", Frame4, 120, 480, 1575, 375);
+    Label13->setBuddy(Text2);
+    Label14 = label("Label14", Frame4, 120, 960, 1455, 255, "Replace String");
+    Text3 = textBox("Text3", Frame4, 120, 1200, 1575, 375);
+    Label14->setBuddy(Text3);
+    Command3 = button("Command3", Frame4, 240, 1680, 1335, 375, "&Update");
+
+    Frame1 = frame("Frame1", 4920, 240, 4695, 2175, "Template");
+    Check1 = place(new QCheckBox, "Check1", Frame1, 120, 240, 255, 255);
+    Check1->setAccessibleName("Specify a template to use for renaming files");
+    Label7 = label("Label7", Frame1, 360, 240, 3135, 255,
+                   "Specify a template to use for renaming files");
+    Label7->setBuddy(Check1);
+    Label4 = label("Label4", Frame1, 240, 600, 4095, 255,
+                   "* Use #'s to specify postions used by numeric enumerator.");
+    Label5 = label("Label5", Frame1, 240, 840, 3855, 255,
+                   "* Use * to insert original filename in pattern.");
+    Label1 = label("Label1", Frame1, 360, 1200, 735, 255, "Template:");
+    Text4 = textBox("Text4", Frame1, 1200, 1200, 3015, 375);
+    Label1->setBuddy(Text4);
+    Label2 = label("Label2", Frame1, 480, 1680, 615, 255, "Start at:");
+    Text1 = textBox("Text1", Frame1, 1200, 1680, 1575, 315);
+    Text1->setText("1");
+    // Only whole numbers 0 to 9999 can be typed or pasted, so the start number is always the
+    // number the field shows and the spinner can always take it.
+    Text1->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), Text1));
+    Label2->setBuddy(Text1);
+    VScroll1 = place(new QScrollBar(Qt::Vertical), "VScroll1", Frame1, 2760, 1680, 255, 255);
+    VScroll1->setAccessibleName("Start number");
+    VScroll1->setRange(0, 32767);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setValue(0);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+
+    Frame2 = frame("Frame2", 4920, 2520, 4695, 735, "Filename Case");
+    cboFileNameCase = place(new QComboBox, "cboFileNameCase", Frame2, 360, 240, 4095, 315);
+    cboFileNameCase->addItems({"No change", "filename to lowercase", "extension to lowercase",
+                               "filename & extension to lowercase", "filename to UPPERCASE",
+                               "extension to UPPERCASE", "filename & extension to UPPERCASE",
+                               "capitalize initial letter"});
+    cboFileNameCase->setPlaceholderText("No change");
+    cboFileNameCase->setCurrentIndex(-1);
+    cboFileNameCase->setAccessibleName("Filename Case");
+
+    Label8 = label("Label8", this, 120, 3360, 855, 255, "Old Name");
+    Label9 = label("Label9", this, 4800, 3360, 1095, 255, "New Name");
+    ListBox1 = place(new RenameListView, "ListBox1", this, 120, 3720, 9495, 2055);
+    ListBox1->setAccessibleName("Rename list");
+    QFont listFont = ListBox1->font();
+    listFont.setPointSizeF(8.25);
+    ListBox1->setFont(listFont);
+
+    cmdCreateBatch = button("cmdCreateBatch", this, 120, 5880, 1095, 375, "&Batch File");
+    ProgressBar1 = place(new QProgressBar, "ProgressBar1", this, 1320, 5880, 3855, 375);
+    ProgressBar1->setAccessibleName("Progress");
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    Label11 = label("Label11", this, 120, 6360, 855, 255, "File Count:");
+    Label12 = label("Label12", this, 1080, 6360, 975, 375, "0");
+    Label15 = label("Label15", this, 4080, 6600, 735, 375, "0");
+    Label15->hide();
+
+    Frame6 = frame("Frame6", 5280, 5880, 1695, 1095, "Spaces");
+    Option5 = option("Option5", Frame6, 120, 240, 1215, 255, "No Change");
+    Option3 = option("Option3", Frame6, 120, 480, 1455, 255, "No Redundant");
+    Option4 = option("Option4", Frame6, 120, 720, 1215, 255, "No Space");
+    Option5->setChecked(true);
+
+    Frame5 = frame("Frame5", 7080, 5880, 1215, 855, "Method ");
+    Option1 = option("Option1", Frame5, 120, 240, 975, 255, "Shell");
+    Option2 = option("Option2", Frame5, 120, 480, 975, 255, "API(slow)");
+    Option1->setChecked(true);
+
+    Command1 = button("Command1", this, 8400, 5880, 1215, 375, "&Ok");
+    Command2 = button("Command2", this, 8400, 6360, 1215, 375, "&Cancel");
+
+    File1 = new FileList(this);
+    File1->setObjectName("File1");
+
+    for (QWidget* passive : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Frame4, Frame5,
+                                                            Frame6, ProgressBar1}) {
+        passive->setFocusPolicy(Qt::NoFocus);
+    }
+    SetTabOrder();
+}
+
+void Form1::SetTabOrder() {
+    const QList<QWidget*> order = {Drive1,   Check1,          Text1,          VScroll1, Command1,
+                                   Command2, cboFileNameCase, Combo1,         Text2,    Text3,
+                                   Command3, Text4,           cmdCreateBatch, Option5,  Option3,
+                                   Option4,  Option1,         Option2,        ListBox1, Dir1};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}

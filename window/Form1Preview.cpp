@@ -1,0 +1,55 @@
+// The preview pass over the list and the control states it decides.
+#include "window/Form1.h"
+
+#include "preview/Preview.h"
+#include "window/RenameListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+PreviewRules RulesOf(const Form1& form) {
+    PreviewRules rules;
+    rules.spaceRule = form.Label15->text();
+    rules.templateSwitch = form.Check1->isChecked() ? 1 : 0;
+    rules.templateText = form.Text4->text();
+    rules.startNumber = form.Text1->text().toInt();
+    rules.caseMode = form.cboFileNameCase->currentIndex();
+    return rules;
+}
+
+} // namespace
+
+void Form1::UpdatePreview() {
+    const PreviewOutcome outcome = ::UpdatePreview(ListBox1->Model(), RulesOf(*this), nLastArg);
+    Label12->setText(outcome.fileCountText);
+    const ControlStates& states = outcome.controls;
+    ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);
+}
+
+void Form1::EnableControls() {
+    const ControlStates states = ::EnableControls(RulesOf(*this));
+    ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);
+}
+
+void Form1::DisableControls() {
+    const ControlStates states = ::DisableControls();
+    ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);
+}
+
+void Form1::ApplyControlStates(bool rulesEnabled, bool okEnabled, bool batchEnabled) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Frame1, Frame2, Frame3, Frame4, Combo1,  cboFileNameCase, Command3,
+             Check1, Text1,  Text2,  Text3,  Text4,   VScroll1,        Label1,
+             Label2, Label4, Label5, Label7, Label10, Label13,         Label14}) {
+        control->setEnabled(rulesEnabled);
+    }
+    Command1->setEnabled(okEnabled);
+    cmdCreateBatch->setEnabled(batchEnabled);
+}

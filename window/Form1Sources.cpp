@@ -1,0 +1,78 @@
+// Where the list's rows come from: the folder of File1, or the files of the command line.
+#include "window/Form1.h"
+
+#include "preview/RenameListModel.h"
+#include "sources/CommandLine.h"
+#include "sources/CommandLineFiles.h"
+#include "sources/ExtensionFilter.h"
+#include "window/DriveList.h"
+#include "window/FileList.h"
+#include "window/FolderList.h"
+#include "window/RenameListView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSet>
+
+void Form1::LoadFileList() {
+    ListBox1->Clear();
+    const int n = File1->ListCount();
+    Label12->setText(QString::number(n));
+    std::vector<RenameRow> rows;
+    if (nLastArg <= 0) {
+        rows.reserve(n);
+        for (const QString& name : File1->Names()) {
+            rows.push_back({name, {}, {}});
+        }
+    } else {
+        rows = CommandLineRows(commandLine, nLastArg, directoryLookup);
+    }
+    ListBox1->Model().AppendRows(std::move(rows));
+}
+
+void Form1::FillExtensionFilter() {
+    Combo1->clear();
+    ApplyCommandLine();
+    // A nested run inside ApplyCommandLine may have filled the entries already; each entry is
+    // added once, in the order of its first occurrence.
+    QSet<QString> present;
+    for (int i = 0; i < Combo1->count(); ++i) {
+        present.insert(Combo1->itemText(i));
+    }
+    QStringList added;
+    for (const QString& entry : ExtensionEntries(File1->Names())) {
+        if (!present.contains(entry)) {
+            present.insert(entry);
+            added.append(entry);
+        }
+    }
+    Combo1->addItems(added);
+}
+
+void Form1::ApplyCommandLine() {
+    int lastArg = 0;
+    if (bFirstLoad) {
+        // All three before anything else changes: the assignments below re-enter this
+        // function, which must then find the command line handled and the use decided.
+        commandLine = ArgumentsFromArgv(programArguments);
+        nLastArg = int(commandLine.size()) - 1;
+        bFirstLoad = false;
+        lastArg = nLastArg;
+    }
+    if (lastArg > 0) {
+        const PathParts first = CommandLineFolder(commandLine, directoryLookup);
+        strDrive = first.strDrive;
+        strPath = first.strPath;
+        const QString drive = strDrive;
+        const QString folder = strPath;
+        Drive1->SetDrive(drive);
+        Dir1->SetPath(folder);
+    }
+    File1->SetPattern("*.*");
+}
+
+void Form1::Combo1_Click() {
+    File1->SetPattern(PatternForEntry(Combo1->currentText()));
+    LoadFileList();
+    UpdatePreview();
+}

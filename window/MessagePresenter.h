@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The window's modal message boxes go through this seam, so tests record what the user would
+// read instead of blocking on a real box.
+class MessagePresenter {
+public:
+    enum class Icon { None, Information, Warning, Critical };
+
+    virtual ~MessagePresenter() = default;
+
+    // Shows the text with an OK button alone and returns when the user has closed it.
+    virtual void ShowMessage(const QString& text, const QString& caption, Icon icon) = 0;
+};

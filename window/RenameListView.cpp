@@ -1,0 +1,100 @@
+#include "window/RenameListView.h"
+
+#include "preview/RenameListModel.h"
+#include "window/VbKeyCode.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+RenameListView::RenameListView(QWidget* parent)
+    : QTableView(parent)
+    , model(new RenameListModel(this)) {
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    // Fixed heights and widths: the view never measures the rows' texts.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ColumnCount(1);
+}
+
+int RenameListView::ListCount() const {
+    return model->ListCount();
+}
+
+QString RenameListView::List(int row, int column) const {
+    return model->List(row, column);
+}
+
+void RenameListView::AddItem(const QString& oldName) {
+    model->AddItem(oldName);
+}
+
+void RenameListView::Clear() {
+    model->Clear();
+}
+
+void RenameListView::RemoveItem(int row) {
+    model->RemoveItem(row);
+}
+
+bool RenameListView::Selected(int row) const {
+    return selectionModel()->isSelected(model->index(row, 0));
+}
+
+std::vector<int> RenameListView::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (range.left() == 0) {
+            for (int row = range.top(); row <= range.bottom(); ++row) {
+                rows.push_back(row);
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void RenameListView::ColumnCount(int columns) {
+    for (int column = 0; column < model->columnCount(); ++column) {
+        setColumnHidden(column, column >= columns);
+    }
+}
+
+void RenameListView::keyboardSearch(const QString& search) {
+    const int rowCount = model->ListCount();
+    if (search.isEmpty() || rowCount == 0) {
+        return;
+    }
+    // Each letter is a search of its own, from the row after the current one, wrapping round.
+    const QString letter = search.right(1);
+    const int start = currentIndex().isValid() ? currentIndex().row() + 1 : 0;
+    const auto& rows = model->rows();
+    for (int step = 0; step < rowCount; ++step) {
+        const int row = (start + step) % rowCount;
+        if (rows[row].oldName.startsWith(letter, Qt::CaseInsensitive)) {
+            const QModelIndex found = model->index(row, 0);
+            selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+            scrollTo(found);
+            return;
+        }
+    }
+}
+
+void RenameListView::keyPressEvent(QKeyEvent* event) {
+    emit KeyDown(VbKeyCode(event->key()), VbShiftState(event->modifiers()));
+    QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QTableView>
+
+#include <vector>
+
+class RenameListModel;
+
+// ListBox1: the rename list shown in two equal columns without headings (the labels above
+// stand in for them), extended selection of whole rows, and type-ahead on the old name: a
+// letter moves to the next row whose old name begins with it. Every row has the same height
+// and no widget of its own, so 100,000 rows scroll as freely as ten. KeyDown is raised for
+// every key pressed while the list has the focus, before the list handles it.
+class RenameListView : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit RenameListView(QWidget* parent = nullptr);
+
+    RenameListModel& Model() { return *model; }
+    const RenameListModel& Model() const { return *model; }
+
+    int ListCount() const;
+    QString List(int row, int column) const;
+    void AddItem(const QString& oldName);
+    void Clear();
+    void RemoveItem(int row);
+    bool Selected(int row) const;
+    // The selected rows in ascending order.
+    std::vector<int> SelectedRows() const;
+    // Shows the first `columns` columns side by side, sharing the width equally.
+    void ColumnCount(int columns);
+
+    void keyboardSearch(const QString& search) override;
+
+signals:
+    void KeyDown(int keyCode, int shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    RenameListModel* model;
+};
