@@ -1,5 +1,8 @@
 #pragma once
 
+// Beside the agreed StoredName, IsFile: the command-line rows must tell a file whose path holds
+// no "." from a folder, which text alone cannot.
+
 #include <QString>
 
 // The stored name of a path's last component: the name under which the file system keeps the
