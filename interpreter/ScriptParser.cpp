@@ -1,0 +1,104 @@
+#include "interpreter/ScriptParser.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+bool IsBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+ScriptCommand Refused(int lineNumber, const QString& reason) {
+    return {lineNumber, {}, {}, reason};
+}
+
+// "%%" stands for one "%"; a "%" alone is kept as it is, never expanded.
+QString UndoublePercent(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        result += text[i];
+        if (text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] == QLatin1Char('%'))
+            ++i;
+    }
+    return result;
+}
+
+// Splits the arguments after the command word; false with `error` set when they are malformed.
+bool SplitArguments(const QString& line, qsizetype at, QStringList& arguments, QString& error) {
+    const QChar quote = QLatin1Char('"');
+    while (true) {
+        while (at < line.size() && IsBlank(line[at]))
+            ++at;
+        if (at == line.size())
+            return true;
+        qsizetype end;
+        if (line[at] == quote) {
+            end = line.indexOf(quote, at + 1);
+            if (end < 0) {
+                error = QStringLiteral("A name has no closing double quote.");
+                return false;
+            }
+            arguments << line.mid(at + 1, end - at - 1);
+            ++end;
+            if (end < line.size() && !IsBlank(line[end])) {
+                error = QStringLiteral("A closing double quote is followed by more text.");
+                return false;
+            }
+        } else {
+            end = at;
+            while (end < line.size() && !IsBlank(line[end]))
+                ++end;
+            const QString argument = line.mid(at, end - at);
+            if (argument.contains(quote)) {
+                error = QStringLiteral("A double quote stands inside a name.");
+                return false;
+            }
+            arguments << argument;
+        }
+        at = end;
+    }
+}
+
+} // namespace
+
+ScriptCommand ParseScriptLine(const QString& line, int lineNumber) {
+    if (line.contains(QChar(0)))
+        return Refused(lineNumber, QStringLiteral("The line holds a NUL character."));
+    qsizetype at = 0;
+    while (at < line.size() && IsBlank(line[at]))
+        ++at;
+    qsizetype wordEnd = at;
+    while (wordEnd < line.size() && !IsBlank(line[wordEnd]))
+        ++wordEnd;
+    const QString word = line.mid(at, wordEnd - at);
+    if (word.compare(QLatin1String("RENAME"), Qt::CaseInsensitive) != 0 &&
+        word.compare(QLatin1String("REN"), Qt::CaseInsensitive) != 0)
+        return Refused(
+            lineNumber,
+            QStringLiteral("Only RENAME and REN lines are carried out; this line is not."));
+    QStringList arguments;
+    QString error;
+    if (!SplitArguments(line, wordEnd, arguments, error))
+        return Refused(lineNumber, error);
+    if (arguments.size() != 2)
+        return Refused(lineNumber, QStringLiteral("A RENAME line takes exactly two names."));
+    return {lineNumber, UndoublePercent(arguments[0]), UndoublePercent(arguments[1]), {}};
+}
+
+std::vector<ScriptCommand> ParseScript(const QByteArray& script) {
+    std::vector<ScriptCommand> commands;
+    const QStringList lines = QFile::decodeName(script).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (std::all_of(line.cbegin(), line.cend(), IsBlank))
+            continue;
+        commands.push_back(ParseScriptLine(line, int(i + 1)));
+    }
+    return commands;
+}

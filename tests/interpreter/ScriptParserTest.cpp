@@ -1,0 +1,152 @@
+#include "interpreter/ScriptParser.h"
+#include "interpreter/ScriptExecutor.h"
+
+#include <QTest>
+
+class ScriptParserTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseLine_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("sourcePath");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("written/quoted") << "RENAME \"/photos/IMG 1.jpg\" \"Photo_001.jpg\""
+                                        << "/photos/IMG 1.jpg"
+                                        << "Photo_001.jpg"
+                                        << "";
+        QTest::newRow("written/percent-doubled") << "RENAME \"/a/100%%.txt\" \"%%%%x\""
+                                                 << "/a/100%.txt"
+                                                 << "%%x"
+                                                 << "";
+        QTest::newRow("written/empty-new-name") << "RENAME \"/a/b.txt\" \"\""
+                                                << "/a/b.txt"
+                                                << ""
+                                                << "";
+        QTest::newRow("hand/ren-lower-unquoted") << "ren a.txt b.txt"
+                                                 << "a.txt"
+                                                 << "b.txt"
+                                                 << "";
+        QTest::newRow("hand/mixed-case-tabs") << "\t ReNaMe\t\"a b\"\t c "
+                                              << "a b"
+                                              << "c"
+                                              << "";
+        QTest::newRow("hand/lone-percent-literal") << "REN %PATH% %1"
+                                                   << "%PATH%"
+                                                   << "%1"
+                                                   << "";
+        QTest::newRow("hand/wildcards-literal") << "REN *.txt ?.doc"
+                                                << "*.txt"
+                                                << "?.doc"
+                                                << "";
+        QTest::newRow("refused/other-command")
+            << "DEL \"/a/b.txt\""
+            << ""
+            << ""
+            << "Only RENAME and REN lines are carried out; this line is not.";
+        QTest::newRow("refused/word-glued")
+            << "RENAME\"a\" \"b\""
+            << ""
+            << ""
+            << "Only RENAME and REN lines are carried out; this line is not.";
+        QTest::newRow("refused/renamer")
+            << "RENAMER a b"
+            << ""
+            << ""
+            << "Only RENAME and REN lines are carried out; this line is not.";
+        QTest::newRow("refused/one-name") << "RENAME \"a\""
+                                          << ""
+                                          << ""
+                                          << "A RENAME line takes exactly two names.";
+        QTest::newRow("refused/three-names") << "REN a b c"
+                                             << ""
+                                             << ""
+                                             << "A RENAME line takes exactly two names.";
+        QTest::newRow("refused/unclosed-quote") << "RENAME \"a\" \"b"
+                                                << ""
+                                                << ""
+                                                << "A name has no closing double quote.";
+        QTest::newRow("refused/text-after-quote")
+            << "RENAME \"a\"x \"b\""
+            << ""
+            << ""
+            << "A closing double quote is followed by more text.";
+        QTest::newRow("refused/quote-inside") << "REN a\"b c"
+                                              << ""
+                                              << ""
+                                              << "A double quote stands inside a name.";
+        QTest::newRow("refused/chained-command") << "RENAME \"a\" \"b\" & DEL x"
+                                                 << ""
+                                                 << ""
+                                                 << "A RENAME line takes exactly two names.";
+        QTest::newRow("refused/nul") << QString("REN a b") + QChar(0) << ""
+                                     << ""
+                                     << "The line holds a NUL character.";
+    }
+    void parseLine() {
+        QFETCH(QString, line);
+        QFETCH(QString, sourcePath);
+        QFETCH(QString, newName);
+        QFETCH(QString, refusal);
+        const ScriptCommand command = ParseScriptLine(line, 7);
+        QCOMPARE(command.lineNumber, 7);
+        QCOMPARE(command.sourcePath, sourcePath);
+        QCOMPARE(command.newName, newName);
+        QCOMPARE(command.refusal, refusal);
+    }
+
+    void parseScriptNumbersLinesAndSkipsBlanks() {
+        const std::vector<ScriptCommand> commands =
+            ParseScript("RENAME \"/a/x\" \"y\"\r\n\r\n  \t\nren /a/p q\nECHO hi\r\n");
+        QCOMPARE(commands.size(), size_t(3));
+        QCOMPARE(commands[0].lineNumber, 1);
+        QCOMPARE(commands[0].sourcePath, QString("/a/x"));
+        QCOMPARE(commands[0].newName, QString("y"));
+        QCOMPARE(commands[1].lineNumber, 4);
+        QCOMPARE(commands[1].newName, QString("q"));
+        QCOMPARE(commands[2].lineNumber, 5);
+        QCOMPARE(commands[2].refusal,
+                 QString("Only RENAME and REN lines are carried out; this line is not."));
+        QVERIFY(ParseScript("").empty());
+    }
+
+    void failureLine_data() {
+        QTest::addColumn<int>("lineNumber");
+        QTest::addColumn<QString>("sourcePath");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("file") << 3 << QStringLiteral("/p/a: b.jpg") << QStringLiteral("c -> d.jpg")
+                              << "A file with that name already exists."
+                              << QStringLiteral("tolvane-cmd: line 3: \"/p/a: b.jpg\" -> \"c -> "
+                                                "d.jpg\": A file with that name already exists.");
+        QTest::newRow("no-file") << 12 << ""
+                                 << ""
+                                 << "A RENAME line takes exactly two names."
+                                 << "tolvane-cmd: line 12: A RENAME line takes exactly two names.";
+        QTest::newRow("unicode")
+            << 1 << QStringLiteral("/ë/Ωμέγα%") << QStringLiteral("\t")
+            << "The file does not exist."
+            << QStringLiteral(
+                   "tolvane-cmd: line 1: \"/ë/Ωμέγα%\" -> \"\t\": The file does not exist.");
+    }
+    void failureLine() {
+        QFETCH(int, lineNumber);
+        QFETCH(QString, sourcePath);
+        QFETCH(QString, newName);
+        QFETCH(QString, reason);
+        QFETCH(QString, text);
+        const LineFailure failure{lineNumber, sourcePath, newName, reason};
+        QCOMPARE(FailureLine(failure), text);
+        QCOMPARE(ParseFailureLine(text), std::optional<LineFailure>(failure));
+    }
+
+    void foreignTextIsNoFailureLine() {
+        QCOMPARE(ParseFailureLine("tolvane-cmd: cannot read /x: No such file"), std::nullopt);
+        QCOMPARE(ParseFailureLine("line 3: x"), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(ScriptParserTest)
+#include "ScriptParserTest.moc"
