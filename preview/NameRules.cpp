@@ -2,35 +2,86 @@
 
 namespace {
 
-constexpr QChar kBlank = u' ';
+constexpr char16_t kBlank = u' ';
 
 enum class Case { Lower, Upper };
 
-// Qt's case mapping is the same for every letter wherever it stands (no context rules), so
-// converting a text piece by piece gives what converting it whole gives. ASCII letters map to
-// ASCII letters there, which lets them skip the Unicode tables; any other run goes through Qt.
-void AppendConverted(QStringView text, Case target, QString& out) {
-    qsizetype runStart = 0;
-    auto flushUnicodeRun = [&](qsizetype end) {
-        if (end > runStart) {
-            QString run = text.sliced(runStart, end - runStart).toString();
-            out += target == Case::Upper ? std::move(run).toUpper() : std::move(run).toLower();
-        }
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80)
-            continue;
-        flushUnicodeRun(i);
-        runStart = i + 1;
-        if (target == Case::Upper && c >= u'a' && c <= u'z')
-            out += QChar(c - (u'a' - u'A'));
-        else if (target == Case::Lower && c >= u'A' && c <= u'Z')
-            out += QChar(c + (u'a' - u'A'));
-        else
-            out += QChar(c);
+// Writes straight into a QString's buffer. QString::append(QChar) is an out-of-line call per
+// character, and it dominated the preview pass over big lists.
+class RawAppender {
+public:
+    RawAppender(QString& out, qsizetype expectedMore)
+        : m_out(out)
+        , m_used(out.size()) {
+        m_out.resize(m_used + expectedMore);
+        m_data = m_out.data();
     }
-    flushUnicodeRun(text.size());
+    ~RawAppender() { m_out.resize(m_used); }
+    RawAppender(const RawAppender&) = delete;
+    RawAppender& operator=(const RawAppender&) = delete;
+
+    // Only within the room announced: the expected length or what append() made room for.
+    void put(char16_t c) { m_data[m_used++] = QChar(c); }
+
+    void append(QStringView text, qsizetype stillToCome) {
+        if (m_used + text.size() + stillToCome > m_out.size()) {
+            m_out.resize(m_used + text.size() + stillToCome);
+            m_data = m_out.data();
+        }
+        std::copy(text.begin(), text.end(), m_data + m_used);
+        m_used += text.size();
+    }
+
+private:
+    QString& m_out;
+    qsizetype m_used;
+    QChar* m_data;
+};
+
+// Qt's case mapping is the same for a letter wherever it stands (no context rules), so a text
+// converted piece by piece gives what it gives converted whole. ASCII letters map to ASCII
+// letters there and skip the Unicode tables; other characters go through Qt in runs, in a
+// buffer kept per thread so that the conversion reuses its memory.
+void PutConvertedUnicode(QStringView run, Case target, RawAppender& out, qsizetype stillToCome) {
+    thread_local QString buffer;
+    buffer.resize(0);
+    buffer.append(run);
+    buffer = target == Case::Upper ? std::move(buffer).toUpper() : std::move(buffer).toLower();
+    out.append(buffer, stillToCome);
+}
+
+char16_t ConvertedAscii(char16_t c, Case target) {
+    if (target == Case::Upper && c >= u'a' && c <= u'z')
+        return c - (u'a' - u'A');
+    if (target == Case::Lower && c >= u'A' && c <= u'Z')
+        return c + (u'a' - u'A');
+    return c;
+}
+
+qsizetype NonAsciiRunEnd(QStringView text, qsizetype i) {
+    while (i < text.size() && text[i].unicode() >= 0x80)
+        ++i;
+    return i;
+}
+
+void PutConverted(QStringView text, Case target, RawAppender& out, qsizetype stillToCome) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            out.put(ConvertedAscii(c, target));
+            ++i;
+            continue;
+        }
+        const qsizetype end = NonAsciiRunEnd(text, i);
+        PutConvertedUnicode(text.sliced(i, end - i), target, out, text.size() - end + stillToCome);
+        i = end;
+    }
+}
+
+void AppendConverted(QStringView text, Case target, QString& out) {
+    RawAppender appender(out, text.size());
+    PutConverted(text, target, appender, 0);
 }
 
 // One character is one code point: a surrogate pair converts as a whole.
@@ -41,39 +92,43 @@ qsizetype CharacterLength(QStringView text, qsizetype i) {
 } // namespace
 
 void AppendProcessedSpace(QStringView strInput, int nMode, QString& out) {
-    if (nMode == 1) {
-        bool lastWasBlank = false;
-        for (QChar c : strInput) {
-            const bool isBlank = c == kBlank;
-            if (!(isBlank && lastWasBlank))
-                out += c;
-            lastWasBlank = isBlank;
-        }
-    } else if (nMode == 2) {
-        for (QChar c : strInput) {
-            if (c != kBlank)
-                out += c;
-        }
+    if (nMode != 1 && nMode != 2)
+        return;
+    RawAppender appender(out, strInput.size());
+    bool lastWasBlank = false;
+    for (QChar c : strInput) {
+        const bool isBlank = c.unicode() == kBlank;
+        if (!isBlank || (nMode == 1 && !lastWasBlank))
+            appender.put(c.unicode());
+        lastWasBlank = isBlank;
     }
 }
 
 void AppendCapitalized(QStringView strInput, QString& out) {
-    // Each word is one upper-case initial and a lower-case rest; converting the rest as one run
-    // keeps the Unicode path to one conversion a word.
+    RawAppender appender(out, strInput.size());
+    bool initial = true;
     qsizetype i = 0;
     while (i < strInput.size()) {
-        const qsizetype initialLength = CharacterLength(strInput, i);
-        AppendConverted(strInput.sliced(i, initialLength), Case::Upper, out);
-        const bool initialIsBlank = strInput[i] == kBlank;
-        i += initialLength;
-        if (initialIsBlank)
+        const char16_t c = strInput[i].unicode();
+        if (c < 0x80) {
+            appender.put(ConvertedAscii(c, initial ? Case::Upper : Case::Lower));
+            initial = c == kBlank;
+            ++i;
             continue;
-        qsizetype restEnd = strInput.indexOf(kBlank, i);
-        if (restEnd < 0)
-            restEnd = strInput.size();
-        // The blank itself goes with the rest: lower-casing leaves it as it is.
-        const qsizetype end = restEnd < strInput.size() ? restEnd + 1 : restEnd;
-        AppendConverted(strInput.sliced(i, end - i), Case::Lower, out);
+        }
+        // A word's initial converts alone; the rest of a non-ASCII run, which holds no blank,
+        // goes to lower case as one piece.
+        qsizetype end = NonAsciiRunEnd(strInput, i);
+        if (initial) {
+            const qsizetype length = CharacterLength(strInput, i);
+            PutConvertedUnicode(strInput.sliced(i, length), Case::Upper, appender,
+                                strInput.size() - i - length);
+            i += length;
+            initial = false;
+        }
+        if (end > i)
+            PutConvertedUnicode(strInput.sliced(i, end - i), Case::Lower, appender,
+                                strInput.size() - end);
         i = end;
     }
 }
@@ -115,14 +170,12 @@ void AppendCaseMode(QStringView name, qsizetype baseLength, int nMode, QString& 
 
 QString ProcessSpace(const QString& strInput, int nMode) {
     QString result;
-    result.reserve(strInput.size());
     AppendProcessedSpace(strInput, nMode, result);
     return result;
 }
 
 QString CapitalizeInitial(const QString& strInput) {
     QString result;
-    result.reserve(strInput.size());
     AppendCapitalized(strInput, result);
     return result;
 }
@@ -135,7 +188,6 @@ NameParts SplitName(const QString& name) {
 QString ApplyCaseMode(const QString& base, const QString& extension, int nMode) {
     const QString name = base + extension;
     QString result;
-    result.reserve(name.size());
     AppendCaseMode(name, base.size(), nMode, result);
     return result;
 }

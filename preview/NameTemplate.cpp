@@ -3,6 +3,7 @@
 namespace {
 
 constexpr qsizetype kWidestCounter = 4;
+constexpr qsizetype kDigitRoom = 24; // more than any 64-bit counter needs
 
 } // namespace
 
@@ -52,18 +53,20 @@ void NameTemplate::AppendFormatted(int startNumber, int nOutIndex, QStringView s
     // Widened so that the largest start number plus the largest row index cannot overflow.
     const qint64 counter = qint64(startNumber) + nOutIndex;
     Q_ASSERT(counter >= 0);
-    char16_t digits[24]; // least significant first
-    qsizetype digitCount = 0;
+    // Written from the right end of the buffer, so the digits end up in reading order.
+    char16_t digits[kDigitRoom];
+    qsizetype first = kDigitRoom;
     if (m_counterCount > 0) {
         qint64 rest = counter;
         do {
-            digits[digitCount++] = char16_t(u'0' + rest % 10);
+            digits[--first] = char16_t(u'0' + rest % 10);
             rest /= 10;
         } while (rest > 0);
-        while (digitCount < m_counterWidth)
-            digits[digitCount++] = u'0';
+        while (kDigitRoom - first < m_counterWidth)
+            digits[--first] = u'0';
     }
-    out.reserve(out.size() + m_literalLength + m_counterCount * digitCount +
+    const QStringView counterText(digits + first, kDigitRoom - first);
+    out.reserve(out.size() + m_literalLength + m_counterCount * counterText.size() +
                 m_stemCount * strFileName.size());
     for (const Piece& piece : m_pieces) {
         switch (piece.kind) {
@@ -71,8 +74,7 @@ void NameTemplate::AppendFormatted(int startNumber, int nOutIndex, QStringView s
             out += QStringView(m_text).sliced(piece.position, piece.length);
             break;
         case PieceKind::Counter:
-            for (qsizetype i = digitCount; i > 0; --i)
-                out += QChar(digits[i - 1]);
+            out += counterText;
             break;
         case PieceKind::Stem:
             out += strFileName;
