@@ -1,0 +1,213 @@
+#include "TrickyNames.h"
+#include "preview/NameRules.h"
+
+#include <QTest>
+
+using namespace TrickyNames;
+
+class TestNameRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void processSpace_data();
+    void processSpace();
+    void capitalizeInitial_data();
+    void capitalizeInitial();
+    void splitName_data();
+    void splitName();
+    void applyCaseMode_data();
+    void applyCaseMode();
+    void caseRulesMatchQtForEveryCharacter();
+};
+
+void TestNameRules::processSpace_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("reduce/blanks") << kBlanks << 1 << " my trip .JPG";
+    QTest::newRow("reduce/blanks-only") << kBlanksOnly << 1 << " ";
+    QTest::newRow("reduce/leading-and-three-inner") << " a   b" << 1 << " a b";
+    QTest::newRow("reduce/tab-is-no-blank") << kTab << 1 << "a\tb c.TXT";
+    QTest::newRow("reduce/greek") << kGreek << 1 << QStringLiteral("Zoë Ωμέγα.TXT");
+    QTest::newRow("reduce/empty") << kEmpty << 1 << "";
+    QTest::newRow("remove/blanks") << kBlanks << 2 << "mytrip.JPG";
+    QTest::newRow("remove/blanks-only") << kBlanksOnly << 2 << "";
+    QTest::newRow("remove/leading-and-three-inner") << " a   b" << 2 << "ab";
+    QTest::newRow("remove/tab-is-no-blank") << kTab << 2 << "a\tbc.TXT";
+    QTest::newRow("remove/blank-before-dot") << "my file .txt" << 2 << "myfile.txt";
+    QTest::newRow("remove/empty") << kEmpty << 2 << "";
+    QTest::newRow("other-mode/0") << kBlanks << 0 << "";
+    QTest::newRow("other-mode/3") << kBlanks << 3 << "";
+    QTest::newRow("other-mode/minus-1") << kNoDot << -1 << "";
+}
+
+void TestNameRules::processSpace() {
+    QFETCH(QString, input);
+    QFETCH(int, mode);
+    QFETCH(QString, expected);
+    QCOMPARE(ProcessSpace(input, mode), expected);
+}
+
+void TestNameRules::capitalizeInitial_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("example/hello-world") << "hELLO wORLD.TXT"
+                                         << "Hello World.txt";
+    QTest::newRow("example/hyphen-apostrophe") << "o'neil-smith report.DOC"
+                                               << "O'neil-smith Report.doc";
+    QTest::newRow("example/read-me") << "READ ME.TXT"
+                                     << "Read Me.txt";
+    QTest::newRow("blanks/two-leading") << "  abc"
+                                        << "  Abc";
+    QTest::newRow("blanks/runs-and-before-dot") << kBlanks << "  My   Trip  .jpg";
+    QTest::newRow("blanks/only") << kBlanksOnly << "   ";
+    QTest::newRow("separator/tab") << kTab << "A\tb C.txt";
+    QTest::newRow("separator/underscore-paren") << "a_b(c).X"
+                                                << "A_b(c).x";
+    QTest::newRow("dots/several") << kSeveralDots << "Archive.tar.gz";
+    QTest::newRow("dots/leading") << kLeadingDot << ".profile";
+    QTest::newRow("dots/none") << kNoDot << "Readme";
+    QTest::newRow("unicode/greek")
+        << QStringLiteral("zOË ωΜΈΓΑ.TXT") << QStringLiteral("Zoë Ωμέγα.txt");
+    QTest::newRow("unicode/sharp-s-inside") << kSharpS << QStringLiteral("Straße.txt");
+    QTest::newRow("unicode/sharp-s-initial")
+        << QStringLiteral("ßa ßb") << QStringLiteral("SSa SSb");
+    QTest::newRow("unicode/beyond-16-bit") << kDeseret << QStringLiteral("\U00010400x Y.txt");
+    QTest::newRow("markers") << kMarkers << "A#b*c.txt";
+    QTest::newRow("empty") << kEmpty << "";
+}
+
+void TestNameRules::capitalizeInitial() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(CapitalizeInitial(input), expected);
+}
+
+void TestNameRules::splitName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("extension");
+
+    QTest::newRow("dots/one") << "photo.jpg"
+                              << "photo."
+                              << "jpg";
+    QTest::newRow("dots/several") << kSeveralDots << "archive.tar."
+                                  << "gz";
+    QTest::newRow("dots/leading") << kLeadingDot << "."
+                                  << "profile";
+    QTest::newRow("dots/trailing") << kTrailingDot << "name."
+                                   << "";
+    QTest::newRow("dots/none") << kNoDot << ""
+                               << "README";
+    QTest::newRow("blanks") << kBlanks << "  my   trip  ."
+                            << "JPG";
+    QTest::newRow("unicode") << kGreek << QStringLiteral("Zoë Ωμέγα.") << "TXT";
+    QTest::newRow("empty") << kEmpty << ""
+                           << "";
+}
+
+void TestNameRules::splitName() {
+    QFETCH(QString, name);
+    QFETCH(QString, base);
+    QFETCH(QString, extension);
+    const NameParts parts = SplitName(name);
+    QCOMPARE(parts.base, base);
+    QCOMPARE(parts.extension, extension);
+}
+
+void TestNameRules::applyCaseMode_data() {
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected");
+
+    const QString readMeBase = "Read Me.";
+    QTest::newRow("example/mode-3-read-me") << readMeBase << "TXT" << 3 << "read me.txt";
+    QTest::newRow("example/mode-5-read-me") << readMeBase << "txt" << 5 << "Read Me.TXT";
+    QTest::newRow("example/mode-7-read-me") << "READ ME."
+                                            << "TXT" << 7 << "Read Me.txt";
+    QTest::newRow("example/mode-4-several-dots") << "archive.tar."
+                                                 << "gz" << 4 << "ARCHIVE.TAR.gz";
+
+    const QString mixedBase = "MiXed Name.";
+    const QString mixedExtension = "JpG";
+    QTest::newRow("modes/0") << mixedBase << mixedExtension << 0 << "MiXed Name.JpG";
+    QTest::newRow("modes/1") << mixedBase << mixedExtension << 1 << "mixed name.JpG";
+    QTest::newRow("modes/2") << mixedBase << mixedExtension << 2 << "MiXed Name.jpg";
+    QTest::newRow("modes/3") << mixedBase << mixedExtension << 3 << "mixed name.jpg";
+    QTest::newRow("modes/4") << mixedBase << mixedExtension << 4 << "MIXED NAME.JpG";
+    QTest::newRow("modes/5") << mixedBase << mixedExtension << 5 << "MiXed Name.JPG";
+    QTest::newRow("modes/6") << mixedBase << mixedExtension << 6 << "MIXED NAME.JPG";
+    QTest::newRow("modes/7") << mixedBase << mixedExtension << 7 << "Mixed Name.jpg";
+    QTest::newRow("modes/minus-1") << mixedBase << mixedExtension << -1 << "MiXed Name.JpG";
+    QTest::newRow("modes/8") << mixedBase << mixedExtension << 8 << "MiXed Name.JpG";
+
+    // A name without a dot is all extension.
+    QTest::newRow("no-dot/mode-1") << "" << kNoDot << 1 << "README";
+    QTest::newRow("no-dot/mode-2") << "" << kNoDot << 2 << "readme";
+    QTest::newRow("no-dot/mode-4") << ""
+                                   << "readme" << 4 << "readme";
+    QTest::newRow("no-dot/mode-5") << ""
+                                   << "readme" << 5 << "README";
+    QTest::newRow("leading-dot/mode-5") << "."
+                                        << "profile" << 5 << ".PROFILE";
+
+    // A blank that ends the base raises the extension's first letter.
+    QTest::newRow("capitalize/blank-before-extension") << "a "
+                                                       << "bc" << 7 << "A Bc";
+
+    const QString greekBase = QStringLiteral("Zoë Ωμέγα.");
+    QTest::newRow("unicode/greek-mode-3")
+        << greekBase << "TXT" << 3 << QStringLiteral("zoë ωμέγα.txt");
+    QTest::newRow("unicode/greek-mode-6")
+        << greekBase << "TXT" << 6 << QStringLiteral("ZOË ΩΜΈΓΑ.TXT");
+    QTest::newRow("unicode/sharp-s-mode-4")
+        << QStringLiteral("Straße.") << "txt" << 4 << QStringLiteral("STRASSE.txt");
+    QTest::newRow("unicode/sharp-s-mode-6")
+        << QStringLiteral("Straße.") << "txt" << 6 << QStringLiteral("STRASSE.TXT");
+    QTest::newRow("unicode/beyond-16-bit-mode-6")
+        << QStringLiteral("\U00010428x y.") << "txt" << 6 << QStringLiteral("\U00010400X Y.TXT");
+    QTest::newRow("unicode/beyond-16-bit-mode-1")
+        << QStringLiteral("\U00010400X.") << "TXT" << 1 << QStringLiteral("\U00010428x.TXT");
+    QTest::newRow("empty/mode-6") << ""
+                                  << "" << 6 << "";
+    QTest::newRow("empty/mode-7") << ""
+                                  << "" << 7 << "";
+}
+
+void TestNameRules::applyCaseMode() {
+    QFETCH(QString, base);
+    QFETCH(QString, extension);
+    QFETCH(int, mode);
+    QFETCH(QString, expected);
+    QCOMPARE(ApplyCaseMode(base, extension, mode), expected);
+}
+
+void TestNameRules::caseRulesMatchQtForEveryCharacter() {
+    // The reference: Qt's own conversion of the whole text, and for capitalising, of each code
+    // point on its own. The rules skip Qt for ASCII and convert other letters in runs.
+    int mismatches = 0;
+    for (char32_t codePoint = 0x80; codePoint <= 0x10FFFF; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
+            continue;
+        // Not QString::fromUcs4, which drops a leading U+FEFF as a byte-order mark.
+        const auto units = QChar::fromUcs4(codePoint);
+        const QString c = QStringView(units).toString();
+        const QString text = c + QLatin1String("aB") + c + u' ' + c + c;
+        const QString upperC = c.toUpper();
+        const QString lowerC = c.toLower();
+        const QString capitalized = upperC + QLatin1String("ab") + lowerC + u' ' + upperC + lowerC;
+        if (ApplyCaseMode({}, text, 6) != text.toUpper() ||
+            ApplyCaseMode(text, {}, 3) != text.toLower() ||
+            CapitalizeInitial(text) != capitalized) {
+            if (++mismatches <= 5)
+                qWarning("mismatch at U+%04X", unsigned(codePoint));
+        }
+    }
+    QCOMPARE(mismatches, 0);
+}
+
+QTEST_GUILESS_MAIN(TestNameRules)
+#include "tst_name_rules.moc"

@@ -1,0 +1,220 @@
+#include "preview/RenameListModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+std::vector<RenameRow> NumberedRows(int count) {
+    std::vector<RenameRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({QString("old%1").arg(i), QString("new%1").arg(i), {}});
+    return rows;
+}
+
+QStringList Column(const RenameListModel& list, int column) {
+    QStringList cells;
+    for (int row = 0; row < list.ListCount(); ++row)
+        cells << list.List(row, column);
+    return cells;
+}
+
+QList<int> SelectedRows(const QItemSelectionModel& selection) {
+    QList<int> rows;
+    for (const QModelIndex& index : selection.selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void SelectRow(QItemSelectionModel& selection, int row) {
+    selection.select(selection.model()->index(row, 0),
+                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+} // namespace
+
+class TestRenameListModel : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyList();
+    void cellsReadOnDemand();
+    void setNewNameNeverMovesRows();
+    void removeFirstOfThreeMovesRowsUp();
+    void appendRowsIsOneInsertion();
+    void removeRows_data();
+    void removeRows();
+    void newNamesChangedIsOneColumnChange();
+    void clearRemovesEveryRow();
+
+private:
+    RenameListModel* m_list = nullptr;
+    QAbstractItemModelTester* m_tester = nullptr;
+};
+
+void TestRenameListModel::init() {
+    m_list = new RenameListModel;
+    m_tester = new QAbstractItemModelTester(
+        m_list, QAbstractItemModelTester::FailureReportingMode::QtTest, m_list);
+}
+
+void TestRenameListModel::cleanup() {
+    delete m_list;
+    m_list = nullptr;
+}
+
+void TestRenameListModel::emptyList() {
+    QCOMPARE(m_list->ListCount(), 0);
+    QCOMPARE(m_list->rowCount(), 0);
+    QCOMPARE(m_list->columnCount(), 2);
+    QSignalSpy removals(m_list, &QAbstractItemModel::rowsAboutToBeRemoved);
+    QSignalSpy resets(m_list, &QAbstractItemModel::modelAboutToBeReset);
+    m_list->Clear();
+    m_list->NewNamesChanged();
+    m_list->RemoveRows({});
+    m_list->AppendRows({});
+    QCOMPARE(m_list->ListCount(), 0);
+    QCOMPARE(removals.count(), 0);
+    QCOMPARE(resets.count(), 0);
+}
+
+void TestRenameListModel::cellsReadOnDemand() {
+    m_list->AddItem("a.txt", "/home/u/docs");
+    QCOMPARE(m_list->List(0, 0), "a.txt");
+    QCOMPARE(m_list->List(0, 1), "");
+    QCOMPARE(m_list->rows()[0].folder, "/home/u/docs");
+    QCOMPARE(m_list->data(m_list->index(0, 0)).toString(), "a.txt");
+    m_list->rows()[0].newName = "b.txt";
+    QCOMPARE(m_list->data(m_list->index(0, 1)).toString(), "b.txt");
+    QVERIFY(!m_list->data(m_list->index(0, 1), Qt::EditRole).isValid());
+}
+
+void TestRenameListModel::setNewNameNeverMovesRows() {
+    m_list->AppendRows(NumberedRows(3));
+    QItemSelectionModel selection(m_list);
+    SelectRow(selection, 2);
+    QSignalSpy changes(m_list, &QAbstractItemModel::dataChanged);
+    QSignalSpy layouts(m_list, &QAbstractItemModel::layoutChanged);
+
+    m_list->SetNewName(1, "renamed");
+
+    QCOMPARE(Column(*m_list, 0), QStringList({"old0", "old1", "old2"}));
+    QCOMPARE(Column(*m_list, 1), QStringList({"new0", "renamed", "new2"}));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes[0][0].toModelIndex(), m_list->index(1, 1));
+    QCOMPARE(changes[0][1].toModelIndex(), m_list->index(1, 1));
+    QCOMPARE(layouts.count(), 0);
+    QCOMPARE(SelectedRows(selection), QList<int>({2}));
+}
+
+void TestRenameListModel::removeFirstOfThreeMovesRowsUp() {
+    m_list->AppendRows(NumberedRows(3));
+    QItemSelectionModel selection(m_list);
+    SelectRow(selection, 2);
+
+    m_list->RemoveItem(0);
+
+    QCOMPARE(Column(*m_list, 0), QStringList({"old1", "old2"}));
+    QCOMPARE(Column(*m_list, 1), QStringList({"new1", "new2"}));
+    QCOMPARE(SelectedRows(selection), QList<int>({1}));
+}
+
+void TestRenameListModel::appendRowsIsOneInsertion() {
+    m_list->AddItem("first");
+    QSignalSpy insertions(m_list, &QAbstractItemModel::rowsInserted);
+    m_list->AppendRows(NumberedRows(1000));
+    QCOMPARE(insertions.count(), 1);
+    QCOMPARE(insertions[0][1].toInt(), 1);
+    QCOMPARE(insertions[0][2].toInt(), 1000);
+    QCOMPARE(m_list->ListCount(), 1001);
+    QCOMPARE(m_list->List(1000, 0), "old999");
+}
+
+void TestRenameListModel::removeRows_data() {
+    QTest::addColumn<int>("rowCount");
+    QTest::addColumn<std::vector<int>>("removed");
+    QTest::addColumn<int>("selectedKept");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("blocks/one-at-top")
+        << 5 << std::vector<int>{0, 1} << 3 << QStringList({"old2", "old3", "old4"}) << 1;
+    QTest::newRow("blocks/three") << 10 << std::vector<int>{1, 2, 5, 9} << 4
+                                  << QStringList({"old0", "old3", "old4", "old6", "old7", "old8"})
+                                  << 2;
+    QTest::newRow("blocks/all") << 3 << std::vector<int>{0, 1, 2} << -1 << QStringList() << -1;
+    // Beyond a handful of blocks the list is compacted in one pass; the remaining rows keep
+    // their order and cells.
+    QTest::newRow("compacted/every-other")
+        << 20 << std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18} << -1
+        << QStringList({"old1", "old3", "old5", "old7", "old9", "old11", "old13", "old15", "old17",
+                        "old19"})
+        << -1;
+    QTest::newRow("compacted/last-rows-and-duplicates")
+        << 24 << std::vector<int>{0, 2, 4, 6, 6, 8, 10, 12, 14, 16, 18, 20, 21, 22, 23, 23} << -1
+        << QStringList({"old1", "old3", "old5", "old7", "old9", "old11", "old13", "old15", "old17",
+                        "old19"})
+        << -1;
+}
+
+void TestRenameListModel::removeRows() {
+    QFETCH(int, rowCount);
+    QFETCH(std::vector<int>, removed);
+    QFETCH(int, selectedKept);
+    QFETCH(QStringList, remaining);
+    QFETCH(int, selectedAfter);
+
+    m_list->AppendRows(NumberedRows(rowCount));
+    QItemSelectionModel selection(m_list);
+    if (selectedKept >= 0)
+        SelectRow(selection, selectedKept);
+
+    m_list->RemoveRows(removed);
+
+    QCOMPARE(Column(*m_list, 0), remaining);
+    QStringList remainingNew = remaining;
+    remainingNew.replaceInStrings("old", "new");
+    QCOMPARE(Column(*m_list, 1), remainingNew);
+    if (selectedAfter >= 0)
+        QCOMPARE(SelectedRows(selection), QList<int>({selectedAfter}));
+    else
+        QVERIFY(selection.selectedRows().isEmpty());
+}
+
+void TestRenameListModel::newNamesChangedIsOneColumnChange() {
+    m_list->AppendRows(NumberedRows(4));
+    QItemSelectionModel selection(m_list);
+    SelectRow(selection, 1);
+    SelectRow(selection, 3);
+    QSignalSpy changes(m_list, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(m_list, &QAbstractItemModel::modelReset);
+
+    for (RenameRow& row : m_list->rows())
+        row.newName = row.oldName.toUpper();
+    m_list->NewNamesChanged();
+
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes[0][0].toModelIndex(), m_list->index(0, 1));
+    QCOMPARE(changes[0][1].toModelIndex(), m_list->index(3, 1));
+    QCOMPARE(resets.count(), 0);
+    QCOMPARE(SelectedRows(selection), QList<int>({1, 3}));
+    QCOMPARE(m_list->List(3, 1), "OLD3");
+}
+
+void TestRenameListModel::clearRemovesEveryRow() {
+    m_list->AppendRows(NumberedRows(5));
+    m_list->Clear();
+    QCOMPARE(m_list->ListCount(), 0);
+    m_list->AddItem("again");
+    QCOMPARE(Column(*m_list, 0), QStringList({"again"}));
+    QCOMPARE(m_list->List(0, 1), "");
+}
+
+QTEST_GUILESS_MAIN(TestRenameListModel)
+#include "tst_rename_list_model.moc"
