@@ -1,0 +1,100 @@
+"""Started in a folder, the window lists that folder's files: old names in the file managers'
+natural order, new names equal to them while no rule is on, the count, the extension filter's
+entries, the folder list on that folder; an empty folder leaves the rule controls disabled."""
+
+import os
+
+from uidrive import *
+
+SAMPLES = ['IMG_10.jpg', 'IMG_2.jpg', 'IMG_1.jpg', 'img_3.JPG', 'notes.txt', 'a  b.txt',
+           '.hidden']
+LISTED = ['a  b.txt', 'IMG_1.jpg', 'IMG_2.jpg', 'img_3.JPG', 'IMG_10.jpg', 'link.txt',
+          'notes.txt']
+RULE_CONTROLS = ['Ok', 'Batch File', 'Update']
+
+
+def folder_with_samples(root):
+    folder = make_files(os.path.join(root, 'samples'), SAMPLES)
+    os.symlink('notes.txt', os.path.join(folder, 'link.txt'))  # a link to a file is a file
+    os.mkfifo(os.path.join(folder, 'pipe'))                    # a pipe is not
+    make_files(os.path.join(folder, 'sub'), ['inside.txt'])    # nor is a folder, or its files
+    return folder
+
+
+def listed_folder(opts):
+    with scratch() as root:
+        folder = folder_with_samples(root)
+        with running([opts.program], cwd=folder) as w:
+            eventually('old names', w.old_names, LISTED)
+            eventually('new names with no rule on', w.new_names, LISTED)
+            eventually('file count', w.file_count, '7')
+            check('"Ok" is enabled: no case entry is picked yet', enabled(w.button('Ok')))
+            check('"Batch File" is enabled', enabled(w.button('Batch File')))
+            check('"Update" is enabled', enabled(w.button('Update')))
+            check('the template switch is enabled and unchecked',
+                  enabled(w.check_box('Specify a template to use for renaming files'))
+                  and not checked(w.check_box('Specify a template to use for renaming files')))
+            eventually('Template: is empty', lambda: text(w.edit('Template:')), '')
+            eventually('Start at: shows 1', lambda: text(w.edit('Start at:')), '1')
+            extension = w.edit('Extension')
+            eventually('extension filter shows *', lambda: extension.name, '*')
+            eventually('extension entries', lambda: w.combo_entries(extension),
+                       ['*', 'TXT', 'JPG'])
+            case = find(w.frame, A.ROLE_COMBO_BOX, 'Filename Case')
+            eventually('case entries', lambda: w.combo_entries(case),
+                       ['No change', 'filename to lowercase', 'extension to lowercase',
+                        'filename & extension to lowercase', 'filename to UPPERCASE',
+                        'extension to UPPERCASE', 'filename & extension to UPPERCASE',
+                        'capitalize initial letter'])
+            check('"Shell" is the method', checked(w.option('Shell'))
+                  and not checked(w.option('API(slow)')))
+            check('"No Change" is the space rule', checked(w.option('No Change')))
+
+            folders = find(w.frame, A.ROLE_LIST, 'Folder')
+            entries = [folders.getChildAtIndex(i) for i in range(folders.childCount)]
+            names = [e.name for e in entries]
+            check(f'folder list ends with the open folder and its subfolder: {names}',
+                  names[-2:] == ['samples', 'sub'])
+            check('the open folder is the selected one',
+                  'selected' in states(entries[names.index('samples')]))
+            check('hidden files are not listed', '.hidden' not in w.old_names())
+
+            w.focus()
+            screenshot(os.path.join(opts.shots, 'folder_listing.png'), w.xid)
+
+            # Typing a letter in the list moves to the next row whose old name begins with it.
+            table = w.table()
+            click(cell(table, 0, 0))
+            wait_for(lambda: 'selected' in states(cell(table, 0, 0)))
+            key('n')
+            wait_for(lambda: 'selected' in states(cell(table, 6, 0)))
+            check('type-ahead selects only that row',
+                  'selected' not in states(cell(table, 0, 0)))
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def empty_folder(opts):
+    with scratch() as root:
+        with running([opts.program], cwd=root) as w:
+            eventually('file count of an empty folder', w.file_count, '0')
+            eventually('no rows', lambda: w.table().queryTable().nRows, 0)
+            for name in RULE_CONTROLS:
+                check(f'"{name}" is disabled with an empty list', not enabled(w.button(name)))
+            check('the template switch is disabled',
+                  not enabled(w.check_box('Specify a template to use for renaming files')))
+            for label in ['Template:', 'Start at:', 'Search String', 'Replace String',
+                          'Extension']:
+                check(f'"{label}" is disabled', not enabled(w.edit(label)))
+            check('the case list is disabled',
+                  not enabled(find(w.frame, A.ROLE_COMBO_BOX, 'Filename Case')))
+            check('"Cancel" stays enabled', enabled(w.button('Cancel')))
+            for name in ['No Change', 'No Redundant', 'No Space', 'Shell', 'API(slow)']:
+                check(f'"{name}" stays enabled', enabled(w.option(name)))
+            eventually('extension entries of an empty folder',
+                       lambda: w.combo_entries(w.edit('Extension')), ['*'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(lambda opts: (listed_folder(opts), empty_folder(opts)))

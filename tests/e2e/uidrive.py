@@ -1,0 +1,377 @@
+"""Drives the real tolvane window from outside: AT-SPI finds the controls by their accessible
+names and reads what they show, xdotool sends real key presses and clicks.
+
+Run by /usr/bin/python3 inside run-gui.sh (the pyenv python first on PATH has no pyatspi)."""
+
+import argparse
+import contextlib
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi as A
+
+# ---------------------------------------------------------------------------------------------
+# Waiting: the program handles an input event some time after xdotool has sent it, so every
+# check polls until it holds or a timeout runs out; nothing sleeps for a fixed time.
+
+
+def wait_for(fn, timeout=10.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        try:
+            value = fn()
+            if value:
+                return value
+        except Exception:  # not there yet, or the tree changed under us
+            pass
+        time.sleep(0.05)
+    raise TimeoutError(getattr(fn, '__name__', repr(fn)))
+
+
+def eventually(what, fn, expected, timeout=5.0):
+    """Polls fn until it returns `expected`; fails with the last value seen."""
+    seen = ['<never read>']
+    end = time.monotonic() + timeout
+    while True:
+        try:
+            seen[0] = fn()
+            if seen[0] == expected:
+                return
+        except Exception as error:  # the tree changed under us; try again
+            seen[0] = f'<{type(error).__name__}: {error}>'
+        if time.monotonic() >= end:
+            raise AssertionError(f'{what}:\n  expected {expected!r}\n  seen     {seen[0]!r}')
+        time.sleep(0.05)
+
+
+def check(what, condition):
+    if not condition:
+        raise AssertionError(what)
+
+
+# ---------------------------------------------------------------------------------------------
+# The accessibility tree.
+
+SKIP = {A.ROLE_TABLE, A.ROLE_TREE_TABLE, A.ROLE_LIST, A.ROLE_TREE}  # every cell is a child
+
+
+def walk(root):
+    """Breadth first, never into tables and lists (they hold a child per cell)."""
+    queue = [root]
+    while queue:
+        acc = queue.pop(0)
+        if acc is not None:
+            yield acc
+            if acc is root or acc.getRole() not in SKIP:
+                queue.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
+
+
+def find(root, role, name=None, timeout=5.0):
+    return wait_for(lambda: next(a for a in walk(root) if a is not root and a.getRole() == role
+                                 and (name is None or a.name == name)), timeout)
+
+
+def labelled(root, label, timeout=5.0):
+    """The widget a QLabel buddy points at."""
+    lbl = find(root, A.ROLE_LABEL, label, timeout)
+    return next(r for r in lbl.getRelationSet()
+                if r.getRelationType() == A.RELATION_LABEL_FOR).getTarget(0)
+
+
+def states(acc):
+    return {A.stateToString(s) for s in acc.getState().getStates()}
+
+
+def enabled(acc):
+    return 'enabled' in states(acc)
+
+
+def checked(acc):
+    return 'checked' in states(acc)
+
+
+def text(acc):
+    return acc.queryText().getText(0, -1) if 'Text' in A.listInterfaces(acc) else acc.name
+
+
+def value(acc):
+    return acc.queryValue().currentValue
+
+
+def cell(table, row, column):
+    return table.queryTable().getAccessibleAt(row, column)
+
+
+def rows(table):
+    t = table.queryTable()
+    return [[t.getAccessibleAt(r, c).name for c in range(t.nColumns)] for r in range(t.nRows)]
+
+
+def column(table, c):
+    t = table.queryTable()
+    return [t.getAccessibleAt(r, c).name for r in range(t.nRows)]
+
+
+def press(acc):
+    acc.queryAction().doAction(0)  # returns at once, even when a modal box opens
+
+
+def dialog(app, timeout=5.0):
+    """The message box that is up: (accessible, title, its label texts)."""
+    d = wait_for(lambda: next(k for k in app if k.getRole() in (A.ROLE_ALERT, A.ROLE_DIALOG)),
+                 timeout)
+    return d, d.name, [l.name for l in walk(d) if l.getRole() == A.ROLE_LABEL and l.name]
+
+
+def extents(acc):
+    e = acc.queryComponent().getExtents(A.DESKTOP_COORDS)
+    return e.x, e.y, e.width, e.height
+
+
+# ---------------------------------------------------------------------------------------------
+# Real input through xdotool.
+
+
+def xdo(*args):
+    subprocess.run(['xdotool', *map(str, args)], check=True, timeout=10)
+
+
+def key(*keys):
+    xdo('key', '--delay', 30, *keys)
+
+
+def focus(xid):
+    xdo('windowfocus', '--sync', xid)
+
+
+def click_at(x, y, modifier=None, button=1, repeat=1):
+    move = ['mousemove', x, y, 'click', '--repeat', repeat, button]
+    xdo(*(['keydown', modifier, *move, 'keyup', modifier] if modifier else move))
+
+
+def click(acc, modifier=None):
+    """A real click in the widget's middle."""
+    x, y, w, h = extents(acc)
+    click_at(x + w // 2, y + h // 2, modifier)
+
+
+def type_text(s):
+    if not s.isascii():
+        add_keys(s)
+    xdo('type', '--delay', 20, s)
+
+
+def add_keys(chars):
+    """Puts characters the keyboard map lacks on spare keys (lower plain, upper shifted), so
+    xdotool types them with one press each instead of remapping a key per character."""
+    from Xlib import display
+    sym = lambda c: ord(c) if ord(c) <= 0xff else 0x01000000 + ord(c)
+    d = display.Display()
+    first = d.display.info.min_keycode
+    km = d.get_keyboard_mapping(first, d.display.info.max_keycode - first + 1)
+    have = {k for row in km for k in row}
+    spare = [first + i for i, row in enumerate(km)
+             if all(not k or 0x1008ff00 <= k <= 0x1008ffff for k in row)]
+    pairs = sorted({(c.lower(), c.upper()) if len(c.lower()) == len(c.upper()) == 1 else (c, c)
+                    for c in chars if not c.isascii() and sym(c) not in have})
+    for code, (lo, up) in zip(spare, pairs):
+        d.change_keyboard_mapping(code, [(sym(lo), sym(up))])
+    d.sync()
+    d.close()
+
+
+def close_window(xid):
+    """What the title bar's close button does: WM_DELETE_WINDOW."""
+    from Xlib import X, display, protocol
+    d = display.Display()
+    w = d.create_resource_object('window', int(xid))
+    proto, delete = d.intern_atom('WM_PROTOCOLS'), d.intern_atom('WM_DELETE_WINDOW')
+    w.send_event(protocol.event.ClientMessage(window=w, client_type=proto,
+                                              data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    d.sync()  # sync, not flush: after flush + close the event was sometimes lost
+    d.close()
+
+
+def screenshot(path, xid='root'):
+    """'root' also shows message boxes, which are windows of their own."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    subprocess.run(['import', '-window', str(xid), path], check=True, timeout=20)
+
+
+# ---------------------------------------------------------------------------------------------
+# The program.
+
+
+def options():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--program', required=True)
+    parser.add_argument('--shots', default=os.path.join(os.getcwd(), 'shots'))
+    return parser.parse_args()
+
+
+@contextlib.contextmanager
+def scratch(prefix='tolvane-e2e-'):
+    """A temp folder that goes with everything in it."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    try:
+        yield folder
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
+def make_files(folder, names, content=None):
+    """Creates each file; its content is `content(name)` or, by default, the name itself, so a
+    renamed file shows where it came from."""
+    os.makedirs(folder, exist_ok=True)
+    for name in names:
+        with open(os.path.join(folder, name), 'w', encoding='utf-8') as f:
+            f.write(content(name) if content else name)
+    return folder
+
+
+def folder_contents(folder):
+    """{name: text} of the regular files in the folder."""
+    result = {}
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        if os.path.isfile(path) and not os.path.islink(path):
+            with open(path, encoding='utf-8', errors='replace') as f:
+                result[name] = f.read()
+    return result
+
+
+def program_environment(home, extra_path=None):
+    """A private home and data folder, so the per-user script folder lands in the test's temp
+    folder; `extra_path` goes first on PATH (for stand-in programs)."""
+    env = dict(os.environ)
+    env['HOME'] = home
+    env['XDG_DATA_HOME'] = os.path.join(home, '.local', 'share')
+    env['XDG_CONFIG_HOME'] = os.path.join(home, '.config')
+    env['XDG_CACHE_HOME'] = os.path.join(home, '.cache')
+    if extra_path:
+        env['PATH'] = extra_path + os.pathsep + env.get('PATH', '')
+    return env
+
+
+class Window:
+    """The running program: its process, its AT-SPI application, its main frame and X window,
+    and the controls by their accessible names."""
+
+    def __init__(self, proc, app, xid):
+        self.proc, self.app, self.xid = proc, app, xid
+        self.frame = app.getChildAtIndex(0)
+
+    def button(self, name):
+        return find(self.frame, A.ROLE_PUSH_BUTTON, name)
+
+    def option(self, name):
+        return find(self.frame, A.ROLE_RADIO_BUTTON, name)
+
+    def check_box(self, name):
+        return find(self.frame, A.ROLE_CHECK_BOX, name)
+
+    def edit(self, label):
+        return labelled(self.frame, label)
+
+    def label(self, name):
+        return find(self.frame, A.ROLE_LABEL, name)
+
+    def named(self, name, role=None):
+        return wait_for(lambda: next(a for a in walk(self.frame) if a is not self.frame
+                                     and a.name == name and (role is None or a.getRole() == role)))
+
+    def table(self):
+        return find(self.frame, A.ROLE_TABLE, 'Rename list')
+
+    def rows(self):
+        return rows(self.table())
+
+    def old_names(self):
+        return column(self.table(), 0)
+
+    def new_names(self):
+        return column(self.table(), 1)
+
+    def file_count(self):
+        """The text of the label just right of "File Count:" on the same line."""
+        caption = self.label('File Count:')
+        cx, cy, cw, ch = extents(caption)
+        best = None
+        for acc in walk(self.frame):
+            if acc.getRole() != A.ROLE_LABEL or acc.name == 'File Count:':
+                continue
+            x, y, w, h = extents(acc)
+            if w > 0 and x >= cx + cw - 2 and abs(y - cy) <= 4 and 'showing' in states(acc):
+                if best is None or x < best[0]:
+                    best = (x, acc.name)
+        return best[1] if best else None
+
+    def combo_entries(self, combo):
+        lst = next(combo.getChildAtIndex(i) for i in range(combo.childCount)
+                   if combo.getChildAtIndex(i).getRole() == A.ROLE_LIST)
+        return [lst.getChildAtIndex(i).name for i in range(lst.childCount)]
+
+    def pick(self, combo, entry, editable=False):
+        """Opens the combo's drop-down with a click and clicks the entry, as a person would."""
+        x, y, w, h = extents(combo)
+        # An editable combo opens from its arrow only; a plain one from anywhere on it.
+        click_at(x + w - 6 if editable else x + w // 2, y + h // 2)
+        lst = wait_for(lambda: next(combo.getChildAtIndex(i) for i in range(combo.childCount)
+                                    if combo.getChildAtIndex(i).getRole() == A.ROLE_LIST))
+        item = wait_for(lambda: next(lst.getChildAtIndex(i) for i in range(lst.childCount)
+                                     if lst.getChildAtIndex(i).name == entry))
+        wait_for(lambda: 'showing' in states(item) and extents(item)[2] > 0)
+        ix, iy, iw, ih = extents(item)
+        click_at(ix + iw // 2, iy + ih // 2)
+        wait_for(lambda: 'showing' not in states(item) or extents(item)[2] <= 0)
+
+    def focus(self):
+        focus(self.xid)
+
+    def close(self):
+        close_window(self.xid)
+
+    def exit_code(self, timeout=5.0):
+        return self.proc.wait(timeout)
+
+
+@contextlib.contextmanager
+def running(argv, cwd=None, env=None, timeout=10.0):
+    """Starts the program and yields its Window once it shows; ends it afterwards if the test
+    did not."""
+    proc = subprocess.Popen(argv, cwd=cwd, env=env)
+    try:
+        desk = A.Registry.getDesktop(0)
+        app = wait_for(lambda: next(a for a in desk if a is not None
+                                    and a.get_process_id() == proc.pid and a.childCount
+                                    and 'showing' in states(a.getChildAtIndex(0))), timeout)
+        xid = wait_for(lambda: subprocess.run(
+            ['xdotool', 'search', '--onlyvisible', '--pid', str(proc.pid)],
+            capture_output=True, text=True, timeout=5).stdout.split()[0], timeout)
+        yield Window(proc, app, xid)
+    finally:
+        if proc.poll() is None:
+            proc.terminate()
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+
+
+def main(test):
+    """Runs test(opts); prints the outcome; exit code 0 only when it passed."""
+    opts = options()
+    started = time.monotonic()
+    try:
+        test(opts)
+    except Exception:
+        import traceback
+        traceback.print_exc()
+        print(f'FAILED after {time.monotonic() - started:.1f} s')
+        sys.exit(1)
+    print(f'passed in {time.monotonic() - started:.1f} s')
