@@ -162,7 +162,7 @@ def click(acc, modifier=None):
 def type_text(s):
     if not s.isascii():
         add_keys(s)
-    xdo('type', '--delay', 20, s)
+    xdo('type', '--delay', 20, '--', s)
 
 
 def add_keys(chars):
@@ -322,12 +322,13 @@ class Window:
         click_at(x + w - 6 if editable else x + w // 2, y + h // 2)
         lst = wait_for(lambda: next(combo.getChildAtIndex(i) for i in range(combo.childCount)
                                     if combo.getChildAtIndex(i).getRole() == A.ROLE_LIST))
+        # The drop-down list shows while it is open; its items always say "showing".
+        wait_for(lambda: 'showing' in states(lst))
         item = wait_for(lambda: next(lst.getChildAtIndex(i) for i in range(lst.childCount)
                                      if lst.getChildAtIndex(i).name == entry))
-        wait_for(lambda: 'showing' in states(item) and extents(item)[2] > 0)
         ix, iy, iw, ih = extents(item)
         click_at(ix + iw // 2, iy + ih // 2)
-        wait_for(lambda: 'showing' not in states(item) or extents(item)[2] <= 0)
+        wait_for(lambda: 'showing' not in states(lst))
 
     def focus(self):
         focus(self.xid)
