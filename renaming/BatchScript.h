@@ -1,0 +1,45 @@
+#pragma once
+
+#include "renaming/Message.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class FileOperations;
+class RenameListModel;
+
+// The script: one line per row, in row order, each
+//   RENAME "<folder prefix><old name>" "<new name>" CR LF
+// in the locale's encoding (QFile::encodeName), no byte-order mark; an empty list is zero bytes.
+// A script is outside input turned into commands: "%" is written "%%" (the batch form, read back
+// by tolvane-cmd), and a name that holds a double quote, CR, LF or NUL cannot be written safely,
+// so then no script is made at all and `refusal` names the rows.
+struct BatchScriptText {
+    QByteArray bytes;
+    QString refusal;
+    bool ok() const { return refusal.isEmpty(); }
+};
+
+BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path);
+
+// Where a script stands and what went wrong writing it.
+struct BatchFileOutcome {
+    QString scriptPath; // absolute
+    QString error;      // empty when written
+    bool ok() const { return error.isEmpty(); }
+};
+
+inline const QString BatchFileName = QStringLiteral("tolvane.bat");
+
+// Writes the script as "tolvane.bat" in strBatchFolder (empty: the current folder) through the
+// safe writer: a new file renamed over the old one, so a rewrite replaces it and a link planted
+// there is replaced, never followed. Nothing is written when a row is refused.
+BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
+                                const QString& file1Path, FileOperations& ops);
+
+// The "&Batch File" button: the script in the current folder, then opened in the desktop's
+// editor. Returns the message to show when either failed.
+std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& file1Path,
+                                       FileOperations& ops);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "interpreter/ScriptExecutor.h"
+#include "renaming/Message.h"
+
+#include <QString>
+
+#include <vector>
+
+class FileOperations;
+class RenameListModel;
+
+// tolvane-cmd beside the running program, as installed and as built.
+QString InterpreterPath();
+
+// What a run of tolvane-cmd came to.
+struct ScriptRun {
+    QString startError;                // the run did not happen or did not end normally
+    std::vector<LineFailure> failures; // the lines it could not carry out
+    QString otherErrors;               // standard error that is not a line failure
+    bool succeeded() const {
+        return startError.isEmpty() && failures.empty() && otherErrors.isEmpty();
+    }
+};
+
+// Runs `interpreterPath scriptPath` and waits for it: it is fast (about as fast as the renames
+// themselves), and only its end tells whether every line was carried out.
+ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath);
+
+// "Finished renaming files!" only when every line was carried out; otherwise how many of
+// `fileCount` files were not renamed, the first few named with their reasons.
+Message ScriptRunMessage(const ScriptRun& run, int fileCount);
+
+// The "Shell" method: the script written into scriptFolder, carried out by the interpreter,
+// the outcome as a message. When the script cannot be written nothing is started.
+Message RenameByScript(const RenameListModel& list, const QString& file1Path,
+                       const QString& scriptFolder, const QString& interpreterPath,
+                       FileOperations& ops);
+
+// The same in the private script folder with the installed interpreter.
+Message RenameByScript(const RenameListModel& list, const QString& file1Path);

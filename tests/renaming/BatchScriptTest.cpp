@@ -1,0 +1,286 @@
+#include "renaming/BatchScript.h"
+#include "interpreter/ScriptParser.h"
+#include "platform/FileOperations.h"
+#include "preview/RenameListModel.h"
+#include "renaming/FolderPrefix.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Put(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Rows given as "old|new" or "old|new|own folder".
+void Fill(RenameListModel& list, const QStringList& rows) {
+    std::vector<RenameRow> filled;
+    for (const QString& row : rows) {
+        const QStringList cells = row.split('|');
+        filled.push_back({cells[0], cells[1], cells.value(2)});
+    }
+    list.AppendRows(std::move(filled));
+}
+
+const QString kLead =
+    "The script was not written, and nothing was renamed: the names of these rows "
+    "hold a double quote, a line break or a NUL character, which a script line "
+    "cannot carry safely.\n";
+
+} // namespace
+
+class BatchScriptTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folderPrefix_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("root") << "/"
+                              << "/";
+        QTest::newRow("folder") << "/home/ann/Photos"
+                                << "/home/ann/Photos/";
+        QTest::newRow("folder-with-slash") << "/home/ann/"
+                                           << "/home/ann/";
+        QTest::newRow("drive-root") << "C:\\"
+                                    << "C:\\";
+        QTest::newRow("empty") << ""
+                               << "/";
+    }
+    void folderPrefix() {
+        QFETCH(QString, path);
+        QFETCH(QString, prefix);
+        QCOMPARE(FolderPrefix(path), prefix);
+    }
+
+    void scriptBytes_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty-list/zero-bytes") << "/photos" << QStringList() << QByteArray();
+        QTest::newRow("prefix/root")
+            << "/" << QStringList{"a.txt|b.txt"} << QByteArray("RENAME \"/a.txt\" \"b.txt\"\r\n");
+        QTest::newRow("prefix/folder")
+            << "/photos" << QStringList{"IMG 1.jpg|Photo_001.jpg"}
+            << QByteArray("RENAME \"/photos/IMG 1.jpg\" \"Photo_001.jpg\"\r\n");
+        QTest::newRow("prefix/folder-with-slash")
+            << "/photos/" << QStringList{"a|b"} << QByteArray("RENAME \"/photos/a\" \"b\"\r\n");
+        QTest::newRow("rows/order-unchanged-and-empty")
+            << "/p" << QStringList{"c|c", "a|", "b|x"}
+            << QByteArray(
+                   "RENAME \"/p/c\" \"c\"\r\nRENAME \"/p/a\" \"\"\r\nRENAME \"/p/b\" \"x\"\r\n");
+        QTest::newRow("names/percent-doubled")
+            << "/50% off" << QStringList{"100%.txt|%1 %%x"}
+            << QByteArray("RENAME \"/50%% off/100%%.txt\" \"%%1 %%%%x\"\r\n");
+        QTest::newRow("names/signs-untouched")
+            << "/p" << QStringList{"a & b ^ c!.txt| lead  trail .txt"}
+            << QByteArray("RENAME \"/p/a & b ^ c!.txt\" \" lead  trail .txt\"\r\n");
+        QTest::newRow("names/unicode-utf8")
+            << "/p" << QStringList{QStringLiteral("Zoë.txt|Ωμέγα.txt")}
+            << QByteArray("RENAME \"/p/Zo\xc3\xab.txt\" "
+                          "\"\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.txt\"\r\n");
+        QTest::newRow("rows/command-line-row-in-own-folder")
+            << "/first" << QStringList{"a|b|/first", "c|d|/second"}
+            << QByteArray("RENAME \"/first/a\" \"b\"\r\nRENAME \"/second/c\" \"d\"\r\n");
+    }
+    void scriptBytes() {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, rows);
+        QFETCH(QByteArray, bytes);
+        RenameListModel list;
+        Fill(list, rows);
+        QTemporaryDir dir;
+        PosixFileOperations ops;
+        const BatchFileOutcome outcome = WriteBatchFile(dir.path(), list, folder, ops);
+        QCOMPARE(outcome.error, QString());
+        QCOMPARE(outcome.scriptPath, dir.filePath("tolvane.bat"));
+        QCOMPARE(Read(dir.filePath("tolvane.bat")), bytes);
+    }
+
+    void refusedRows_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("quote-in-new-name")
+            << "/p" << QStringList{"a|b", "c|say \"hi\"", "e|f"} << kLead + "row 2: c";
+        QTest::newRow("breaks-and-nul")
+            << "/p" << QStringList{"a\rb|x", "ok|ok", "c|d\ne", QString("g|h") + QChar(0)}
+            << kLead + "row 1: a b\nrow 3: c\nrow 4: g";
+        QTest::newRow("quote-in-folder")
+            << "/say \"hi\"" << QStringList{"a|b", "c|d"} << kLead + "row 1: a\nrow 2: c";
+        QStringList many;
+        for (int i = 1; i <= 12; ++i)
+            many << QString("f%1|\"").arg(i);
+        QTest::newRow("many-counted")
+            << "/p" << many
+            << kLead + "row 1: f1\nrow 2: f2\nrow 3: f3\nrow 4: f4\nrow 5: f5\n"
+                       "row 6: f6\nrow 7: f7\nrow 8: f8\nrow 9: f9\nrow 10: f10\n"
+                       "and 2 more rows.";
+    }
+    void refusedRows() {
+        QFETCH(QString, folder);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+        RenameListModel list;
+        Fill(list, rows);
+        QTemporaryDir dir;
+        Put(dir.filePath("tolvane.bat"), "earlier\r\n");
+        PosixFileOperations ops;
+        QCOMPARE(WriteBatchFile(dir.path(), list, folder, ops).error, message);
+        QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("earlier\r\n"));
+    }
+
+    void rewritingReplaces() {
+        QTemporaryDir dir;
+        PosixFileOperations ops;
+        RenameListModel list;
+        Fill(list, {"a|b", "c|d"});
+        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        list.RemoveItem(1);
+        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("RENAME \"/p/a\" \"b\"\r\n"));
+        list.Clear();
+        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray());
+    }
+
+    void plantedLinkReplacedNotFollowed() {
+        QTemporaryDir dir;
+        Put(dir.filePath("victim"), "precious");
+        QVERIFY(QFile::link(dir.filePath("victim"), dir.filePath("tolvane.bat")));
+        RenameListModel list;
+        Fill(list, {"a|b"});
+        PosixFileOperations ops;
+        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        QCOMPARE(Read(dir.filePath("victim")), QByteArray("precious"));
+        QVERIFY(!QFileInfo(dir.filePath("tolvane.bat")).isSymLink());
+        QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("RENAME \"/p/a\" \"b\"\r\n"));
+    }
+
+    void writeFailures() {
+        QTemporaryDir dir;
+        RenameListModel list;
+        Fill(list, {"a|b"});
+        PosixFileOperations ops;
+        QVERIFY(QDir().mkdir(dir.filePath("tolvane.bat")));
+        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error,
+                 "The file " + dir.path() +
+                     "/tolvane.bat could not be written: A folder stands in its place.");
+        QCOMPARE(WriteBatchFile(dir.filePath("none"), list, "/p", ops).error,
+                 "The file " + dir.path() +
+                     "/none/tolvane.bat could not be written: The file does not exist.");
+    }
+
+    void currentFolderWhenNoneGiven() {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        RenameListModel list;
+        Fill(list, {"a|b"});
+        PosixFileOperations ops;
+        const BatchFileOutcome outcome = WriteBatchFile({}, list, "/p", ops);
+        QDir::setCurrent(before);
+        QCOMPARE(outcome.error, QString());
+        QCOMPARE(outcome.scriptPath, QDir(dir.path()).canonicalPath() + "/tolvane.bat");
+        QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("RENAME \"/p/a\" \"b\"\r\n"));
+    }
+
+    void batchFileButtonOpensEditor() {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("opened");
+        Put(dir.filePath("xdg-open"),
+            "#!/bin/sh\nprintf '%s' \"$1\" > \"" + QFile::encodeName(record) + ".part\" && mv \"" +
+                QFile::encodeName(record) + ".part\" \"" + QFile::encodeName(record) + "\"\n");
+        QFile::setPermissions(dir.filePath("xdg-open"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        RenameListModel list;
+        Fill(list, {"a|b"});
+        PosixFileOperations ops;
+        const std::optional<Message> message = CreateBatchFile(list, "/p", ops);
+        QDir::setCurrent(before);
+        qputenv("PATH", path);
+        QCOMPARE(message, std::nullopt);
+        QTRY_VERIFY(QFile::exists(record));
+        QCOMPARE(QString::fromUtf8(Read(record)),
+                 QDir(dir.path()).canonicalPath() + "/tolvane.bat");
+    }
+
+    void batchFileButtonReportsRefusal() {
+        RenameListModel list;
+        Fill(list, {"a|\""});
+        PosixFileOperations ops;
+        QCOMPARE(
+            CreateBatchFile(list, "/p", ops),
+            std::optional<Message>(Message{kLead + "row 1: a", "Tolvane", MessageIcon::Warning}));
+    }
+
+    // For every pair of names the writer accepts, the interpreter reads back exactly that file
+    // and that new name.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("oldName");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("plain") << "/p"
+                               << "a.txt"
+                               << "b.txt";
+        QTest::newRow("percent/runs") << "/50% off"
+                                      << "%"
+                                      << "a%%%b%";
+        QTest::newRow("percent/variables") << "/p"
+                                           << "%PATH%"
+                                           << "%~1 %%1";
+        QTest::newRow("signs") << "/p"
+                               << "& ^ ! ; ` $ ( ) | < > ' ,"
+                               << "*?[]";
+        QTest::newRow("blanks/edges-and-tab") << "/a b"
+                                              << "  lead"
+                                              << "trail \t ";
+        QTest::newRow("backslash") << "/p"
+                                   << "a\\"
+                                   << "\\b";
+        QTest::newRow("command-words") << "/REN"
+                                       << "RENAME"
+                                       << "REN x y";
+        QTest::newRow("leading-dash") << "/p"
+                                      << "-rf"
+                                      << "--";
+        QTest::newRow("empty-new-name") << "/p"
+                                        << "x"
+                                        << "";
+        QTest::newRow("unicode") << "/ë" << QStringLiteral("Zoë Ωμέγα")
+                                 << QStringLiteral("\U00010428 Straße");
+    }
+    void roundTrip() {
+        QFETCH(QString, folder);
+        QFETCH(QString, oldName);
+        QFETCH(QString, newName);
+        RenameListModel list;
+        list.AppendRows({{oldName, newName, {}}});
+        const BatchScriptText script = BuildBatchScript(list, folder);
+        QCOMPARE(script.refusal, QString());
+        const std::vector<ScriptCommand> commands = ParseScript(script.bytes);
+        QCOMPARE(commands.size(), size_t(1));
+        QCOMPARE(commands[0].refusal, QString());
+        QCOMPARE(commands[0].sourcePath, folder + "/" + oldName);
+        QCOMPARE(commands[0].newName, newName);
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchScriptTest)
+#include "BatchScriptTest.moc"

@@ -1,0 +1,321 @@
+#include "platform/FileOperations.h"
+#include "preview/RenameListModel.h"
+#include "renaming/RowRenamer.h"
+#include "renaming/ScriptRunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+void Put(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Each file of the folder as "name=content".
+QStringList Contents(const QString& folder) {
+    QStringList result;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile file(folder + "/" + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {"<unreadable " + name + ">"};
+        result << name + "=" + QString::fromUtf8(file.readAll());
+    }
+    return result;
+}
+
+// Rows given as "old|new".
+void Fill(RenameListModel& list, const QStringList& rows) {
+    std::vector<RenameRow> filled;
+    for (const QString& row : rows)
+        filled.push_back({row.section('|', 0, 0), row.section('|', 1), {}});
+    list.AppendRows(std::move(filled));
+}
+
+struct Failure {
+    QString oldName;
+    QString newName;
+    QString reason;
+};
+
+// What a method came to: the failure texts the user is shown, then the closing message.
+QStringList RunPerRow(const RenameListModel& list, const QString& folder, FileOperations& ops) {
+    QStringList shown;
+    RenameRowByRow(
+        list, folder, ops, [](int) {},
+        [&](const RowFailure& failure) { shown << RowFailureMessage(failure).text; });
+    shown << RowRenameFinishedMessage().text;
+    return shown;
+}
+
+QStringList RunScript(const RenameListModel& list, const QString& folder, FileOperations& ops) {
+    QTemporaryDir scripts;
+    return {RenameByScript(list, folder, scripts.path(), TOLVANE_CMD, ops).text};
+}
+
+// The texts expected for the failures, spelled out as the user reads them.
+QStringList Expected(const QString& executor, const QList<QStringList>& failures, int rows) {
+    QStringList shown;
+    if (executor == "per-row") {
+        for (const QStringList& f : failures)
+            shown << "Cannot rename " + f[0] + " to " + f[1] + ": " + f[2];
+        return shown << "Finished Renaming Files";
+    }
+    if (failures.isEmpty())
+        return {"Finished renaming files!"};
+    QString text = QString("%1 of %2 files could not be renamed:").arg(failures.size()).arg(rows);
+    for (const QStringList& f : failures)
+        text += "\n" + f[0] + " -> " + f[1] + ": " + f[2];
+    return {text};
+}
+
+const QString kTaken = "A file with that name already exists.";
+
+} // namespace
+
+// Old -> new tables on a real folder, every case through both methods.
+class RenameMethodsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void renames_data() {
+        QTest::addColumn<QString>("executor");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QList<QStringList>>("failures");
+        const auto both = [](const char* name, const QStringList& files, const QStringList& rows,
+                             const QStringList& after, const QList<QStringList>& failures) {
+            for (const char* executor : {"per-row", "script"})
+                QTest::addRow("%s/%s", executor, name)
+                    << executor << files << rows << after << failures;
+        };
+        both("plain", {"a.txt", "c.txt", "x.txt"}, {"a.txt|b.txt", "c.txt|d.txt"},
+             {"b.txt=a.txt", "d.txt=c.txt", "x.txt=x.txt"}, {});
+        both("unchanged-row-is-no-failure", {"a.txt"}, {"a.txt|a.txt"}, {"a.txt=a.txt"}, {});
+        both("collision-refused", {"a.txt", "b.txt"}, {"a.txt|b.txt"},
+             {"a.txt=a.txt", "b.txt=b.txt"}, {{"a.txt", "b.txt", kTaken}});
+        both("swap-refused-both-intact", {"a", "b"}, {"a|b", "b|a"}, {"a=a", "b=b"},
+             {{"a", "b", kTaken}, {"b", "a", kTaken}});
+        both("same-new-name-twice", {"a", "b"}, {"a|c", "b|c"}, {"b=b", "c=a"},
+             {{"b", "c", kTaken}});
+        both("missing-source-others-go-on", {"b"}, {"gone|x", "b|y"}, {"y=b"},
+             {{"gone", "x", "The file does not exist."}});
+        both("names/signs-and-blanks", {"100% & ^ !.txt", " lead"},
+             {"100% & ^ !.txt|%1 %% &x^!.txt", " lead|trail  "},
+             {"%1 %% &x^!.txt=100% & ^ !.txt", "trail  = lead"}, {});
+        both("names/unicode", {QStringLiteral("Zoë.txt")},
+             {QStringLiteral("Zoë.txt|Ωμέγα \U00010428.TXT")},
+             {QStringLiteral("Ωμέγα \U00010428.TXT=Zoë.txt")}, {});
+        both(
+            "refused/new-names", {"a", "b", "c", "d"}, {"a|", "b|.", "c|..", "d|sub/d"},
+            {"a=a", "b=b", "c=c", "d=d"},
+            {{"a", "", "The new name is empty."},
+             {"b", ".", "The new name cannot be \".\" or \"..\"."},
+             {"c", "..", "The new name cannot be \".\" or \"..\"."},
+             {"d", "sub/d", "The new name holds \"/\"; a file is renamed within its own folder."}});
+        both("empty-list", {"a"}, {}, {"a=a"}, {});
+    }
+    void renames() {
+        QFETCH(QString, executor);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, after);
+        QFETCH(QList<QStringList>, failures);
+        QTemporaryDir dir;
+        for (const QString& name : files)
+            Put(dir.filePath(name), name.toUtf8());
+        RenameListModel list;
+        Fill(list, rows);
+        PosixFileOperations ops;
+        const QStringList shown = executor == "per-row" ? RunPerRow(list, dir.path(), ops)
+                                                        : RunScript(list, dir.path(), ops);
+        QCOMPARE(shown, Expected(executor, failures, int(rows.size())));
+        QCOMPARE(Contents(dir.path()), after);
+        QCOMPARE(list.ListCount(), int(rows.size())); // the list is left as it was
+    }
+
+    void readOnlyFolder_data() {
+        QTest::addColumn<QString>("executor");
+        QTest::newRow("per-row") << "per-row";
+        QTest::newRow("script") << "script";
+    }
+    void readOnlyFolder() {
+        QFETCH(QString, executor);
+        QTemporaryDir dir;
+        Put(dir.filePath("a"), "a");
+        if (QProcess::execute("chattr", {"+i", dir.path()}) != 0)
+            QSKIP("chattr +i does not work on this file system");
+        RenameListModel list;
+        Fill(list, {"a|b"});
+        PosixFileOperations ops;
+        const QStringList shown = executor == "per-row" ? RunPerRow(list, dir.path(), ops)
+                                                        : RunScript(list, dir.path(), ops);
+        QProcess::execute("chattr", {"-i", dir.path()});
+        QCOMPARE(shown, Expected(executor, {{"a", "b", "Permission denied."}}, 1));
+        QCOMPARE(Contents(dir.path()), QStringList{"a=a"});
+    }
+
+    void commandLineRowsRenamedInTheirOwnFolder() {
+        QTemporaryDir listed;
+        QTemporaryDir other;
+        Put(listed.filePath("a"), "a");
+        Put(other.filePath("c"), "c");
+        for (const char* executor : {"per-row", "script"}) {
+            RenameListModel list;
+            list.AppendRows({{"a", "b", listed.path()}, {"c", "d", other.path()}});
+            PosixFileOperations ops;
+            const QStringList shown = executor == QString("per-row")
+                                          ? RunPerRow(list, listed.path(), ops)
+                                          : RunScript(list, listed.path(), ops);
+            QCOMPARE(shown, Expected(executor, {}, 2));
+            QCOMPARE(Contents(listed.path()), QStringList{"b=a"});
+            QCOMPARE(Contents(other.path()), QStringList{"d=c"});
+            QVERIFY(QFile::rename(listed.filePath("b"), listed.filePath("a")));
+            QVERIFY(QFile::rename(other.filePath("d"), other.filePath("c")));
+        }
+    }
+
+    void perRowProgressBeforeEachRow() {
+        // Records the order of progress steps and renames; one row fails with an injected fault.
+        struct Recording : PosixFileOperations {
+            QStringList* log = nullptr;
+            int RenameAt2NoReplace(const QByteArray& from, const QByteArray& to) override {
+                *log << "rename " + QFile::decodeName(from).section('/', -1);
+                return from.endsWith("/b") ? ENOSPC
+                                           : PosixFileOperations::RenameAt2NoReplace(from, to);
+            }
+        };
+        QTemporaryDir dir;
+        for (const char* name : {"a", "b", "c"})
+            Put(dir.filePath(name), name);
+        RenameListModel list;
+        Fill(list, {"a|x", "b|y", "c|z"});
+        QStringList log;
+        Recording ops;
+        ops.log = &log;
+        const int failed = RenameRowByRow(
+            list, dir.path(), ops, [&](int step) { log << QString("progress %1").arg(step); },
+            [&](const RowFailure& failure) { log << RowFailureMessage(failure).text; });
+        QCOMPARE(failed, 1);
+        QCOMPARE(log, QStringList({"progress 1", "rename a", "progress 2", "rename b",
+                                   "Cannot rename b to y: There is no space left on the device.",
+                                   "progress 3", "rename c"}));
+        QCOMPARE(Contents(dir.path()), QStringList({"b=b", "x=a", "z=c"}));
+    }
+
+    void perRowEmptyListTouchesNothing() {
+        RenameListModel list;
+        PosixFileOperations ops;
+        int calls = 0;
+        QCOMPARE(RenameRowByRow(
+                     list, "/nonexistent", ops, [&](int) { ++calls; },
+                     [&](const RowFailure&) { ++calls; }),
+                 0);
+        QCOMPARE(calls, 0);
+    }
+
+    void messages() {
+        QCOMPARE(RowRenameFinishedMessage(),
+                 (Message{"Finished Renaming Files", "Rename status", MessageIcon::Information}));
+        QCOMPARE(RowFailureMessage({0, "a b.txt", "c.txt", "Permission denied."}),
+                 (Message{"Cannot rename a b.txt to c.txt: Permission denied.",
+                          "Error Renaming File", MessageIcon::Warning}));
+        QCOMPARE(ScriptRunMessage({}, 3),
+                 (Message{"Finished renaming files!", "Tolvane", MessageIcon::None}));
+    }
+
+    void scriptRunMessage_data() {
+        QTest::addColumn<int>("fileFailures");
+        QTest::addColumn<QString>("startError");
+        QTest::addColumn<QString>("otherErrors");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("one") << 1 << ""
+                             << ""
+                             << "1 of 9 files could not be renamed:\nf1 -> n1: Permission denied.";
+        QTest::newRow("first-five-named")
+            << 7 << ""
+            << ""
+            << "7 of 9 files could not be renamed:\n"
+               "f1 -> n1: Permission denied.\nf2 -> n2: Permission denied.\n"
+               "f3 -> n3: Permission denied.\nf4 -> n4: Permission denied.\n"
+               "f5 -> n5: Permission denied.\nand 2 more.";
+        QTest::newRow("crash")
+            << 1 << "The renaming stopped before its end: /x/tolvane-cmd crashed."
+            << ""
+            << "The renaming stopped before its end: /x/tolvane-cmd crashed.\n"
+               "1 of 9 files could not be renamed:\nf1 -> n1: Permission denied.";
+        QTest::newRow("other-errors") << 0 << ""
+                                      << "tolvane-cmd: cannot read /s: Permission denied"
+                                      << "tolvane-cmd: cannot read /s: Permission denied";
+    }
+    void scriptRunMessage() {
+        QFETCH(int, fileFailures);
+        QFETCH(QString, startError);
+        QFETCH(QString, otherErrors);
+        QFETCH(QString, text);
+        ScriptRun run;
+        run.startError = startError;
+        run.otherErrors = otherErrors;
+        for (int i = 1; i <= fileFailures; ++i)
+            run.failures.push_back(
+                {i, QString("/p/f%1").arg(i), QString("n%1").arg(i), "Permission denied."});
+        QCOMPARE(ScriptRunMessage(run, 9), (Message{text, "Rename status", MessageIcon::Warning}));
+    }
+
+    void scriptLineWithoutFile() {
+        ScriptRun run;
+        run.failures.push_back({4, {}, {}, "A RENAME line takes exactly two names."});
+        QCOMPARE(ScriptRunMessage(run, 2).text,
+                 QString("1 of 2 files could not be renamed:\nline 4: A RENAME line takes exactly "
+                         "two names."));
+    }
+
+    void interpreterMissing() {
+        QTemporaryDir dir;
+        Put(dir.filePath("a"), "a");
+        RenameListModel list;
+        Fill(list, {"a|b"});
+        PosixFileOperations ops;
+        const Message message = RenameByScript(list, dir.path(), dir.filePath("scripts"),
+                                               dir.filePath("none/tolvane-cmd"), ops);
+        QCOMPARE(message.text, "The file " + dir.path() +
+                                   "/scripts/tolvane.bat could not be written: "
+                                   "The file does not exist.");
+        QVERIFY(QDir().mkdir(dir.filePath("scripts")));
+        QCOMPARE(RenameByScript(list, dir.path(), dir.filePath("scripts"),
+                                dir.filePath("none/tolvane-cmd"), ops)
+                     .text,
+                 "The renaming could not be started: " + dir.path() +
+                     "/none/tolvane-cmd is missing or cannot be run.");
+        QCOMPARE(Contents(dir.path()), QStringList{"a=a"});
+    }
+
+    void scriptRefusedStartsNothing() {
+        QTemporaryDir dir;
+        QTemporaryDir scripts;
+        Put(dir.filePath("a"), "a");
+        Put(dir.filePath("c"), "c");
+        RenameListModel list;
+        Fill(list, {"a|b", "c|d\"e"});
+        PosixFileOperations ops;
+        QCOMPARE(
+            RenameByScript(list, dir.path(), scripts.path(), TOLVANE_CMD, ops),
+            (Message{"The script was not written, and nothing was renamed: the names of these rows "
+                     "hold a double quote, a line break or a NUL character, which a script line "
+                     "cannot carry safely.\nrow 2: c",
+                     "Rename status", MessageIcon::Warning}));
+        QCOMPARE(Contents(dir.path()), QStringList({"a=a", "c=c"}));
+        QCOMPARE(Contents(scripts.path()), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(RenameMethodsTest)
+#include "RenameMethodsTest.moc"

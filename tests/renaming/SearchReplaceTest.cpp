@@ -1,0 +1,95 @@
+#include "renaming/SearchReplace.h"
+#include "preview/RenameListModel.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+class SearchReplaceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replaceAll_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("replace");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("case-sensitive") << "Banana.txt"
+                                        << "a"
+                                        << "b"
+                                        << "Bbnbnb.txt";
+        QTest::newRow("inserted-text-not-searched") << "aba"
+                                                    << "a"
+                                                    << "aa"
+                                                    << "aabaa";
+        QTest::newRow("non-overlapping/even") << "aaaa"
+                                              << "aa"
+                                              << "b"
+                                              << "bb";
+        QTest::newRow("non-overlapping/odd") << "aaa"
+                                             << "aa"
+                                             << "b"
+                                             << "ba";
+        QTest::newRow("empty-search-unchanged") << "abc"
+                                                << ""
+                                                << "x"
+                                                << "abc";
+        QTest::newRow("empty-replace-deletes") << "banana"
+                                               << "an"
+                                               << ""
+                                               << "ba";
+        QTest::newRow("extension-too") << "report.txt"
+                                       << "txt"
+                                       << "md"
+                                       << "report.md";
+        QTest::newRow("no-case-folding") << QStringLiteral("Straße") << "SS"
+                                         << "x" << QStringLiteral("Straße");
+        QTest::newRow("no-match") << "abc"
+                                  << "z"
+                                  << "y"
+                                  << "abc";
+        QTest::newRow("empty-text") << ""
+                                    << "a"
+                                    << "b"
+                                    << "";
+    }
+    void replaceAll() {
+        QFETCH(QString, text);
+        QFETCH(QString, search);
+        QFETCH(QString, replace);
+        QFETCH(QString, result);
+        QCOMPARE(ReplaceAll(text, search, replace), result);
+    }
+
+    void overColumnOne() {
+        RenameListModel list;
+        list.AppendRows({{"a.txt", "Banana.txt", {}}, {"b.txt", "aba", {}}, {"c.txt", "", {}}});
+        QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
+        QList<int> steps;
+        SearchAndReplace(list, "a", "aa", [&](int done) { steps << done; });
+        QCOMPARE(steps, QList<int>({1, 2, 3}));
+        QCOMPARE(list.List(0, 1), QString("Baanaanaa.txt"));
+        QCOMPARE(list.List(1, 1), QString("aabaa"));
+        QCOMPARE(list.List(2, 1), QString(""));
+        QCOMPARE(list.List(0, 0), QString("a.txt"));
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void emptySearchStillSteps() {
+        RenameListModel list;
+        list.AppendRows({{"a", "a b", {}}, {"c", "c", {}}});
+        QList<int> steps;
+        SearchAndReplace(list, "", "x", [&](int done) { steps << done; });
+        QCOMPARE(steps, QList<int>({1, 2}));
+        QCOMPARE(list.List(0, 1), QString("a b"));
+        QCOMPARE(list.List(1, 1), QString("c"));
+    }
+
+    void message() {
+        QCOMPARE(SearchReplaceFinishedMessage(),
+                 (Message{"Search and Replace Finished", "Search and Replace status",
+                          MessageIcon::Information}));
+    }
+};
+
+QTEST_GUILESS_MAIN(SearchReplaceTest)
+#include "SearchReplaceTest.moc"
