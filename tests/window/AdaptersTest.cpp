@@ -1,0 +1,260 @@
+#include "preview/RenameListModel.h"
+#include "window/DriveFolders.h"
+#include "window/DriveList.h"
+#include "window/FileList.h"
+#include "window/FolderList.h"
+#include "window/RenameListView.h"
+#include "window/VbKeyCode.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The controls' notification rules that the window's cascade leans on: a value set from code
+// raises the same notification as the user's change, once, only when the value changes, and
+// the handler has run before the assignment returns.
+class AdaptersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void fileListRaisesPathChangeInsideTheAssignment();
+    void fileListPatternRelistsWithoutNotification();
+    void folderListRaisesChangeOnlyForANewFolder();
+    void folderListKeepsItsFolderWhenItCannotOpen();
+    void folderListShowsAncestorsAndVisibleSubfolders();
+    void folderListOpensADrivesCurrentFolder();
+    void driveListRaisesChangeOnlyForANewDrive();
+    void renameListReportsDeleteAs46();
+    void renameListTypeAheadMovesToTheNextMatchingRow();
+    void renameListRemoveItemMovesSelectionWithTheRows();
+    void keyCodes_data();
+    void keyCodes();
+
+private:
+    void MakeFile(const QString& relativePath);
+    void MakeFolder(const QString& relativePath);
+
+    std::unique_ptr<QTemporaryDir> temp;
+    QString root;
+};
+
+void AdaptersTest::init() {
+    temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp->isValid());
+    root = QDir(temp->path()).canonicalPath();
+}
+
+void AdaptersTest::MakeFile(const QString& relativePath) {
+    QFile file(root + '/' + relativePath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+void AdaptersTest::MakeFolder(const QString& relativePath) {
+    QVERIFY(QDir(root).mkpath(relativePath));
+}
+
+void AdaptersTest::fileListRaisesPathChangeInsideTheAssignment() {
+    MakeFolder("a");
+    MakeFile("a/one.txt");
+    FileList file1;
+    QStringList seen;
+    connect(&file1, &FileList::PathChange, this,
+            [&] { seen << file1.Path() + ":" + QString::number(file1.ListCount()); });
+
+    file1.SetPath(root + "/a");
+    QCOMPARE(seen, QStringList{root + "/a:1"});
+    file1.SetPath(root + "/a");
+    QCOMPARE(seen.size(), 1);
+}
+
+void AdaptersTest::fileListPatternRelistsWithoutNotification() {
+    for (const char* name : {"b.TXT", "a.txt", "c.doc", "README"}) {
+        MakeFile(name);
+    }
+    FileList file1;
+    file1.SetPath(root);
+    QSignalSpy pathChanges(&file1, &FileList::PathChange);
+
+    file1.SetPattern("*.txt");
+    QCOMPARE(file1.ListCount(), 2);
+    QCOMPARE(file1.List(0), "a.txt");
+    QCOMPARE(file1.List(1), "b.TXT");
+    file1.SetPattern("*.*");
+    QCOMPARE(file1.ListCount(), 4);
+    MakeFile("d.txt");
+    file1.SetPattern("*.*");
+    QCOMPARE(file1.ListCount(), 5);
+    QCOMPARE(pathChanges.count(), 0);
+}
+
+void AdaptersTest::folderListRaisesChangeOnlyForANewFolder() {
+    MakeFolder("a/b");
+    DriveFolders drives({{"/", {}}}, root);
+    FolderList dir1(drives);
+    QStringList seen;
+    connect(&dir1, &FolderList::Change, this, [&] { seen << dir1.Path(); });
+
+    QVERIFY(dir1.SetPath(root + "/a/"));
+    QVERIFY(dir1.SetPath(root + "/a"));
+    QVERIFY(dir1.SetPath(root + "/a/b/.."));
+    QVERIFY(dir1.SetPath(root + "/a/b"));
+    QCOMPARE(seen, (QStringList{root + "/a", root + "/a/b"}));
+}
+
+void AdaptersTest::folderListKeepsItsFolderWhenItCannotOpen() {
+    MakeFile("plain.txt");
+    DriveFolders drives({{"/", {}}, {root + "/nodisk", "EMPTY"}}, root);
+    FolderList dir1(drives);
+    QVERIFY(dir1.SetPath(root));
+    QSignalSpy changes(&dir1, &FolderList::Change);
+
+    QVERIFY(!dir1.SetPath(root + "/missing"));
+    QVERIFY(!dir1.SetPath(root + "/plain.txt"));
+    QVERIFY(!dir1.SetPath(root + "/nodisk [EMPTY]"));
+    QVERIFY(!dir1.SetPath(QString()));
+    QCOMPARE(dir1.Path(), root);
+    QCOMPARE(changes.count(), 0);
+}
+
+void AdaptersTest::folderListShowsAncestorsAndVisibleSubfolders() {
+    for (const char* folder : {"top/sub10", "top/sub2", "top/Beta", "top/.hidden"}) {
+        MakeFolder(folder);
+    }
+    MakeFile("top/file.txt");
+    DriveFolders drives({{"/", {}}}, root);
+    FolderList dir1(drives);
+    QVERIFY(dir1.SetPath(root + "/top"));
+
+    QStringList shown;
+    for (int i = 0; i < dir1.count(); ++i) {
+        shown << dir1.item(i)->text();
+    }
+    QStringList expected{"/"};
+    expected << root.split('/', Qt::SkipEmptyParts) << "top"
+             << "Beta"
+             << "sub2"
+             << "sub10";
+    QCOMPARE(shown, expected);
+    QCOMPARE(dir1.currentItem()->text(), "top");
+}
+
+void AdaptersTest::folderListOpensADrivesCurrentFolder() {
+    MakeFolder("vol/deep/er");
+    const Volume stick{root + "/vol", "STICK"};
+    DriveFolders drives({{"/", {}}, stick}, root);
+    FolderList dir1(drives);
+    QVERIFY(dir1.SetPath(root));
+
+    QVERIFY(dir1.SetPath(root + "/vol [STICK]"));
+    QCOMPARE(dir1.Path(), root + "/vol");
+    QVERIFY(dir1.SetPath(root + "/vol/deep"));
+    QVERIFY(dir1.SetPath("/"));
+    QCOMPARE(dir1.Path(), root);
+    QVERIFY(dir1.SetPath(root + "/vol [STICK]"));
+    QCOMPARE(dir1.Path(), root + "/vol/deep");
+
+    // The current folder has gone: its nearest ancestor on the drive stands in.
+    QVERIFY(dir1.SetPath(root + "/vol/deep/er"));
+    QVERIFY(dir1.SetPath(root));
+    QVERIFY(QDir(root + "/vol/deep").removeRecursively());
+    QVERIFY(dir1.SetPath(root + "/vol [STICK]"));
+    QCOMPARE(dir1.Path(), root + "/vol");
+}
+
+void AdaptersTest::driveListRaisesChangeOnlyForANewDrive() {
+    MakeFolder("vol");
+    DriveFolders drives({{"/", {}}, {root + "/vol", "STICK"}}, root);
+    DriveList drive1(drives);
+    QCOMPARE(drive1.Drive(), "/");
+    QStringList seen;
+    connect(&drive1, &DriveList::Change, this, [&] { seen << drive1.Drive(); });
+
+    drive1.SetDrive(root + "/vol [STICK]");
+    drive1.SetDrive(root + "/vol [STICK]");
+    drive1.SetDrive(QString());
+    drive1.SetDrive("/nowhere");
+    QCOMPARE(seen, QStringList{root + "/vol [STICK]"});
+
+    drive1.ShowVolumeOf(root + "/elsewhere");
+    QCOMPARE(drive1.Drive(), "/");
+    QCOMPARE(seen.size(), 1);
+    drive1.setCurrentIndex(1);
+    QCOMPARE(seen.size(), 2);
+}
+
+void AdaptersTest::renameListReportsDeleteAs46() {
+    RenameListView list;
+    list.AddItem("a.txt");
+    QList<QPair<int, int>> keys;
+    connect(&list, &RenameListView::KeyDown, this, [&](int code, int shift) {
+        keys.append({code, shift});
+    });
+
+    QTest::keyClick(&list, Qt::Key_Delete);
+    QTest::keyClick(&list, Qt::Key_Delete, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_A);
+    // The modifiers are keys of their own, reported as they go down.
+    QCOMPARE(keys, (QList<QPair<int, int>>{{46, 0}, {16, 1}, {17, 3}, {46, 3}, {65, 0}}));
+}
+
+void AdaptersTest::renameListTypeAheadMovesToTheNextMatchingRow() {
+    RenameListView list;
+    for (const char* name : {"apple", "banana", "avocado", "Apricot", "cherry"}) {
+        list.AddItem(name);
+    }
+    QList<int> rows;
+    for (const char* letter : {"a", "a", "A", "a", "c", "z"}) {
+        list.keyboardSearch(letter);
+        rows << list.currentIndex().row();
+    }
+    QCOMPARE(rows, (QList<int>{0, 2, 3, 0, 4, 4}));
+    QCOMPARE(list.SelectedRows(), std::vector<int>{4});
+}
+
+void AdaptersTest::renameListRemoveItemMovesSelectionWithTheRows() {
+    RenameListView list;
+    list.ColumnCount(2);
+    for (const char* name : {"r0", "r1", "r2"}) {
+        list.AddItem(name);
+    }
+    list.Model().SetNewName(2, "new2");
+    list.selectionModel()->select(list.Model().index(2, 0),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    list.RemoveItem(0);
+    QCOMPARE(list.ListCount(), 2);
+    QCOMPARE(list.List(0, 0), "r1");
+    QCOMPARE(list.List(1, 0), "r2");
+    QCOMPARE(list.List(1, 1), "new2");
+    QVERIFY(!list.Selected(0));
+    QVERIFY(list.Selected(1));
+    QCOMPARE(list.SelectedRows(), std::vector<int>{1});
+    list.Clear();
+    list.Clear();
+    QCOMPARE(list.ListCount(), 0);
+}
+
+void AdaptersTest::keyCodes_data() {
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<int>("code");
+    QTest::newRow("delete") << int(Qt::Key_Delete) << 46;
+    QTest::newRow("letter") << int(Qt::Key_Q) << 81;
+    QTest::newRow("digit") << int(Qt::Key_7) << 55;
+    QTest::newRow("function") << int(Qt::Key_F5) << 116;
+    QTest::newRow("enter/keypad") << int(Qt::Key_Enter) << 13;
+    QTest::newRow("arrow/down") << int(Qt::Key_Down) << 40;
+    QTest::newRow("no-code") << int(Qt::Key_Eacute) << 0;
+}
+
+void AdaptersTest::keyCodes() {
+    QFETCH(int, qtKey);
+    QFETCH(int, code);
+    QCOMPARE(VbKeyCode(qtKey), code);
+}
+
+QTEST_MAIN(AdaptersTest)
+#include "AdaptersTest.moc"
