@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -105,6 +106,12 @@ void Form1::CreateControls() {
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->setEditText("*");
+    // A folder may hold thousands of extensions: rows of one height are laid out without
+    // measuring each, and the drop-down may be wider than the narrow field.
+    auto* entries = static_cast<QListView*>(Combo1->view());
+    entries->setUniformItemSizes(true);
+    entries->setTextElideMode(Qt::ElideNone);
+    entries->setMinimumWidth(twips.Pixels(1815));
     Label10->setBuddy(Combo1);
 
     Frame4 = frame("Frame4", 2880, 1080, 1815, 2175, "Search and Replace");
