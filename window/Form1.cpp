@@ -50,7 +50,11 @@ void Form1::ConnectHandlers() {
     onSelected(Option3, &Form1::Option3_Click);
     onSelected(Option4, &Form1::Option4_Click);
     onSelected(Option5, &Form1::Option5_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(cmdCreateBatch, &QPushButton::clicked, this, &Form1::cmdCreateBatch_Click);
+    connect(ListBox1, &RenameListView::KeyDown, this, &Form1::ListBox1_KeyDown);
 }
 
 void Form1::Form1_Load() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryLookup.h"
+#include "platform/FileOperations.h"
 #include "platform/Volumes.h"
 #include "window/DriveFolders.h"
 
@@ -14,6 +15,7 @@ class FileList;
 class FolderList;
 class MessagePresenter;
 class RenameListView;
+struct Message;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -59,7 +61,11 @@ public:
     void Option3_Click();
     void Option4_Click();
     void Option5_Click();
+    void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
+    void cmdCreateBatch_Click();
+    void ListBox1_KeyDown(int keyCode, int shift);
 
     void UpdatePreview();
     void EnableControls();
@@ -122,10 +128,13 @@ private:
     void SetTabOrder();
     void ConnectHandlers();
     void ApplyControlStates(bool rulesEnabled, bool okEnabled, bool batchEnabled);
+    void Show(const Message& message);
+    void StartProgress(int steps);
 
     DriveFolders drives;
     MessagePresenter& messages;
     QStringList programArguments;
     QStringList commandLine;
     StoredNameLookup directoryLookup;
+    PosixFileOperations fileOperations;
 };

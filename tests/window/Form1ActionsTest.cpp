@@ -1,0 +1,232 @@
+#include "preview/RenameListModel.h"
+#include "window/FolderList.h"
+#include "window/Form1.h"
+#include "window/MessagePresenter.h"
+#include "window/RenameListView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Records each message, and the progress bar's value at that moment.
+class RecordingPresenter final : public MessagePresenter {
+public:
+    void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
+        static const char* const icons[] = {"", " (information)", " (warning)", " (critical)"};
+        shown << caption + ": " + text + icons[int(icon)];
+        barValues << (bar ? bar->value() : -1);
+    }
+
+    QStringList shown;
+    QList<int> barValues;
+    QProgressBar* bar = nullptr;
+};
+
+} // namespace
+
+// The buttons and keys that act on the list and on disk, and a start with files on the
+// command line.
+class Form1ActionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void rowByRowRenamesEveryRowAndReportsARefusedOne();
+    void rowByRowWithAnEmptyListStillFinishes();
+    void searchAndReplaceEditsTheNewNamesAndEmptiesTheFields();
+    void deleteRemovesTheSelectedRowsOnly();
+    void batchFileIsWrittenAndOpened();
+    void commandLineFilesAreListedInArgumentOrder();
+    void oneCommandLineArgumentIsIgnored();
+
+private:
+    std::unique_ptr<Form1> MakeForm(const QStringList& arguments = {});
+    void MakeFile(const QString& relativePath, const QByteArray& content = {});
+    QStringList Files(const QString& relativeFolder) const;
+
+    std::unique_ptr<QTemporaryDir> temp;
+    QString root;
+    RecordingPresenter messages;
+};
+
+void Form1ActionsTest::init() {
+    temp = std::make_unique<QTemporaryDir>();
+    QVERIFY(temp->isValid());
+    root = QDir(temp->path()).canonicalPath();
+    messages.shown.clear();
+    messages.barValues.clear();
+}
+
+void Form1ActionsTest::MakeFile(const QString& relativePath, const QByteArray& content) {
+    const QString path = root + '/' + relativePath;
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QStringList Form1ActionsTest::Files(const QString& relativeFolder) const {
+    return QDir(root + '/' + relativeFolder).entryList(QDir::Files, QDir::Name);
+}
+
+std::unique_ptr<Form1> Form1ActionsTest::MakeForm(const QStringList& arguments) {
+    QDir().mkpath(root + "/start");
+    auto form =
+        std::make_unique<Form1>(Form1Setup{{{"/", {}}}, root + "/start", arguments}, messages);
+    messages.bar = form->ProgressBar1;
+    form->Form1_Load();
+    return form;
+}
+
+void Form1ActionsTest::rowByRowRenamesEveryRowAndReportsARefusedOne() {
+    MakeFile("start/a.txt", "A");
+    MakeFile("start/b.txt", "B");
+    MakeFile("start/c.txt", "C");
+    const auto form = MakeForm();
+    form->Check1->setChecked(true);
+    form->Text4->setText("*#");
+    QCOMPARE(form->ListBox1->List(1, 1), "b2.txt");
+    MakeFile("start/b2.txt", "taken");
+    form->Option2->setChecked(true);
+
+    form->Command1_Click();
+    QCOMPARE(messages.shown,
+             (QStringList{"Error Renaming File: Cannot rename b.txt to b2.txt: A file with that "
+                          "name already exists. (warning)",
+                          "Rename status: Finished Renaming Files (information)"}));
+    QCOMPARE(messages.barValues.last(), 3);
+    QCOMPARE(form->ProgressBar1->value(), 0);
+    QCOMPARE(form->ProgressBar1->maximum(), 3);
+    QCOMPARE(Files("start"), (QStringList{"a1.txt", "b.txt", "b2.txt", "c3.txt"}));
+    QFile kept(root + "/start/b2.txt");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), "taken");
+    QCOMPARE(form->ListBox1->List(0, 0), "a.txt");
+}
+
+void Form1ActionsTest::rowByRowWithAnEmptyListStillFinishes() {
+    const auto form = MakeForm();
+    form->Option2->setChecked(true);
+    form->Command1_Click();
+    QCOMPARE(messages.shown, QStringList{"Rename status: Finished Renaming Files (information)"});
+    QCOMPARE(messages.barValues, QList<int>{0});
+    QCOMPARE(form->ProgressBar1->maximum(), 1);
+    QCOMPARE(form->ProgressBar1->value(), 0);
+}
+
+void Form1ActionsTest::searchAndReplaceEditsTheNewNamesAndEmptiesTheFields() {
+    MakeFile("start/Banana.txt");
+    MakeFile("start/aba");
+    const auto form = MakeForm();
+    form->Text2->setText("a");
+    form->Text3->setText("aa");
+
+    form->Command3_Click();
+    QCOMPARE(messages.shown,
+             QStringList{"Search and Replace status: Search and Replace Finished (information)"});
+    QCOMPARE(messages.barValues, QList<int>{2});
+    QCOMPARE(form->ListBox1->List(0, 1), "aabaa");
+    QCOMPARE(form->ListBox1->List(1, 1), "Baanaanaa.txt");
+    QCOMPARE(form->ListBox1->List(1, 0), "Banana.txt");
+    QCOMPARE(form->Text2->text(), "");
+    QCOMPARE(form->Text3->text(), "");
+    QCOMPARE(form->ProgressBar1->value(), 0);
+    QCOMPARE(Files("start"), (QStringList{"Banana.txt", "aba"}));
+}
+
+void Form1ActionsTest::deleteRemovesTheSelectedRowsOnly() {
+    for (const char* name : {"start/r0", "start/r1", "start/r2", "start/r3"}) {
+        MakeFile(name);
+    }
+    const auto form = MakeForm();
+    auto* selection = form->ListBox1->selectionModel();
+    const auto rows = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+    selection->select(form->ListBox1->Model().index(0, 0), rows);
+    selection->select(form->ListBox1->Model().index(2, 0), rows);
+
+    QTest::keyClick(form->ListBox1, Qt::Key_X);
+    QCOMPARE(form->ListBox1->ListCount(), 4);
+    QTest::keyClick(form->ListBox1, Qt::Key_Delete);
+    QCOMPARE(form->ListBox1->ListCount(), 2);
+    QCOMPARE(form->ListBox1->List(0, 0), "r1");
+    QCOMPARE(form->ListBox1->List(1, 0), "r3");
+    QCOMPARE(form->Label12->text(), "4");
+    QCOMPARE(form->nLastArg, -2);
+    QCOMPARE(Files("start").size(), 4);
+}
+
+void Form1ActionsTest::batchFileIsWrittenAndOpened() {
+    MakeFile("start/a b.txt");
+    // A stand-in for the desktop's opener records what it was asked to open.
+    MakeFile("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/opened\"\n");
+    QFile::setPermissions(root + "/bin/xdg-open", QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(root + "/bin:") + oldPath);
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(root);
+    const auto form = MakeForm();
+
+    form->cmdCreateBatch_Click();
+    QDir::setCurrent(oldCurrent);
+    qputenv("PATH", oldPath);
+    QCOMPARE(messages.shown, QStringList{});
+    QFile script(root + "/tolvane.bat");
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    QCOMPARE(script.readAll(),
+             "RENAME \"" + QFile::encodeName(root) + "/start/a b.txt\" \"a b.txt\"\r\n");
+    QFile opened(root + "/bin/opened");
+    QTRY_VERIFY(opened.exists() && opened.size() > 0);
+    QVERIFY(opened.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(opened.readAll()), root + "/tolvane.bat");
+}
+
+void Form1ActionsTest::commandLineFilesAreListedInArgumentOrder() {
+    MakeFile("start/elsewhere.doc");
+    MakeFile("given/b.txt");
+    MakeFile("given/a.txt");
+    MakeFile("given/c.png");
+    const auto form = MakeForm({root + "/given/b.txt", "", root + "/given/a.txt"});
+
+    QCOMPARE(form->nLastArg, 1);
+    QCOMPARE(form->Dir1->Path(), root + "/given");
+    QCOMPARE(form->ListBox1->ListCount(), 2);
+    QCOMPARE(form->ListBox1->List(0, 0), "b.txt");
+    QCOMPARE(form->ListBox1->List(1, 0), "a.txt");
+    QCOMPARE(form->Label12->text(), "2");
+    QStringList entries;
+    for (int i = 0; i < form->Combo1->count(); ++i) {
+        entries << form->Combo1->itemText(i);
+    }
+    QCOMPARE(entries, (QStringList{"*", "TXT", "PNG"}));
+
+    // Later refills list the same files again, whatever the folder or the filter.
+    const int png = form->Combo1->findText("PNG");
+    form->Combo1->setCurrentIndex(png);
+    emit form->Combo1->activated(png);
+    QCOMPARE(form->ListBox1->List(0, 0), "b.txt");
+    QVERIFY(form->Dir1->SetPath(root + "/start"));
+    QCOMPARE(form->ListBox1->ListCount(), 2);
+    QCOMPARE(form->ListBox1->List(1, 0), "a.txt");
+}
+
+void Form1ActionsTest::oneCommandLineArgumentIsIgnored() {
+    MakeFile("start/here.txt");
+    MakeFile("given/b.txt");
+    const auto form = MakeForm({root + "/given/b.txt"});
+    QCOMPARE(form->nLastArg, 0);
+    QCOMPARE(form->Dir1->Path(), root + "/start");
+    QCOMPARE(form->ListBox1->List(0, 0), "here.txt");
+}
+
+QTEST_MAIN(Form1ActionsTest)
+#include "Form1ActionsTest.moc"
