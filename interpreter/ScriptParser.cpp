@@ -17,6 +17,8 @@ ScriptCommand Refused(int lineNumber, const QString& reason) {
 
 // "%%" stands for one "%"; a "%" alone is kept as it is, never expanded.
 QString UndoublePercent(const QString& text) {
+    if (!text.contains(QLatin1String("%%")))
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -11,9 +11,9 @@ namespace {
 
 // Writes, flushes and closes the new file, then puts it in the target's place.
 int FillAndReplace(FileOperations& ops, const QByteArray& temporary, const QByteArray& target,
-                   const QByteArray& content, int fd) {
+                   const QByteArray& content, Durability durability, int fd) {
     int error = ops.WriteAll(fd, content);
-    if (error == 0)
+    if (error == 0 && durability == Durability::Flushed)
         error = ops.Sync(fd);
     const int closeError = ops.Close(fd);
     if (error == 0)
@@ -28,7 +28,7 @@ int FillAndReplace(FileOperations& ops, const QByteArray& temporary, const QByte
 } // namespace
 
 QString WriteFileSafely(const QString& targetPath, const QByteArray& content, FileOperations& ops,
-                        int mode) {
+                        Durability durability, int mode) {
     const QByteArray target = QFile::encodeName(targetPath);
     int error = EEXIST;
     for (int attempt = 0; attempt < 8 && error == EEXIST; ++attempt) {
@@ -37,7 +37,7 @@ QString WriteFileSafely(const QString& targetPath, const QByteArray& content, Fi
         int fd = -1;
         error = ops.OpenExclusive(temporary, mode, fd);
         if (error == 0)
-            error = FillAndReplace(ops, temporary, target, content, fd);
+            error = FillAndReplace(ops, temporary, target, content, durability, fd);
     }
     if (error == 0)
         return {};

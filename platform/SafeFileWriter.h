@@ -5,10 +5,15 @@
 
 class FileOperations;
 
+// Flushed: forced to disk before it takes the target's place (a file the user keeps). Transient:
+// left to the page cache (a file read back at once and rewritten at the next use, where a forced
+// write would cost a journal commit, tens of milliseconds on ext4, for nothing).
+enum class Durability { Flushed, Transient };
+
 // Writes a whole file so that what stands at its path is never followed: the bytes go into a new
-// file beside it (O_CREAT|O_EXCL|O_NOFOLLOW), are flushed to disk, and the new file is then
-// renamed over the path. A link planted at the path is replaced, not written through; QSaveFile
-// follows such a link. On failure the target is left as it was and no temporary file remains.
-// Returns an empty text on success, else a message that names the file and the reason.
+// file beside it (O_CREAT|O_EXCL|O_NOFOLLOW), are written (and flushed to disk), and the new file
+// is then renamed over the path. A link planted at the path is replaced, not written through;
+// QSaveFile follows such a link. On failure the target is left as it was and no temporary file
+// remains. Returns an empty text on success, else a message that names the file and the reason.
 QString WriteFileSafely(const QString& targetPath, const QByteArray& content, FileOperations& ops,
-                        int mode = 0644);
+                        Durability durability = Durability::Flushed, int mode = 0644);

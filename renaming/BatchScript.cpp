@@ -36,23 +36,35 @@ QString Shown(QString name) {
     return name;
 }
 
-QString Scripted(const QString& text) {
-    QString doubled = text;
-    return doubled.replace(QLatin1Char('%'), QLatin1String("%%"));
+// Appends the text with "%" doubled; most names hold none, and are appended whole.
+void AppendScripted(QString& script, const QString& text) {
+    if (!text.contains(QLatin1Char('%'))) {
+        script += text;
+        return;
+    }
+    for (const QChar c : text) {
+        script += c;
+        if (c == QLatin1Char('%'))
+            script += c;
+    }
 }
 
 } // namespace
 
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path) {
     const QString prefix = FolderPrefix(file1Path);
+    const bool prefixUnscriptable = Unscriptable(prefix);
     const std::vector<RenameRow>& rows = list.rows();
     QStringList refused;
     qsizetype refusedCount = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (!Unscriptable(SourcePath(rows[i], prefix)) && !Unscriptable(rows[i].newName))
+        const RenameRow& row = rows[i];
+        const bool folderUnscriptable =
+            row.folder.isEmpty() ? prefixUnscriptable : Unscriptable(row.folder);
+        if (!folderUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName))
             continue;
         if (++refusedCount <= RowsNamed)
-            refused << QStringLiteral("row %1: %2").arg(i + 1).arg(Shown(rows[i].oldName));
+            refused << QStringLiteral("row %1: %2").arg(i + 1).arg(Shown(row.oldName));
     }
     if (refusedCount > RowsNamed)
         refused << QStringLiteral("and %1 more rows.").arg(refusedCount - RowsNamed);
@@ -62,21 +74,27 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
                     QLatin1Char('\n') + refused.join(QLatin1Char('\n'))};
 
     QString text;
+    text.reserve(qsizetype(rows.size()) * (prefix.size() + 48));
     for (const RenameRow& row : rows) {
-        text += QLatin1String("RENAME \"") + Scripted(SourcePath(row, prefix)) +
-                QLatin1String("\" \"") + Scripted(row.newName) + QLatin1String("\"\r\n");
+        text += QLatin1String("RENAME \"");
+        AppendScripted(text, row.folder.isEmpty() ? prefix : FolderPrefix(row.folder));
+        AppendScripted(text, row.oldName);
+        text += QLatin1String("\" \"");
+        AppendScripted(text, row.newName);
+        text += QLatin1String("\"\r\n");
     }
     return {QFile::encodeName(text), {}};
 }
 
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
-                                const QString& file1Path, FileOperations& ops) {
+                                const QString& file1Path, FileOperations& ops,
+                                Durability durability) {
     const QString folder = strBatchFolder.isEmpty() ? QDir::currentPath() : strBatchFolder;
     const QString scriptPath = FolderPrefix(folder) + BatchFileName;
     const BatchScriptText script = BuildBatchScript(list, file1Path);
     if (!script.ok())
         return {scriptPath, script.refusal};
-    return {scriptPath, WriteFileSafely(scriptPath, script.bytes, ops)};
+    return {scriptPath, WriteFileSafely(scriptPath, script.bytes, ops, durability)};
 }
 
 std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& file1Path,

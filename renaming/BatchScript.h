@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SafeFileWriter.h"
 #include "renaming/Message.h"
 
 #include <QByteArray>
@@ -37,7 +38,8 @@ inline const QString BatchFileName = QStringLiteral("tolvane.bat");
 // safe writer: a new file renamed over the old one, so a rewrite replaces it and a link planted
 // there is replaced, never followed. Nothing is written when a row is refused.
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
-                                const QString& file1Path, FileOperations& ops);
+                                const QString& file1Path, FileOperations& ops,
+                                Durability durability = Durability::Flushed);
 
 // The "&Batch File" button: the script in the current folder, then opened in the desktop's
 // editor. Returns the message to show when either failed.

@@ -87,7 +87,10 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount) {
 Message RenameByScript(const RenameListModel& list, const QString& file1Path,
                        const QString& scriptFolder, const QString& interpreterPath,
                        FileOperations& ops) {
-    const BatchFileOutcome written = WriteBatchFile(scriptFolder, list, file1Path, ops);
+    // The script is read back at once and rewritten at the next run: forcing it to disk first
+    // would only add a journal commit.
+    const BatchFileOutcome written =
+        WriteBatchFile(scriptFolder, list, file1Path, ops, Durability::Transient);
     if (!written.ok())
         return Warning(written.error);
     return ScriptRunMessage(RunInterpreter(interpreterPath, written.scriptPath), list.ListCount());

@@ -17,7 +17,8 @@ private slots:
     void dueAgainOnceTheIntervalPassed() {
         ProgressPacer pacer(100, 1);
         QVERIFY(pacer.Due(1));
-        QTRY_VERIFY(pacer.Due(2));
+        bool due = false; // Due() restarts the interval, so keep the first yes
+        QTRY_VERIFY((due = due || pacer.Due(2)));
     }
 };
 

@@ -1,0 +1,157 @@
+// The two ways of renaming against the physical limit, a bare loop of renameat2(RENAME_NOREPLACE)
+// over the same files in the same run, on tmpfs and on disk; then search-and-replace and row
+// removal over big lists. Targets: script within 1.5x of the bare loop, per-row within 2x,
+// search-and-replace and removal of 100,000 rows under 100 ms each.
+
+#include "platform/FileOperations.h"
+#include "preview/RenameListModel.h"
+#include "renaming/RowRemoval.h"
+#include "renaming/RowRenamer.h"
+#include "renaming/ScriptRunner.h"
+#include "renaming/SearchReplace.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QString Name(char generation, int i) {
+    return QStringLiteral("%1%2.dat").arg(QLatin1Char(generation)).arg(i, 6, 10, QLatin1Char('0'));
+}
+
+void MakeFiles(const QString& folder, int count) {
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + Name('a', i)).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
+double BareLoop(const QString& folder, int count, char from, char to) {
+    std::vector<std::pair<QByteArray, QByteArray>> paths;
+    for (int i = 0; i < count; ++i)
+        paths.emplace_back(QFile::encodeName(folder + QLatin1Char('/') + Name(from, i)),
+                           QFile::encodeName(folder + QLatin1Char('/') + Name(to, i)));
+    QElapsedTimer timer;
+    timer.start();
+    int failed = 0;
+    for (const auto& [source, target] : paths)
+        failed += ::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(),
+                              RENAME_NOREPLACE) != 0;
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (failed)
+        std::printf("  bare loop: %d failed\n", failed);
+    return ms;
+}
+
+void FillList(RenameListModel& list, int count, char from, char to) {
+    std::vector<RenameRow> rows;
+    rows.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+        rows.push_back({Name(from, i), Name(to, i), {}});
+    list.Clear();
+    list.AppendRows(std::move(rows));
+}
+
+double PerRow(const QString& folder, int count, char from, char to) {
+    RenameListModel list;
+    FillList(list, count, from, to);
+    PosixFileOperations ops;
+    int failed = 0;
+    QElapsedTimer timer;
+    timer.start();
+    RenameRowByRow(list, folder, ops, [](int) {}, [&](const RowFailure&) { ++failed; });
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (failed)
+        std::printf("  per-row: %d failed\n", failed);
+    return ms;
+}
+
+double Script(const QString& folder, const QString& scriptFolder, int count, char from, char to) {
+    RenameListModel list;
+    FillList(list, count, from, to);
+    PosixFileOperations ops;
+    QElapsedTimer timer;
+    timer.start();
+    const Message message = RenameByScript(list, folder, scriptFolder, TOLVANE_CMD, ops);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (message.text != QLatin1String("Finished renaming files!"))
+        std::printf("  script: %s\n", qPrintable(message.text.left(200)));
+    return ms;
+}
+
+void Methods(const char* where, const QString& base) {
+    for (const int count : {1000, 32767, 100000}) {
+        QTemporaryDir dir(base + QStringLiteral("/bench_renaming-XXXXXX"));
+        QTemporaryDir scripts(base + QStringLiteral("/bench_scripts-XXXXXX"));
+        MakeFiles(dir.path(), count);
+        // The baseline runs before and after the methods, so that a directory that grows slower
+        // or faster as it is reworked weighs on both sides alike.
+        const double bareBefore = BareLoop(dir.path(), count, 'a', 'b');
+        const double perRow = PerRow(dir.path(), count, 'b', 'c');
+        const double script = Script(dir.path(), scripts.path(), count, 'c', 'd');
+        const double bareAfter = BareLoop(dir.path(), count, 'd', 'e');
+        const double bare = (bareBefore + bareAfter) / 2;
+        std::printf("%-6s %7d files: bare loop %8.1f ms | per-row %8.1f ms (%.2fx, target 2x) | "
+                    "script %8.1f ms (%.2fx, target 1.5x)\n",
+                    where, count, bare, perRow, perRow / bare, script, script / bare);
+    }
+}
+
+void ListEdits() {
+    const int count = 100000;
+    RenameListModel list;
+    std::vector<RenameRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({Name('a', i), QStringLiteral("IMG_%1 holiday.jpg").arg(i, 6, 10, QLatin1Char('0')), {}});
+    list.AppendRows(std::move(rows));
+    QElapsedTimer timer;
+    timer.start();
+    SearchAndReplace(list, QStringLiteral("IMG_"), QStringLiteral("Photo "), [](int) {});
+    std::printf("search-and-replace over %d rows: %.1f ms (target < 100 ms)\n", count,
+                timer.nsecsElapsed() / 1e6);
+
+    std::vector<int> every;
+    for (int i = 0; i < count; ++i)
+        every.push_back(i);
+    int nLastArg = 0;
+    timer.start();
+    RemoveSelectedRows(list, every, nLastArg);
+    std::printf("removal of %d selected rows (all): %.1f ms (target < 100 ms)\n", count,
+                timer.nsecsElapsed() / 1e6);
+
+    std::vector<RenameRow> doubled;
+    for (int i = 0; i < 2 * count; ++i)
+        doubled.push_back({Name('a', i), Name('b', i), {}});
+    list.AppendRows(std::move(doubled));
+    std::vector<int> everyOther;
+    for (int i = 0; i < 2 * count; i += 2)
+        everyOther.push_back(i);
+    timer.start();
+    RemoveSelectedRows(list, everyOther, nLastArg);
+    std::printf("removal of %d selected rows (every other of %d): %.1f ms (target < 100 ms)\n", count,
+                2 * count, timer.nsecsElapsed() / 1e6);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    Methods("tmpfs", QStringLiteral("/dev/shm"));
+    Methods("disk", QStringLiteral("/var/tmp"));
+    ListEdits();
+    struct rusage usage;
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak RSS: %ld MiB\n", usage.ru_maxrss / 1024);
+    return 0;
+}
