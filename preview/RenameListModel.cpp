@@ -39,9 +39,18 @@ int RenameListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RenameListModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    return List(index.row(), index.column());
+    if (role == Qt::DisplayRole)
+        return List(index.row(), index.column());
+    if (index.column() != 1 || m_checks.empty())
+        return {};
+    const RowCheck& check = m_checks[static_cast<std::size_t>(index.row())];
+    if (role == ConflictRole)
+        return check.conflict != Conflict::None;
+    if (role == Qt::ToolTipRole && check.conflict != Conflict::None)
+        return ConflictText(m_rows, check);
+    return {};
 }
 
 int RenameListModel::ListCount() const {
@@ -66,6 +75,7 @@ void RenameListModel::AddItem(const QString& oldName, const QString& folder) {
     beginInsertRows({}, row, row);
     m_rows.push_back({oldName, {}, folder});
     endInsertRows();
+    DropConflicts();
 }
 
 void RenameListModel::Clear() {
@@ -74,6 +84,7 @@ void RenameListModel::Clear() {
     beginRemoveRows({}, 0, ListCount() - 1);
     m_rows.clear();
     endRemoveRows();
+    m_checks.clear();
 }
 
 void RenameListModel::RemoveItem(int row) {
@@ -81,6 +92,7 @@ void RenameListModel::RemoveItem(int row) {
     beginRemoveRows({}, row, row);
     m_rows.erase(m_rows.begin() + row);
     endRemoveRows();
+    DropConflicts();
 }
 
 void RenameListModel::AppendRows(std::vector<RenameRow> newRows) {
@@ -91,6 +103,7 @@ void RenameListModel::AppendRows(std::vector<RenameRow> newRows) {
     m_rows.insert(m_rows.end(), std::make_move_iterator(newRows.begin()),
                   std::make_move_iterator(newRows.end()));
     endInsertRows();
+    DropConflicts();
 }
 
 void RenameListModel::RemoveRows(const std::vector<int>& ascendingRows) {
@@ -105,6 +118,7 @@ void RenameListModel::RemoveRows(const std::vector<int>& ascendingRows) {
             m_rows.erase(m_rows.begin() + block->first, m_rows.begin() + block->last + 1);
             endRemoveRows();
         }
+        DropConflicts();
         return;
     }
     beginResetModel();
@@ -121,6 +135,7 @@ void RenameListModel::RemoveRows(const std::vector<int>& ascendingRows) {
         ++kept;
     }
     m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(kept), m_rows.end());
+    m_checks.clear();
     endResetModel();
 }
 
@@ -128,4 +143,28 @@ void RenameListModel::NewNamesChanged() {
     if (m_rows.empty())
         return;
     emit dataChanged(index(0, 1), index(ListCount() - 1, 1), {Qt::DisplayRole});
+}
+
+void RenameListModel::SetConflicts(std::vector<RowCheck> checks) {
+    Q_ASSERT(checks.empty() || checks.size() == m_rows.size());
+    m_checks = std::move(checks);
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 1), index(ListCount() - 1, 1), {Qt::ToolTipRole, ConflictRole});
+}
+
+std::vector<int> RenameListModel::ConflictingRows() const {
+    std::vector<int> conflicting;
+    for (std::size_t row = 0; row < m_checks.size(); ++row) {
+        if (m_checks[row].conflict != Conflict::None)
+            conflicting.push_back(static_cast<int>(row));
+    }
+    return conflicting;
+}
+
+void RenameListModel::DropConflicts() {
+    if (m_checks.empty())
+        return;
+    m_checks.clear();
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 1), index(ListCount() - 1, 1), {Qt::ToolTipRole, ConflictRole});
 }

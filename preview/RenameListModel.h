@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/ConflictCheck.h"
 #include "preview/RenameRow.h"
 
 #include <QAbstractTableModel>
@@ -10,10 +11,15 @@
 // vector that the logic owns and data() reads on demand, so a list of 100,000 files costs no
 // more than its strings. Whole-column passes write through rows() and then announce one
 // dataChanged over column 1 (NewNamesChanged), never a reset, so the view keeps its selection.
+// Each row may carry the conflict check's verdict on its new name: the reason as column 1's
+// tooltip, and ConflictRole (true on a row that cannot be renamed) for the view to colour by.
+// A change of the rows drops the verdicts, since their row numbers no longer hold.
 class RenameListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    static constexpr int ConflictRole = Qt::UserRole + 1;
+
     explicit RenameListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -37,6 +43,15 @@ public:
     // Call after writing column 1 of many rows through rows().
     void NewNamesChanged();
 
+    // One verdict a row, in row order (CheckConflicts over rows()); one change over column 1.
+    void SetConflicts(std::vector<RowCheck> checks);
+    // Empty when no check has run since the rows last changed.
+    const std::vector<RowCheck>& Conflicts() const { return m_checks; }
+    std::vector<int> ConflictingRows() const;
+
 private:
+    void DropConflicts();
+
     std::vector<RenameRow> m_rows;
+    std::vector<RowCheck> m_checks;
 };
