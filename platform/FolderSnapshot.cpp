@@ -1,0 +1,91 @@
+#include "platform/FolderSnapshot.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+namespace {
+
+// File systems that compare names without case, by their statfs magic: FAT, exFAT, NTFS (the
+// old driver and ntfs3), SMB shares, HFS+.
+bool TypeIgnoresCase(long type) {
+    switch (static_cast<unsigned long>(type) & 0xffffffffUL) {
+    case 0x4d44UL:     // msdos, vfat
+    case 0x2011bab0UL: // exfat
+    case 0x5346544eUL: // ntfs
+    case 0x7366746eUL: // ntfs3
+    case 0xff534d42UL: // cifs
+    case 0xfe534d42UL: // smb2
+    case 0x517bUL:     // smb
+    case 0x482bUL:     // hfs+
+        return true;
+    default:
+        return false;
+    }
+}
+
+QByteArray CaseSwapped(const QByteArray& name) {
+    QByteArray swapped = name;
+    for (char& c : swapped) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return swapped;
+}
+
+bool HasAsciiLetter(const QByteArray& name) {
+    for (char c : name) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+FolderSnapshot ReadFolderSnapshot(const QString& folder) {
+    FolderSnapshot snapshot;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (dir == nullptr) {
+        snapshot.error = errno;
+        snapshot.errorText = QString::fromLocal8Bit(std::strerror(snapshot.error));
+        return snapshot;
+    }
+    while (const dirent* entry = readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        snapshot.names.push_back(QFile::decodeName(entry->d_name));
+    }
+    closedir(dir);
+    snapshot.ignoresCase = FolderIgnoresCase(folder, snapshot.names);
+    return snapshot;
+}
+
+bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names) {
+    const QByteArray prefix = QFile::encodeName(folder) + '/';
+    for (const QString& name : names) {
+        const QByteArray stored = QFile::encodeName(name);
+        if (!HasAsciiLetter(stored))
+            continue;
+        // An entry of its own under the swapped name answers for itself. Inode numbers cannot
+        // decide it: FUSE numbers each name it is asked for anew.
+        const QByteArray swapped = CaseSwapped(stored);
+        const QString swappedName = QFile::decodeName(swapped);
+        if (std::find(names.begin(), names.end(), swappedName) != names.end())
+            return false;
+        struct stat info;
+        return lstat((prefix + swapped).constData(), &info) == 0;
+    }
+    struct statfs info;
+    return statfs(QFile::encodeName(folder).constData(), &info) == 0 &&
+           TypeIgnoresCase(info.f_type);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// What a folder holds before a batch is planned in it: the name of every entry but "." and
+// "..", hidden files and folders included (any of them blocks a new name, and a temporary name
+// must miss them all), and whether its file system ignores case when it looks a name up.
+struct FolderSnapshot {
+    std::vector<QString> names;
+    bool ignoresCase = false;
+    int error = 0;     // errno of opening the folder, 0 when it was read
+    QString errorText; // strerror of error, empty when it was read
+
+    bool ok() const { return error == 0; }
+};
+
+FolderSnapshot ReadFolderSnapshot(const QString& folder);
+
+// Whether the file system of `folder` finds a name in another case. Asked of the folder itself
+// where one of `names` (its entries) holds an ASCII letter: is that name found with its letters'
+// case swapped, where no entry of that name is listed? ext4 folders with case folding and FUSE
+// mounts of FAT, NTFS or exFAT answer only so. Otherwise from the file system's type.
+bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names);
