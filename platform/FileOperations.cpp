@@ -44,7 +44,10 @@ int FileOperations::MoveNoReplace(const QByteArray& from, const QByteArray& to) 
     if (!FlagUnsupported(error))
         return error;
     // link refuses an existing target just as the flag does; a plain rename would replace it.
+    // Where links are refused too (fusefat), no rename here is safe, and the reason says so.
     error = Link(from, to);
+    if (error == EPERM || error == EOPNOTSUPP)
+        return EOPNOTSUPP;
     if (error != 0)
         return error;
     error = Unlink(from);
@@ -104,6 +107,9 @@ QString FileOperations::ReasonFor(int error) {
         return QStringLiteral("A part of the path is not a folder.");
     case EBUSY:
         return QStringLiteral("The file is in use.");
+    case EOPNOTSUPP:
+        return QStringLiteral(
+            "This file system cannot rename a file without the risk of replacing another one.");
     case EIO:
         return QStringLiteral("An input/output error occurred.");
     default:

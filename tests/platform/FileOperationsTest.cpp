@@ -24,6 +24,17 @@ QByteArray Read(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// Runs a program with its output discarded; its exit status, or -1 when it could not run.
+int Quietly(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -176,7 +187,9 @@ private slots:
             << EINVAL << 0 << 0 << true << "A file with that name already exists." << 1
             << QStringList{"new.txt", "old.txt"};
         QTest::newRow("einval/link-unsupported-too")
-            << EINVAL << EPERM << 0 << false << "Permission denied." << 1 << QStringList{"old.txt"};
+            << EINVAL << EPERM << 0 << false
+            << "This file system cannot rename a file without the risk of replacing another one."
+            << 1 << QStringList{"old.txt"};
         QTest::newRow("einval/unlink-fails-rolls-back")
             << EINVAL << 0 << EACCES << false << "Permission denied." << 1
             << QStringList{"old.txt"};
@@ -226,6 +239,30 @@ private slots:
         QProcess::execute("chattr", {"-i", dir.path()});
         QCOMPARE(result.reason, QString("Permission denied."));
         QCOMPARE(Entries(dir.path()), QStringList{"a.txt"});
+    }
+
+    void fileSystemWithoutFlagOrLinks() {
+        // fusefat answers the flag with EINVAL and link with EPERM: no rename there is safe.
+        QTemporaryDir dir;
+        const QString image = dir.filePath("fat.img");
+        const QString mount = dir.filePath("mnt");
+        QVERIFY(QDir().mkdir(mount));
+        if (Quietly("truncate", {"-s", "4M", image}) != 0 || Quietly("mkfs.vfat", {image}) != 0 ||
+            Quietly("fusefat", {"-o", "rw+", image, mount}) != 0)
+            QSKIP("no fusefat mount can be made here (needs mkfs.vfat, fusefat and /dev/fuse)");
+        Put(mount + "/a.txt", "a");
+        Put(mount + "/b.txt", "b");
+        PosixFileOperations ops;
+        const FileResult free = ops.RenameNoReplace(mount + "/a.txt", mount + "/c.txt");
+        const FileResult taken = ops.RenameNoReplace(mount + "/a.txt", mount + "/b.txt");
+        const QStringList after = Entries(mount);
+        const QByteArray a = Read(mount + "/a.txt");
+        Quietly("fusermount", {"-u", mount});
+        QCOMPARE(free.reason, QString("This file system cannot rename a file without the risk of "
+                                      "replacing another one."));
+        QCOMPARE(taken.reason, QString("A file with that name already exists."));
+        QCOMPARE(after, QStringList({"a.txt", "b.txt"}));
+        QCOMPARE(a, QByteArray("a"));
     }
 
     void newNameRefusal_data() {
