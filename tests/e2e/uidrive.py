@@ -330,6 +330,22 @@ class Window:
         click_at(ix + iw // 2, iy + ih // 2)
         wait_for(lambda: 'showing' not in states(lst))
 
+    def message(self, timeout=10.0):
+        """The message box that is up: (box, title, texts)."""
+        return dialog(self.app, timeout)
+
+    def dismiss(self, box):
+        """Presses the box's OK and gives the focus back to the window, as a person's click
+        into it would."""
+        press(find(box, A.ROLE_PUSH_BUTTON, 'OK'))
+        wait_for(lambda: all(k != box for k in self.app))  # another box may follow at once
+        self.focus()
+
+    def progress(self):
+        bar = find(self.frame, A.ROLE_PROGRESS_BAR, 'Progress')
+        v = bar.queryValue()
+        return v.currentValue, v.minimumValue, v.maximumValue
+
     def focus(self):
         focus(self.xid)
 
