@@ -7,8 +7,7 @@
 namespace {
 
 QString AbsoluteArgument(const QString& argument) {
-    const bool drivePath = argument.size() >= 2 && argument[1] == u':';
-    if (argument.isEmpty() || drivePath || argument.startsWith(u'/'))
+    if (argument.isEmpty() || IsDrivePath(argument) || argument.startsWith(u'/'))
         return argument;
     return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
 }

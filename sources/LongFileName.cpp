@@ -2,11 +2,11 @@
 
 #include <QStringList>
 
-namespace {
-
 bool IsDrivePath(const QString& path) {
     return path.size() >= 3 && path[0].isLetter() && path[1] == u':' && path[2] == u'\\';
 }
+
+namespace {
 
 QString LongDrivePath(const QString& shortFileName, const DirectoryLookup& lookup) {
     const QString s = shortFileName + u'\\';

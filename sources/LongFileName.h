@@ -10,3 +10,7 @@
 // separators and its leading "/", and empty components ("//") are passed over. Empty text when
 // some component cannot be found, even when the ones before it were.
 QString GetLongFileName(const QString& shortFileName, const DirectoryLookup& lookup);
+
+// A drive path: a letter, ":" and "\" ("C:\DOCS"). Any other text is a POSIX path, "C:f" too:
+// a colon is an ordinary character in a Linux name.
+bool IsDrivePath(const QString& path);

@@ -26,7 +26,7 @@ private slots:
         QVERIFY(dir.mkpath("plain"));
         QVERIFY(dir.mkpath("photos.2024"));
         for (const char* name : {"Long folder/Report for May.txt", "Long folder/Makefile",
-                                 "Other ünï/b.txt", "plain/Notes"}) {
+                                 "Long folder/C:notes.txt", "Other ünï/b.txt", "plain/Notes"}) {
             QFile file(dir.filePath(QString::fromUtf8(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -62,13 +62,26 @@ private slots:
         QCOMPARE(CommandLineRows(args, 5, lookup).size(), size_t(2));
     }
 
+    void relativeArgumentCountsFromCurrentFolder_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("oldName");
+        QTest::newRow("relative/bare-name") << "Report for May.txt"
+                                            << "Report for May.txt";
+        QTest::newRow("relative/dot-slash-no-dot-in-name") << "./Makefile"
+                                                           << "Makefile";
+        // Taken as a drive path once, which left the row without its folder.
+        QTest::newRow("relative/colon-second-is-no-drive") << "C:notes.txt"
+                                                           << "C:notes.txt";
+    }
     void relativeArgumentCountsFromCurrentFolder() {
+        QFETCH(QString, argument);
+        QFETCH(QString, oldName);
         const QString started = QDir::currentPath();
         QVERIFY(QDir::setCurrent(At("/Long folder")));
-        const std::vector<RenameRow> rows = CommandLineRows({"Report for May.txt"}, 0, lookup);
-        const PathParts parts = CommandLineFolder({"./Makefile"}, lookup);
+        const std::vector<RenameRow> rows = CommandLineRows({argument}, 0, lookup);
+        const PathParts parts = CommandLineFolder({argument}, lookup);
         QVERIFY(QDir::setCurrent(started));
-        QCOMPARE(rows[0].oldName, QString("Report for May.txt"));
+        QCOMPARE(rows[0].oldName, oldName);
         QCOMPARE(rows[0].folder, At("/Long folder"));
         QCOMPARE(parts.strPath, At("/Long folder/"));
     }
