@@ -1,0 +1,107 @@
+""""Batch File" writes tolvane.bat into the program's current folder, one RENAME line per row
+with CR LF, and opens it in the desktop's editor (a stand-in xdg-open first on PATH records what
+it was asked to open). Files keep their names; a second click rewrites the script; a link
+planted at the script's name is replaced, never followed."""
+
+import os
+
+from uidrive import *
+
+SWITCH = 'Specify a template to use for renaming files'
+FILES = ['IMG_2.jpg', 'IMG_1.jpg', '100% sure.jpg', 'notes.txt']
+
+
+def stand_in_editor(root):
+    """A folder holding an xdg-open that appends each argument to a record file."""
+    bin_folder = os.path.join(root, 'bin')
+    os.makedirs(bin_folder)
+    record = os.path.join(root, 'opened.txt')
+    script = os.path.join(bin_folder, 'xdg-open')
+    with open(script, 'w') as f:
+        f.write(f'#!/bin/sh\nfor a in "$@"; do printf "%s\\n" "$a" >>"{record}"; done\n')
+    os.chmod(script, 0o755)
+    return bin_folder, record
+
+
+def read_lines(path):
+    with open(path, encoding='utf-8') as f:
+        return f.read().splitlines()
+
+
+def read_bytes(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
+def batch_file(opts):
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'pics'), FILES)
+        make_files(root, ['victim.txt'], content=lambda name: 'precious')
+        os.symlink(os.path.join(root, 'victim.txt'), os.path.join(folder, 'tolvane.bat'))
+        bin_folder, record = stand_in_editor(root)
+        env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
+        script = os.path.join(folder, 'tolvane.bat')
+        with running([opts.program], cwd=folder, env=env) as w:
+            # The planted link is listed too (a link to a file is a file): narrow to JPG first.
+            w.pick(w.edit('Extension'), 'JPG', editable=True)
+            eventually('JPG rows', w.old_names, ['100% sure.jpg', 'IMG_1.jpg', 'IMG_2.jpg'])
+            click(w.check_box(SWITCH))
+            click(w.edit('Template:'))
+            type_text('Pic ##')
+            eventually('new names', w.new_names, ['Pic 01.jpg', 'Pic 02.jpg', 'Pic 03.jpg'])
+            eventually('"Batch File" is enabled',
+                       lambda: enabled(w.button('Batch File')), True)
+
+            click(w.button('Batch File'))
+            eventually('the editor was asked to open the script', lambda: os.path.exists(record)
+                       and read_lines(record), [script])
+            expected = (f'RENAME "{folder}/100%% sure.jpg" "Pic 01.jpg"\r\n'
+                        f'RENAME "{folder}/IMG_1.jpg" "Pic 02.jpg"\r\n'
+                        f'RENAME "{folder}/IMG_2.jpg" "Pic 03.jpg"\r\n').encode()
+            eventually('script bytes ("%" doubled, CR LF)', lambda: read_bytes(script), expected)
+            check('the planted link is replaced by the script', not os.path.islink(script))
+            check('the file the link pointed to is untouched',
+                  read_bytes(os.path.join(root, 'victim.txt')) == b'precious')
+            check('no file is renamed', sorted(folder_contents(folder)) == sorted(
+                FILES + ['tolvane.bat']))
+            check('no message box', w.app.childCount == 1)
+
+            # Rewritten from the list as it is now, never appended to.
+            click(w.edit('Template:'))
+            key('ctrl+a')
+            type_text('*_#')
+            eventually('new names', w.new_names, ['100% sure_1.jpg', 'IMG_1_2.jpg',
+                                                  'IMG_2_3.jpg'])
+            w.focus()
+            key('alt+b')
+            eventually('the editor was asked again', lambda: read_lines(record), [script, script])
+            expected = (f'RENAME "{folder}/100%% sure.jpg" "100%% sure_1.jpg"\r\n'
+                        f'RENAME "{folder}/IMG_1.jpg" "IMG_1_2.jpg"\r\n'
+                        f'RENAME "{folder}/IMG_2.jpg" "IMG_2_3.jpg"\r\n').encode()
+            eventually('the script holds only the second content', lambda: read_bytes(script),
+                       expected)
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def refused_name(opts):
+    """A name with a double quote cannot be written into a script line safely: no script, a
+    message naming the row, no editor."""
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'odd'), ['say "hi".txt', 'plain.txt'])
+        bin_folder, record = stand_in_editor(root)
+        env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
+        with running([opts.program], cwd=folder, env=env) as w:
+            eventually('rows', w.old_names, ['plain.txt', 'say "hi".txt'])
+            click(w.button('Batch File'))
+            box, title, texts = w.message()
+            shown = '\n'.join(texts)
+            check(f'the message names the row: {shown!r}', 'say "hi".txt' in shown)
+            w.dismiss(box)
+            check('no script written', not os.path.exists(os.path.join(folder, 'tolvane.bat')))
+            check('no editor started', not os.path.exists(record))
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(lambda opts: (batch_file(opts), refused_name(opts)))
