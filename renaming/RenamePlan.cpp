@@ -1,0 +1,116 @@
+#include "renaming/RenamePlan.h"
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+// Temporary names, ".tolvane-swap-N" with the lowest N free in the folder. A name is free when
+// no entry of the folder and no row of it, before or after, carries it (as the folder compares
+// names), so no step can meet it.
+class TemporaryNames {
+public:
+    TemporaryNames(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders)
+        : rows(rows)
+        , folders(folders) {}
+
+    QString In(const QString& folder) {
+        QSet<QString>& used = Used(folder);
+        int& number = nextNumber[folder];
+        QString name;
+        do
+            name = QStringLiteral(".tolvane-swap-%1").arg(++number);
+        while (used.contains(name));
+        used.insert(name);
+        return name;
+    }
+
+private:
+    // Built once per folder, on its first cycle.
+    QSet<QString>& Used(const QString& folder) {
+        const auto found = used.find(folder);
+        if (found != used.end())
+            return found.value();
+        QSet<QString>& names = used[folder];
+        bool ignoresCase = false;
+        for (const FolderNames& listed : folders) {
+            if (listed.folder != folder)
+                continue;
+            ignoresCase = listed.ignoresCase;
+            for (const QString& name : listed.names)
+                names.insert(ignoresCase ? name.toCaseFolded() : name);
+        }
+        for (const RenameRow& row : rows) {
+            if (row.folder != folder)
+                continue;
+            names.insert(ignoresCase ? row.oldName.toCaseFolded() : row.oldName);
+            names.insert(ignoresCase ? row.newName.toCaseFolded() : row.newName);
+        }
+        return names;
+    }
+
+    const std::vector<RenameRow>& rows;
+    const std::vector<FolderNames>& folders;
+    QHash<QString, QSet<QString>> used;
+    QHash<QString, int> nextNumber;
+};
+
+} // namespace
+
+RenamePlan PlanRenames(const std::vector<RenameRow>& rows,
+                       const std::vector<FolderNames>& folders) {
+    const std::vector<RowCheck> checks = CheckConflicts(rows, folders);
+    RenamePlan plan;
+    plan.steps.reserve(rows.size());
+    TemporaryNames temporaries(rows, folders);
+    std::vector<bool> planned(rows.size(), false);
+    std::vector<int> chain;
+    int cycles = 0;
+
+    const auto add = [&](int row, const QString& from, const QString& to, int waitsOn, int cycle) {
+        plan.steps.push_back({row, from, to, waitsOn, cycle});
+        planned[size_t(row)] = true;
+    };
+
+    for (std::size_t start = 0; start < rows.size(); ++start) {
+        const RowCheck& check = checks[start];
+        if (check.conflict != Conflict::None) {
+            plan.refused.push_back({int(start), ConflictText(rows, check)});
+            continue;
+        }
+        if (planned[start])
+            continue;
+        // Follow what this row waits on until a row that waits on nothing still to come, or
+        // back to this row: each row has at most one row waiting on it, so a walk never meets
+        // a row planned on another walk except at its end.
+        chain.assign(1, int(start));
+        bool cycle = false;
+        while (true) {
+            const int next = checks[size_t(chain.back())].waitsOn;
+            if (next < 0 || planned[size_t(next)])
+                break;
+            if (next == int(start)) {
+                cycle = true;
+                break;
+            }
+            chain.push_back(next);
+        }
+        if (!cycle) {
+            for (auto row = chain.rbegin(); row != chain.rend(); ++row) {
+                const RenameRow& entry = rows[size_t(*row)];
+                add(*row, entry.oldName, entry.newName, checks[size_t(*row)].waitsOn, -1);
+            }
+            continue;
+        }
+        // chain[0] waits on chain[1], ..., the last waits on chain[0]: free chain[0]'s name
+        // first, then each row once the name it takes is free, chain[0] last.
+        const RenameRow& first = rows[start];
+        const QString temporary = temporaries.In(first.folder);
+        const int id = cycles++;
+        add(int(start), first.oldName, temporary, -1, id);
+        for (auto row = chain.rbegin(); row != chain.rend() - 1; ++row)
+            add(*row, rows[size_t(*row)].oldName, rows[size_t(*row)].newName, -1, id);
+        add(int(start), temporary, first.newName, -1, id);
+    }
+    return plan;
+}
