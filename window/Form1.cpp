@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,8 +21,14 @@ Form1::Form1(Form1Setup setup, MessagePresenter& messagePresenter, QWidget* pare
     CreateControls();
     // The initial state: the start folder on its drive, every file. No handler has run for
     // these values yet, so they are set before the handlers are connected.
-    Drive1->ShowVolumeOf(setup.startFolder);
-    Dir1->SetPath(setup.startFolder);
+    // A start folder that cannot be opened (removed under a shell that still stands in it)
+    // gives way to the home folder, then the root.
+    for (const QString& folder : {setup.startFolder, QDir::homePath(), QStringLiteral("/")}) {
+        if (Dir1->SetPath(folder)) {
+            break;
+        }
+    }
+    Drive1->ShowVolumeOf(Dir1->Path());
     File1->SetPath(Dir1->Path());
     ConnectHandlers();
 }
