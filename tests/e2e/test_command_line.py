@@ -1,0 +1,127 @@
+"""Started with files, as a file manager's "Open With" hands them over (each path one argument,
+blanks and all), the window works on exactly those files: the folder list on their folder, the
+rows in argument order, the count; "Ok" renames just those files, by either method, and leaves
+the folder's other files alone. One argument alone is ignored."""
+
+import os
+
+from uidrive import *
+
+SWITCH = 'Specify a template to use for renaming files'
+FOLDER = os.path.join('Ünï cødé ƒolder', 'my photos 2024')
+FILES = ['a file.txt', 'b file.txt', 'c ü.txt', 'other.jpg', 'Zoë Ω.jpg']
+PICKED = ['c ü.txt', 'a file.txt', 'Zoë Ω.jpg']
+
+
+def folder_list(w):
+    folders = find(w.frame, A.ROLE_LIST, 'Folder')
+    entries = [folders.getChildAtIndex(i) for i in range(folders.childCount)]
+    return [e.name for e in entries], [e.name for e in entries if 'selected' in states(e)]
+
+
+def setup(root):
+    folder = make_files(os.path.join(root, FOLDER), FILES)
+    elsewhere = make_files(os.path.join(root, 'elsewhere'), ['here.txt'])
+    return folder, elsewhere
+
+
+def listed_and_renamed(opts, method, finished):
+    with scratch() as root:
+        folder, elsewhere = setup(root)
+        argv = [opts.program] + [os.path.join(folder, name) for name in PICKED]
+        with running(argv, cwd=elsewhere,
+                     env=program_environment(os.path.join(root, 'home'))) as w:
+            eventually('rows in argument order', w.old_names, PICKED)
+            eventually('the count', w.file_count, '3')
+            names, chosen = folder_list(w)
+            check(f'the folder list opens the files\' folder: {names}',
+                  names[-3:-1] == ['Ünï cødé ƒolder', 'my photos 2024'] or
+                  names[-2:] == ['Ünï cødé ƒolder', 'my photos 2024'])
+            check(f'and selects it: {chosen}', chosen == ['my photos 2024'])
+            drive = next(w.frame.getChildAtIndex(i) for i in range(w.frame.childCount)
+                         if w.frame.getChildAtIndex(i).getRole() == A.ROLE_COMBO_BOX)
+            check(f'the drive list shows its volume: {drive.name!r}', drive.name == '/')
+            eventually('the filter offers that folder\'s extensions',
+                       lambda: w.combo_entries(w.edit('Extension')), ['*', 'TXT', 'JPG'])
+
+            # Picking an extension lists the same files again.
+            w.pick(w.edit('Extension'), 'JPG', editable=True)
+            eventually('still the command-line files', w.old_names, PICKED)
+
+            click(w.check_box(SWITCH))
+            click(w.edit('Template:'))
+            type_text('Neu_#_*')
+            eventually('new names', w.new_names,
+                       ['Neu_1_c ü.txt', 'Neu_2_a file.txt', 'Neu_3_Zoë Ω.jpg'])
+            w.focus()
+            screenshot(os.path.join(opts.shots, f'command_line_{method[:3].lower()}.png'), w.xid)
+            click(w.option(method))
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            check(f'texts {texts!r}', texts == [finished])
+            w.dismiss(box)
+            eventually('just those files renamed', lambda: folder_contents(folder),
+                       {'Neu_1_c ü.txt': 'c ü.txt', 'Neu_2_a file.txt': 'a file.txt',
+                        'Neu_3_Zoë Ω.jpg': 'Zoë Ω.jpg', 'b file.txt': 'b file.txt',
+                        'other.jpg': 'other.jpg'})
+            check('the start folder is untouched',
+                  folder_contents(elsewhere) == {'here.txt': 'here.txt'})
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def one_argument_is_ignored(opts):
+    with scratch() as root:
+        folder, elsewhere = setup(root)
+        argv = [opts.program, os.path.join(folder, 'a file.txt')]
+        with running(argv, cwd=elsewhere,
+                     env=program_environment(os.path.join(root, 'home'))) as w:
+            eventually('the start folder is listed', w.old_names, ['here.txt'])
+            eventually('its count', w.file_count, '1')
+            check('the folder list stays on the start folder',
+                  folder_list(w)[1] == ['elsewhere'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def files_of_two_folders(opts):
+    """A row whose file is not in the listed folder is refused by name, never renamed in the
+    wrong folder; the others are renamed."""
+    with scratch() as root:
+        folder, elsewhere = setup(root)
+        make_files(folder, ['here.txt'], content=lambda name: 'same name, other folder')
+        argv = [opts.program, os.path.join(folder, 'a file.txt'),
+                os.path.join(elsewhere, 'here.txt')]
+        with running(argv, cwd=root, env=program_environment(os.path.join(root, 'home'))) as w:
+            eventually('both rows by bare name', w.old_names, ['a file.txt', 'here.txt'])
+            check('the folder list shows the first file\'s folder',
+                  folder_list(w)[1] == ['my photos 2024'])
+            click(w.check_box(SWITCH))
+            click(w.edit('Template:'))
+            type_text('x#')
+            eventually('new names', w.new_names, ['x1.txt', 'x2.txt'])
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            shown = '\n'.join(texts)
+            check(f'the other folder\'s row is named: {shown!r}', 'here.txt' in shown)
+            check(f'no success is reported: {shown!r}', 'Finished renaming files!' not in shown)
+            w.dismiss(box)
+            eventually('the first file is renamed, the same-named file of the listed folder not',
+                       lambda: folder_contents(folder),
+                       {'x1.txt': 'a file.txt', 'b file.txt': 'b file.txt', 'c ü.txt': 'c ü.txt',
+                        'other.jpg': 'other.jpg', 'Zoë Ω.jpg': 'Zoë Ω.jpg',
+                        'here.txt': 'same name, other folder'})
+            check('the other folder is untouched',
+                  folder_contents(elsewhere) == {'here.txt': 'here.txt'})
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def run(opts):
+    listed_and_renamed(opts, 'Shell', 'Finished renaming files!')
+    listed_and_renamed(opts, 'API(slow)', 'Finished Renaming Files')
+    one_argument_is_ignored(opts)
+    files_of_two_folders(opts)
+
+
+main(run)
