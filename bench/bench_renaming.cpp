@@ -30,8 +30,9 @@ QString Name(char generation, int i) {
 
 void MakeFiles(const QString& folder, int count) {
     for (int i = 0; i < count; ++i) {
-        const int fd = ::open(QFile::encodeName(folder + QLatin1Char('/') + Name('a', i)).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL, 0644);
+        const int fd =
+            ::open(QFile::encodeName(folder + QLatin1Char('/') + Name('a', i)).constData(),
+                   O_WRONLY | O_CREAT | O_EXCL, 0644);
         if (fd >= 0)
             ::close(fd);
     }
@@ -70,7 +71,8 @@ double PerRow(const QString& folder, int count, char from, char to) {
     int failed = 0;
     QElapsedTimer timer;
     timer.start();
-    RenameRowByRow(list, folder, ops, [](int) {}, [&](const RowFailure&) { ++failed; });
+    RenameRowByRow(
+        list, folder, ops, [](int) {}, [&](const RowFailure&) { ++failed; });
     const double ms = timer.nsecsElapsed() / 1e6;
     if (failed)
         std::printf("  per-row: %d failed\n", failed);
@@ -113,7 +115,9 @@ void ListEdits() {
     RenameListModel list;
     std::vector<RenameRow> rows;
     for (int i = 0; i < count; ++i)
-        rows.push_back({Name('a', i), QStringLiteral("IMG_%1 holiday.jpg").arg(i, 6, 10, QLatin1Char('0')), {}});
+        rows.push_back({Name('a', i),
+                        QStringLiteral("IMG_%1 holiday.jpg").arg(i, 6, 10, QLatin1Char('0')),
+                        {}});
     list.AppendRows(std::move(rows));
     QElapsedTimer timer;
     timer.start();
@@ -139,8 +143,8 @@ void ListEdits() {
         everyOther.push_back(i);
     timer.start();
     RemoveSelectedRows(list, everyOther, nLastArg);
-    std::printf("removal of %d selected rows (every other of %d): %.1f ms (target < 100 ms)\n", count,
-                2 * count, timer.nsecsElapsed() / 1e6);
+    std::printf("removal of %d selected rows (every other of %d): %.1f ms (target < 100 ms)\n",
+                count, 2 * count, timer.nsecsElapsed() / 1e6);
 }
 
 } // namespace
