@@ -7,12 +7,13 @@
 
 namespace {
 
-// The file of the first name: a name in a folder, not the folder itself.
-QString SourceRefusal(const QString& sourcePath) {
-    const QString name = sourcePath.mid(sourcePath.lastIndexOf(QLatin1Char('/')) + 1);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+// Why the line's names cannot be renamed; empty when they can. The first name must name a file
+// in a folder, not the folder itself; the second must be a bare name.
+QString NamesRefusal(const QString& sourcePath, qsizetype nameStart, const QString& newName) {
+    const QStringView name = QStringView(sourcePath).mid(nameStart);
+    if (name.isEmpty() || name == u"." || name == u"..")
         return QStringLiteral("The first name does not name a file.");
-    return {};
+    return NewNameRefusal(newName);
 }
 
 } // namespace
@@ -21,22 +22,18 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
                                    FileOperations& ops) {
     std::vector<LineFailure> failures;
     for (const ScriptCommand& command : commands) {
-        QString reason = command.refusal;
-        if (reason.isEmpty())
-            reason = SourceRefusal(command.sourcePath);
-        if (reason.isEmpty())
-            reason = NewNameRefusal(command.newName);
-        if (reason.isEmpty()) {
-            const QString folder =
-                command.sourcePath.left(command.sourcePath.lastIndexOf(QLatin1Char('/')) + 1);
-            reason = ops.RenameNoReplace(command.sourcePath, folder + command.newName).reason;
-        }
-        if (reason.isEmpty())
+        if (!command.refusal.isEmpty()) {
+            failures.push_back({command.lineNumber, {}, {}, command.refusal});
             continue;
-        if (command.refusal.isEmpty())
+        }
+        const qsizetype nameStart = command.sourcePath.lastIndexOf(QLatin1Char('/')) + 1;
+        QString reason = NamesRefusal(command.sourcePath, nameStart, command.newName);
+        if (reason.isEmpty())
+            reason = ops.RenameNoReplace(command.sourcePath,
+                                         command.sourcePath.left(nameStart) + command.newName)
+                         .reason;
+        if (!reason.isEmpty())
             failures.push_back({command.lineNumber, command.sourcePath, command.newName, reason});
-        else
-            failures.push_back({command.lineNumber, {}, {}, reason});
     }
     return failures;
 }

@@ -14,9 +14,9 @@ namespace {
 // Rows named in a refusal; the rest are counted.
 constexpr int RowsNamed = 10;
 
-const QString RefusalLead = QStringLiteral("The script was not written, and nothing was renamed: ");
-const QString RefusalWhy = QStringLiteral(
-    "a double quote, a line break or a NUL character, which a script line cannot carry safely.");
+const QString RefusalText = QStringLiteral(
+    "The script was not written, and nothing was renamed: the names of these rows hold a double "
+    "quote, a line break or a NUL character, which a script line cannot carry safely.");
 
 bool Unscriptable(const QString& text) {
     for (const QChar c : text) {
@@ -69,9 +69,7 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
     if (refusedCount > RowsNamed)
         refused << QStringLiteral("and %1 more rows.").arg(refusedCount - RowsNamed);
     if (refusedCount > 0)
-        return {{},
-                RefusalLead + QStringLiteral("the names of these rows hold ") + RefusalWhy +
-                    QLatin1Char('\n') + refused.join(QLatin1Char('\n'))};
+        return {{}, RefusalText + QLatin1Char('\n') + refused.join(QLatin1Char('\n'))};
 
     QString text;
     text.reserve(qsizetype(rows.size()) * (prefix.size() + 48));

@@ -1,6 +1,11 @@
 #include "interpreter/ScriptParser.h"
 #include "interpreter/ScriptExecutor.h"
 
+#include "platform/FileOperations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class ScriptParserTest : public QObject {
@@ -140,6 +145,23 @@ private slots:
         const LineFailure failure{lineNumber, sourcePath, newName, reason};
         QCOMPARE(FailureLine(failure), text);
         QCOMPARE(ParseFailureLine(text), std::optional<LineFailure>(failure));
+    }
+
+    void refusedNamesRenameNothing() {
+        QTemporaryDir dir;
+        const QString d = dir.path();
+        PosixFileOperations ops;
+        const std::vector<LineFailure> failures =
+            RunScript(ParseScript(QFile::encodeName("REN \"" + d + "/\" y\nREN \"" + d +
+                                                    "/..\" y\nREN \"" + d + "/x\" \"\"\nREN a\n")),
+                      ops);
+        const std::vector<LineFailure> expected{
+            {1, d + "/", "y", "The first name does not name a file."},
+            {2, d + "/..", "y", "The first name does not name a file."},
+            {3, d + "/x", "", "The new name is empty."},
+            {4, "", "", "A RENAME line takes exactly two names."}};
+        QCOMPARE(failures, expected);
+        QVERIFY(QDir(d).isEmpty());
     }
 
     void foreignTextIsNoFailureLine() {
