@@ -9,7 +9,8 @@ namespace {
 QString AbsoluteArgument(const QString& argument) {
     if (argument.isEmpty() || IsDrivePath(argument) || argument.startsWith(u'/'))
         return argument;
-    return QDir::cleanPath(QDir::current().absoluteFilePath(argument));
+    // Joined by hand: QDir takes a path beginning with ":" for a Qt resource, already absolute.
+    return QDir::cleanPath(QDir::currentPath() + u'/' + argument);
 }
 
 PathParts SplitArgumentPath(const QString& path, const DirectoryLookup& lookup) {

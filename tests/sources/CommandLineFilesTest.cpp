@@ -25,8 +25,9 @@ private slots:
         QVERIFY(dir.mkpath("Other ünï"));
         QVERIFY(dir.mkpath("plain"));
         QVERIFY(dir.mkpath("photos.2024"));
-        for (const char* name : {"Long folder/Report for May.txt", "Long folder/Makefile",
-                                 "Long folder/C:notes.txt", "Other ünï/b.txt", "plain/Notes"}) {
+        for (const char* name :
+             {"Long folder/Report for May.txt", "Long folder/Makefile", "Long folder/C:notes.txt",
+              "Long folder/:notes.txt", "Other ünï/b.txt", "plain/Notes"}) {
             QFile file(dir.filePath(QString::fromUtf8(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
@@ -72,6 +73,9 @@ private slots:
         // Taken as a drive path once, which left the row without its folder.
         QTest::newRow("relative/colon-second-is-no-drive") << "C:notes.txt"
                                                            << "C:notes.txt";
+        // Taken as a Qt resource path once, already absolute, with the same outcome.
+        QTest::newRow("relative/leading-colon-is-no-resource") << ":notes.txt"
+                                                               << ":notes.txt";
     }
     void relativeArgumentCountsFromCurrentFolder() {
         QFETCH(QString, argument);
