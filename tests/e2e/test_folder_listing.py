@@ -11,6 +11,19 @@ SAMPLES = ['IMG_10.jpg', 'IMG_2.jpg', 'IMG_1.jpg', 'img_3.JPG', 'notes.txt', 'a 
 LISTED = ['a  b.txt', 'IMG_1.jpg', 'IMG_2.jpg', 'img_3.JPG', 'IMG_10.jpg', 'link.txt',
           'notes.txt']
 RULE_CONTROLS = ['Ok', 'Batch File', 'Update']
+# Places and sizes in twips (left, top, width, height) of controls placed in the window.
+PLACES = [(A.ROLE_LIST, 'Folder', (240, 840, 2535, 2340)),
+          (A.ROLE_PANEL, 'Filter', (2880, 240, 1815, 735)),
+          (A.ROLE_PANEL, 'Search and Replace', (2880, 1080, 1815, 2175)),
+          (A.ROLE_PANEL, 'Template', (4920, 240, 4695, 2175)),
+          (A.ROLE_PANEL, 'Filename Case', (4920, 2520, 4695, 735)),
+          (A.ROLE_TABLE, 'Rename list', (120, 3720, 9495, 2055)),
+          (A.ROLE_PUSH_BUTTON, 'Batch File', (120, 5880, 1095, 375)),
+          (A.ROLE_PROGRESS_BAR, 'Progress', (1320, 5880, 3855, 375)),
+          (A.ROLE_PANEL, 'Spaces', (5280, 5880, 1695, 1095)),
+          (A.ROLE_PANEL, 'Method ', (7080, 5880, 1215, 855)),
+          (A.ROLE_PUSH_BUTTON, 'Ok', (8400, 5880, 1215, 375)),
+          (A.ROLE_PUSH_BUTTON, 'Cancel', (8400, 6360, 1215, 375))]
 
 
 def folder_with_samples(root):
@@ -58,6 +71,20 @@ def listed_folder(opts):
             check('the open folder is the selected one',
                   'selected' in states(entries[names.index('samples')]))
             check('hidden files are not listed', '.hidden' not in w.old_names())
+
+            # The window is 9750 x 7140 twips; the controls sit where the layout puts them, at
+            # the screen's scale (a pixel or two of rounding allowed).
+            _, _, width, height = extents(w.frame)
+            scale = width / 9750
+            check(f'window {width} x {height} keeps the layout\'s proportions',
+                  abs(height - 7140 * scale) <= 1)
+            fx, fy, _, _ = extents(w.frame)
+            for role, name, place in PLACES:
+                x, y, cw, ch = extents(find(w.frame, role, name))
+                seen = (x - fx, y - fy, cw, ch)
+                wanted = tuple(round(t * scale) for t in place)
+                check(f'"{name}" at {seen}, expected {wanted}',
+                      all(abs(a - b) <= 2 for a, b in zip(seen, wanted)))
 
             w.focus()
             screenshot(os.path.join(opts.shots, 'folder_listing.png'), w.xid)
