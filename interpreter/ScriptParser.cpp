@@ -1,6 +1,5 @@
 #include "interpreter/ScriptParser.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -93,14 +92,20 @@ ScriptCommand ParseScriptLine(const QString& line, int lineNumber) {
 
 std::vector<ScriptCommand> ParseScript(const QByteArray& script) {
     std::vector<ScriptCommand> commands;
-    const QStringList lines = QFile::decodeName(script).split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (std::all_of(line.cbegin(), line.cend(), IsBlank))
+    int lineNumber = 0;
+    // Line by line over the bytes: a script of 100,000 lines is never held twice as text.
+    for (qsizetype start = 0; start < script.size();) {
+        qsizetype end = script.indexOf('\n', start);
+        if (end < 0)
+            end = script.size();
+        ++lineNumber;
+        QByteArrayView bytes(script.constData() + start, end - start);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        start = end + 1;
+        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; }))
             continue;
-        commands.push_back(ParseScriptLine(line, int(i + 1)));
+        commands.push_back(ParseScriptLine(QString::fromLocal8Bit(bytes), lineNumber));
     }
     return commands;
 }
