@@ -8,16 +8,9 @@ import stat
 
 from uidrive import *
 
-SWITCH = 'Specify a template to use for renaming files'
 FILES = ['IMG_10.jpg', 'IMG_2.jpg', 'IMG_1.jpg', 'my file.txt']
 OLD = ['IMG_1.jpg', 'IMG_2.jpg', 'IMG_10.jpg', 'my file.txt']
 NEW = ['Photo_001.jpg', 'Photo_002.jpg', 'Photo_003.jpg', 'Photo_004.txt']
-
-
-def set_template(w, template):
-    click(w.check_box(SWITCH))
-    click(w.edit('Template:'))
-    type_text(template)
 
 
 def started_with_photos(opts, root):
@@ -29,7 +22,7 @@ def started_with_photos(opts, root):
 
 def prepare(w, method):
     eventually('old names', w.old_names, OLD)
-    set_template(w, 'Photo_###')
+    w.use_template('Photo_###')
     eventually('new names', w.new_names, NEW)
     click(w.option(method))
     wait_for(lambda: checked(w.option(method)))

@@ -284,6 +284,17 @@ class Window:
         return wait_for(lambda: next(a for a in walk(self.frame) if a is not self.frame
                                      and a.name == name and (role is None or a.getRole() == role)))
 
+    def use_template(self, template):
+        """Switches the template on and types it into an empty "Template:"."""
+        switch = self.check_box('Specify a template to use for renaming files')
+        if not checked(switch):
+            click(switch)
+            wait_for(lambda: checked(switch))
+        click(self.edit('Template:'))
+        key('ctrl+a', 'BackSpace')
+        type_text(template)
+        eventually('the template as typed', lambda: text(self.edit('Template:')), template)
+
     def table(self):
         return find(self.frame, A.ROLE_TABLE, 'Rename list')
 
