@@ -1,0 +1,85 @@
+// The script writer and tolvane-cmd's parser together: for every list the writer accepts, the
+// parser reads back exactly each row's source path and new name, one command per row in row
+// order; a list holding a name the script cannot carry (a double quote, CR, LF, NUL) is refused
+// whole, and a list of well-formed names without them is accepted.
+//
+// A lone surrogate cannot be written in the locale's encoding: it comes back as U+FFFD, which
+// would name another file. No name from the file system or from a text field holds one, and the
+// writer may refuse such a list or write it; when it writes it, the lines still come back whole.
+
+#include "fuzz/FuzzInput.h"
+#include "interpreter/ScriptParser.h"
+#include "preview/RenameListModel.h"
+#include "renaming/BatchScript.h"
+#include "renaming/FolderPrefix.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int MaxRows = 6;
+
+bool Unscriptable(const QString& text) {
+    return text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n') ||
+           text.contains(QChar(0));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzInput in(data, size);
+    const int rowCount = in.Byte() % (MaxRows + 1);
+    const int ownFolders = in.Byte();
+    const QStringList texts = in.Texts();
+    const QString file1Path = texts.value(0);
+
+    std::vector<RenameRow> rows;
+    qsizetype next = 1;
+    for (int i = 0; i < rowCount; ++i) {
+        RenameRow row{texts.value(next), texts.value(next + 1), {}};
+        next += 2;
+        if (ownFolders & (1 << i))
+            row.folder = texts.value(next++);
+        rows.push_back(row);
+    }
+    RenameListModel list;
+    list.AppendRows(rows);
+
+    const QString prefix = FolderPrefix(file1Path);
+    bool unscriptable = false;
+    bool wellFormed = true;
+    for (const RenameRow& row : rows) {
+        for (const QString& name : {SourcePath(row, prefix), row.newName}) {
+            unscriptable = unscriptable || Unscriptable(name);
+            wellFormed = wellFormed && WellFormed(name);
+        }
+    }
+
+    const BatchScriptText script = BuildBatchScript(list, file1Path);
+    if (unscriptable)
+        Require(!script.ok(), "a name with a quote, CR, LF or NUL refuses the list");
+    else if (wellFormed)
+        Require(script.ok(), "a list of well-formed names without them is written",
+                {script.refusal});
+    if (!script.ok()) {
+        Require(script.bytes.isEmpty(), "a refused list gives no script");
+        return 0;
+    }
+    if (rows.empty())
+        Require(script.bytes.isEmpty(), "an empty list gives an empty script");
+
+    const std::vector<ScriptCommand> commands = ParseScript(script.bytes);
+    Require(commands.size() == rows.size(), "one command per row");
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ScriptCommand& command = commands[i];
+        const QString sourcePath = SourcePath(rows[i], prefix);
+        Require(command.refusal.isEmpty(), "every written line can be carried out",
+                {sourcePath, rows[i].newName, command.refusal});
+        Require(command.lineNumber == int(i + 1), "commands keep the row order");
+        Require(command.sourcePath == LoneSurrogatesReplaced(sourcePath),
+                "the parser reads back the row's source path", {sourcePath, command.sourcePath});
+        Require(command.newName == LoneSurrogatesReplaced(rows[i].newName),
+                "the parser reads back the row's new name", {rows[i].newName, command.newName});
+    }
+    return 0;
+}
