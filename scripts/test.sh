@@ -6,3 +6,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/build.sh"
 cd "${TOLVANE_BUILD:-$root/build}"
 ctest --output-on-failure -j 2 "$@"
+# A few seconds of every fuzz target from its seed corpus (scripts/fuzz.sh SECONDS runs longer).
+"$root/scripts/fuzz.sh" 5
