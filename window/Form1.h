@@ -129,7 +129,6 @@ private:
     void ConnectHandlers();
     void ApplyControlStates(bool rulesEnabled, bool okEnabled, bool batchEnabled);
     void Show(const Message& message);
-    void StartProgress(int steps);
 
     DriveFolders drives;
     MessagePresenter& messages;

@@ -3,20 +3,18 @@
 
 #include "preview/RenameListModel.h"
 #include "renaming/BatchScript.h"
-#include "renaming/ProgressPacer.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/SearchReplace.h"
 #include "window/FileList.h"
 #include "window/MessagePresenter.h"
+#include "window/PacedProgress.h"
 #include "window/RenameListView.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -38,32 +36,23 @@ void Form1::Show(const Message& message) {
     messages.ShowMessage(message.text, message.caption, IconOf(message.icon));
 }
 
-void Form1::StartProgress(int steps) {
-    // A range of 0 to 0 would show a busy bar; an empty list shows an empty one instead.
-    ProgressBar1->setMinimum(0);
-    ProgressBar1->setMaximum(std::max(steps, 1));
-}
-
 void Form1::Command1_Click() {
     if (Option1->isChecked()) {
         Show(RenameByScript(ListBox1->Model(), File1->Path()));
         return;
     }
-    const int n = ListBox1->ListCount();
-    StartProgress(n);
-    // The bar is painted here and now, as the rows go, without running the event loop (which
-    // would let the user change the list under the loop), and no more often than a screen
-    // can show: painting every row would cost more than renaming it.
-    ProgressPacer pacer(n);
-    RenameRowByRow(
-        ListBox1->Model(), File1->Path(), fileOperations,
-        [&](int rowNumber) {
-            if (pacer.Due(rowNumber)) {
-                ProgressBar1->setValue(rowNumber);
-                ProgressBar1->repaint();
-            }
-        },
-        [&](const RowFailure& failure) { Show(RowFailureMessage(failure)); });
+    ProgressBar1->setMinimum(0);
+    {
+        PacedProgress progress(*ProgressBar1, ListBox1->ListCount());
+        RenameRowByRow(
+            ListBox1->Model(), File1->Path(), fileOperations,
+            [&](int rowNumber) { progress.Step(rowNumber); },
+            [&](const RowFailure& failure) {
+                progress.Pause();
+                Show(RowFailureMessage(failure));
+                progress.Resume();
+            });
+    }
     Show(RowRenameFinishedMessage());
     ProgressBar1->setValue(0);
 }
@@ -75,15 +64,11 @@ void Form1::cmdCreateBatch_Click() {
 }
 
 void Form1::Command3_Click() {
-    const int n = ListBox1->ListCount();
-    ProgressBar1->setMaximum(std::max(n, 1));
-    ProgressPacer pacer(n);
-    SearchAndReplace(ListBox1->Model(), Text2->text(), Text3->text(), [&](int rowsDone) {
-        if (pacer.Due(rowsDone)) {
-            ProgressBar1->setValue(rowsDone);
-            ProgressBar1->repaint();
-        }
-    });
+    {
+        PacedProgress progress(*ProgressBar1, ListBox1->ListCount());
+        SearchAndReplace(ListBox1->Model(), Text2->text(), Text3->text(),
+                         [&](int rowsDone) { progress.Step(rowsDone); });
+    }
     Show(SearchReplaceFinishedMessage());
     ProgressBar1->setValue(0);
     Text2->clear();

@@ -104,7 +104,7 @@ void Form1ActionsTest::rowByRowRenamesEveryRowAndReportsARefusedOne() {
              (QStringList{"Error Renaming File: Cannot rename b.txt to b2.txt: A file with that "
                           "name already exists. (warning)",
                           "Rename status: Finished Renaming Files (information)"}));
-    QCOMPARE(messages.barValues.last(), 3);
+    QCOMPARE(messages.barValues, (QList<int>{2, 3}));
     QCOMPARE(form->ProgressBar1->value(), 0);
     QCOMPARE(form->ProgressBar1->maximum(), 3);
     QCOMPARE(Files("start"), (QStringList{"a1.txt", "b.txt", "b2.txt", "c3.txt"}));
