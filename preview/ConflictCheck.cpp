@@ -1,22 +1,14 @@
 #include "preview/ConflictCheck.h"
 
+#include "preview/NameTable.h"
+
 #include <QFile>
 #include <QHash>
-#include <QSet>
 
 namespace {
 
-// The rows of one folder, with the names they and the folder's files take. Names are compared
-// as the file system compares them: case-folded where it ignores case.
-struct FolderGroup {
-    const FolderNames* disk = nullptr;
-    QSet<QString> present;
-    QHash<QString, int> renamerOf; // a name -> the first row that renames the file of that name
-    QHash<QString, int> takers;    // a new name -> how many rows end up with it
-
-    bool ignoresCase() const { return disk != nullptr && disk->ignoresCase; }
-    QString Key(const QString& name) const { return ignoresCase() ? name.toCaseFolded() : name; }
-};
+// How many names ahead a pass over the name table fetches the cell it will need.
+constexpr std::size_t kPrefetchAhead = 16;
 
 Conflict FormOf(const QString& name) {
     if (name.isEmpty())
@@ -33,17 +25,18 @@ Conflict FormOf(const QString& name) {
     return Conflict::None;
 }
 
-// Rows of a command-line list may come from several folders; a folder listing has one.
-std::vector<FolderGroup> GroupRows(const std::vector<RenameRow>& rows,
-                                   const std::vector<FolderNames>& folders,
-                                   std::vector<int>& groupOfRow) {
-    std::vector<FolderGroup> groups;
+// Rows of a command-line list may come from several folders; a folder listing has one. Each
+// group is a folder: what is known of it on disk, or nothing.
+std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
+                                          const std::vector<FolderNames>& folders,
+                                          std::vector<int>& groupOfRow) {
+    std::vector<const FolderNames*> groups;
     QHash<QString, int> groupOfFolder;
     for (const FolderNames& folder : folders) {
         if (groupOfFolder.contains(folder.folder))
             continue;
         groupOfFolder.insert(folder.folder, int(groups.size()));
-        groups.push_back({&folder, {}, {}, {}});
+        groups.push_back(&folder);
     }
     groupOfRow.resize(rows.size());
     const QString* lastFolder = nullptr;
@@ -54,19 +47,12 @@ std::vector<FolderGroup> GroupRows(const std::vector<RenameRow>& rows,
             auto found = groupOfFolder.constFind(folder);
             if (found == groupOfFolder.cend()) {
                 found = groupOfFolder.insert(folder, int(groups.size()));
-                groups.push_back({});
+                groups.push_back(nullptr);
             }
             lastFolder = &folder;
             lastGroup = found.value();
         }
         groupOfRow[i] = lastGroup;
-    }
-    for (FolderGroup& group : groups) {
-        if (group.disk == nullptr)
-            continue;
-        group.present.reserve(qsizetype(group.disk->names.size()));
-        for (const QString& name : group.disk->names)
-            group.present.insert(group.Key(name));
     }
     return groups;
 }
@@ -107,34 +93,89 @@ void HoldBackChains(std::vector<RowCheck>& checks, const std::vector<bool>& noOp
 
 } // namespace
 
+ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
+                             const std::vector<FolderNames>& folders) {
+    const std::vector<const FolderNames*> groups = GroupRows(rows, folders, groupOfRow);
+    std::size_t presentCount = 0;
+    for (const FolderNames* disk : groups) {
+        groupKnown.push_back(disk != nullptr);
+        groupIgnoresCase.push_back(disk != nullptr && disk->ignoresCase);
+        presentCount += disk != nullptr ? disk->names.size() : 0;
+    }
+    table = NameTable(presentCount + rows.size(), groupIgnoresCase);
+    keptNames.reserve(presentCount + rows.size());
+    const auto numberAll = [&](auto nameAt, auto groupAt, std::size_t count, auto use) {
+        std::vector<std::uint64_t> hashes(count);
+        for (std::size_t i = 0; i < count; ++i)
+            hashes[i] = table.Hash(groupAt(i), nameAt(i));
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + kPrefetchAhead < count)
+                table.Prefetch(hashes[i + kPrefetchAhead]);
+            keptNames.push_back(nameAt(i));
+            const int id = table.Intern(groupAt(i), keptNames.back(), hashes[i]);
+            if (std::size_t(id) == present.size())
+                present.push_back(false);
+            use(i, id);
+        }
+    };
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        if (groups[group] == nullptr)
+            continue;
+        const std::vector<QString>& names = groups[group]->names;
+        numberAll([&](std::size_t i) -> const QString& { return names[i]; },
+                  [&](std::size_t) { return int(group); }, names.size(),
+                  [&](std::size_t, int id) { present[std::size_t(id)] = true; });
+    }
+    oldNameOfRow.resize(rows.size());
+    numberAll([&](std::size_t i) -> const QString& { return rows[i].oldName; },
+              [&](std::size_t i) { return groupOfRow[i]; }, rows.size(),
+              [&](std::size_t i, int id) { oldNameOfRow[i] = id; });
+    // Room for every row's new name as well, so a check's copy of the table never grows.
+    table.Reserve(std::size_t(table.size()) + rows.size());
+}
+
 std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
-                                     const std::vector<FolderNames>& folders) {
+                                     const ConflictIndex& index) {
+    Q_ASSERT(rows.size() == index.rowCount());
     const std::size_t count = rows.size();
     std::vector<RowCheck> checks(count);
     std::vector<bool> noOp(count, false);
-    std::vector<int> groupOfRow;
-    std::vector<FolderGroup> groups = GroupRows(rows, folders, groupOfRow);
-    std::vector<QString> newKeys(count);
+    // The new names join a copy of the index's names, so a new name that is an old name or a
+    // file of the folder gets that name's number.
+    NameTable table = index.table;
+    const std::size_t known = std::size_t(table.size());
+    std::vector<int> renamer(known + count, -1); // the first row that renames a name's file
+    std::vector<int> takers(known + count, 0);   // how many rows end up with a name
 
+    std::vector<int> newId(count, -1);
+    std::vector<std::uint64_t> hashes(count);
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
-        FolderGroup& group = groups[size_t(groupOfRow[i])];
         noOp[i] = row.newName == row.oldName;
-        Conflict conflict = noOp[i] ? Conflict::None : FormOf(row.newName);
-        if (conflict == Conflict::None)
-            newKeys[i] = group.Key(row.newName);
-        if (!newKeys[i].isEmpty())
-            ++group.takers[newKeys[i]];
+        checks[i].conflict = noOp[i] ? Conflict::None : FormOf(row.newName);
+        if (checks[i].conflict == Conflict::None)
+            hashes[i] = table.Hash(index.groupOfRow[i], row.newName);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const RenameRow& row = rows[i];
+        const int group = index.groupOfRow[i];
+        if (i + kPrefetchAhead < count)
+            table.Prefetch(hashes[i + kPrefetchAhead]);
+        Conflict conflict = checks[i].conflict;
+        if (conflict == Conflict::None) {
+            newId[i] = table.Intern(group, row.newName, hashes[i]);
+            ++takers[std::size_t(newId[i])];
+        }
         if (noOp[i])
             continue;
-        const QString oldKey = group.Key(row.oldName);
-        if (conflict == Conflict::None && group.disk != nullptr && !group.present.contains(oldKey))
+        const std::size_t oldId = std::size_t(index.oldNameOfRow[i]);
+        if (conflict == Conflict::None && index.groupKnown[std::size_t(group)] &&
+            !index.present[oldId])
             conflict = Conflict::FileMissing;
         // Every row that renames its file is recorded, refused or not: its file keeps its old
         // name until it moves, so a row that wants that name has to wait on it.
-        const auto renamer = group.renamerOf.constFind(oldKey);
-        if (renamer == group.renamerOf.cend())
-            group.renamerOf.insert(oldKey, int(i));
+        if (renamer[oldId] < 0)
+            renamer[oldId] = int(i);
         else if (conflict == Conflict::None)
             conflict = Conflict::SameFile;
         checks[i].conflict = conflict;
@@ -143,25 +184,30 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
     for (std::size_t i = 0; i < count; ++i) {
         if (noOp[i] || checks[i].conflict != Conflict::None)
             continue;
-        const FolderGroup& group = groups[size_t(groupOfRow[i])];
-        if (group.takers.value(newKeys[i]) > 1) {
+        const std::size_t id = std::size_t(newId[i]);
+        if (takers[id] > 1) {
             checks[i].conflict = Conflict::SameNewName;
             continue;
         }
-        const int renamer = group.renamerOf.value(newKeys[i], -1);
         // Without a listing, the rows' own old names are the files known to be there.
+        const bool listed = index.groupKnown[std::size_t(index.groupOfRow[i])];
         const bool taken =
-            group.disk != nullptr ? group.present.contains(newKeys[i]) : renamer >= 0;
+            listed ? id < index.present.size() && index.present[id] : renamer[id] >= 0;
         if (!taken)
             continue;
-        if (renamer < 0)
+        if (renamer[id] < 0)
             checks[i].conflict = Conflict::TargetExists;
         else
-            checks[i].waitsOn = renamer;
+            checks[i].waitsOn = renamer[id];
     }
 
     HoldBackChains(checks, noOp);
     return checks;
+}
+
+std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
+                                     const std::vector<FolderNames>& folders) {
+    return CheckConflicts(rows, ConflictIndex(rows, folders));
 }
 
 QString ConflictText(const std::vector<RenameRow>& rows, const RowCheck& check) {

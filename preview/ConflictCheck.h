@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/NameTable.h"
 #include "preview/RenameRow.h"
 
 #include <QString>
@@ -45,10 +46,40 @@ struct RowCheck {
 // Names as the folder's file system stores them are at most this many bytes.
 constexpr int kMaxNameBytes = 255;
 
+// What the check knows before it looks at a new name: which folder each row lives in, the
+// names each folder holds, and each row's old name among them. Building it takes about as long
+// as a check; it depends on the rows' old names and the folders only, never on the rules, so
+// one index serves every preview and every edit of column 1 until the list is filled anew,
+// rows are removed, or a folder is read again. It keeps its own references to the names.
+class ConflictIndex {
+public:
+    ConflictIndex() = default;
+    explicit ConflictIndex(const std::vector<RenameRow>& rows,
+                           const std::vector<FolderNames>& folders);
+
+    // Built for a list of this many rows.
+    std::size_t rowCount() const { return oldNameOfRow.size(); }
+
+private:
+    friend std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>&,
+                                                const ConflictIndex&);
+
+    std::vector<int> groupOfRow;
+    std::vector<bool> groupKnown; // a listing was given for the folder
+    std::vector<bool> groupIgnoresCase;
+    std::vector<QString> keptNames; // the characters the table looks at
+    NameTable table;
+    std::vector<bool> present; // by name number: the folder holds that name
+    std::vector<int> oldNameOfRow;
+};
+
 // Checks every row's new name against the name rules, the other rows and the files of its
-// folder, with hash sets only (no pairwise comparison), so a list of 100,000 rows costs a few
-// milliseconds. A row whose new name equals its old name is never a conflict. A row waiting on
-// a row that cannot be renamed is held back, along its whole chain.
+// folder, with hash tables only (no pairwise comparison). A row whose new name equals its old
+// name is never a conflict. A row waiting on a row that cannot be renamed is held back, along
+// its whole chain. The index must have been built for these rows.
+std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
+                                     const ConflictIndex& index);
+// The same with an index built for this check alone.
 std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
                                      const std::vector<FolderNames>& folders);
 

@@ -154,7 +154,7 @@ void ConflictCheckTest::verdicts() {
 void ConflictCheckTest::rowsOfAnUnlistedFolderMeetOnlyEachOther() {
     // Nothing is known of the folder: its rows' old names are the files it is known to hold.
     const std::vector<RenameRow> rows = Rows({"a>b", "b>c", "d>e", "f>e"});
-    QCOMPARE(Verdicts(rows, CheckConflicts(rows, {})),
+    QCOMPARE(Verdicts(rows, CheckConflicts(rows, std::vector<FolderNames>{})),
              (QStringList{"after 2", "", kSameNew, kSameNew}));
 }
 
@@ -170,7 +170,8 @@ void ConflictCheckTest::modelShowsReasonsInColumn1() {
     list.AppendRows(Rows({"a>x", "b>x", "c>c"}));
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
 
-    list.SetConflicts(CheckConflicts(list.rows(), {{{}, {"a", "b", "c"}, false}}));
+    const std::vector<FolderNames> folders = {{{}, {"a", "b", "c"}, false}};
+    list.SetConflicts(CheckConflicts(list.rows(), folders));
 
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0][0].toModelIndex(), list.index(0, 1));
@@ -186,7 +187,7 @@ void ConflictCheckTest::modelShowsReasonsInColumn1() {
 void ConflictCheckTest::modelDropsVerdictsWhenRowsChange() {
     RenameListModel list;
     list.AppendRows(Rows({"a>x", "b>x", "c>y"}));
-    list.SetConflicts(CheckConflicts(list.rows(), {}));
+    list.SetConflicts(CheckConflicts(list.rows(), std::vector<FolderNames>{}));
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
 
     list.RemoveRows({0});

@@ -1,0 +1,130 @@
+#include "preview/NameTable.h"
+
+#include <QChar>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr std::uint64_t kMultiplier = 0x9e3779b97f4a7c15ULL;
+constexpr std::uint64_t kTagBits = 0xffffffff00000000ULL;
+constexpr std::uint64_t kNumberBits = 0xffffffffULL;
+
+std::size_t CellsFor(std::size_t names) {
+    std::size_t cells = 16;
+    while (cells < names * 2)
+        cells *= 2;
+    return cells;
+}
+
+// Eight bytes at a time, then a final mix so the low bits (the cell) and the high bits (the
+// tag) both depend on every character.
+std::uint64_t HashUnits(const char16_t* units, std::size_t count, std::uint64_t seed) {
+    const char* bytes = reinterpret_cast<const char*>(units);
+    std::size_t left = count * 2;
+    std::uint64_t hash = seed * kMultiplier + left;
+    while (left >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+        bytes += 8;
+        left -= 8;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, bytes, left);
+    hash = (hash ^ tail) * kMultiplier;
+    hash ^= hash >> 32;
+    hash *= 0xd6e8feb86659fd93ULL;
+    return hash ^ (hash >> 32);
+}
+
+// The name's UTF-16 units after simple case folding, code point by code point, as Qt's
+// case-insensitive comparison folds them.
+void Fold(QStringView name, QVarLengthArray<char16_t, 256>& folded) {
+    folded.clear();
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        if (unit < 0x80) {
+            folded.append(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit);
+            continue;
+        }
+        char32_t point = unit;
+        if (QChar::isHighSurrogate(unit) && i + 1 < name.size() && name[i + 1].isLowSurrogate())
+            point = QChar::surrogateToUcs4(unit, name[++i].unicode());
+        point = QChar::toCaseFolded(point);
+        if (QChar::requiresSurrogates(point)) {
+            folded.append(QChar::highSurrogate(point));
+            folded.append(QChar::lowSurrogate(point));
+        } else {
+            folded.append(char16_t(point));
+        }
+    }
+}
+
+} // namespace
+
+NameTable::NameTable(std::size_t expectedNames, std::vector<bool> groupIgnoresCase)
+    : ignoresCase(std::move(groupIgnoresCase))
+    , cells(CellsFor(expectedNames), 0)
+    , mask(cells.size() - 1) {
+    entries.reserve(expectedNames);
+}
+
+std::uint64_t NameTable::Hash(int group, QStringView name) const {
+    if (!ignoresCase[std::size_t(group)])
+        return HashUnits(name.utf16(), std::size_t(name.size()), std::uint64_t(group));
+    QVarLengthArray<char16_t, 256> folded;
+    Fold(name, folded);
+    return HashUnits(folded.constData(), std::size_t(folded.size()), std::uint64_t(group));
+}
+
+std::size_t NameTable::Probe(std::uint64_t hash, int group, QStringView name) const {
+    const std::uint64_t tag = hash & kTagBits;
+    const Qt::CaseSensitivity sensitivity =
+        ignoresCase[std::size_t(group)] ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (std::size_t cell = std::size_t(hash) & mask;; cell = (cell + 1) & mask) {
+        const std::uint64_t content = cells[cell];
+        if (content == 0)
+            return cell;
+        if ((content & kTagBits) != tag)
+            continue;
+        const Entry& entry = entries[std::size_t(content & kNumberBits) - 1];
+        if (entry.group == group && entry.name.compare(name, sensitivity) == 0)
+            return cell;
+    }
+}
+
+int NameTable::Intern(int group, QStringView name, std::uint64_t hash) {
+    if ((entries.size() + 1) * 2 > cells.size())
+        Rehash(cells.size() * 2);
+    const std::size_t cell = Probe(hash, group, name);
+    if (cells[cell] != 0)
+        return int(cells[cell] & kNumberBits) - 1;
+    entries.push_back({name, group});
+    cells[cell] = (hash & kTagBits) | std::uint64_t(entries.size());
+    return int(entries.size()) - 1;
+}
+
+void NameTable::Reserve(std::size_t names) {
+    if (CellsFor(names) != cells.size())
+        Rehash(CellsFor(std::max(names, entries.size())));
+    entries.reserve(names);
+}
+
+void NameTable::Rehash(std::size_t cellCount) {
+    std::vector<std::uint64_t> old(cellCount, 0);
+    old.swap(cells);
+    mask = cells.size() - 1;
+    for (const std::uint64_t content : old) {
+        if (content == 0)
+            continue;
+        const Entry& entry = entries[std::size_t(content & kNumberBits) - 1];
+        std::size_t cell = std::size_t(Hash(entry.group, entry.name)) & mask;
+        while (cells[cell] != 0)
+            cell = (cell + 1) & mask;
+        cells[cell] = content;
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+// Numbers names: each distinct (group, name) gets a small number in order of first sight, so
+// facts about a name live in plain vectors indexed by it. Names of a group that ignores case
+// are equal when Qt's case folding makes them equal, with no folded copy made. The conflict
+// check looks up every row's names; QHash<QString> cost about 400 ns a name at 100,000 rows
+// here (hashing, node chasing, reference counts), this open-addressed table of 64-bit cells
+// less than a tenth of that. The names are views: their characters must outlive the table.
+class NameTable {
+public:
+    NameTable()
+        : NameTable(0, {}) {}
+    NameTable(std::size_t expectedNames, std::vector<bool> groupIgnoresCase);
+
+    // The number of the name, given a new one when it was not there yet.
+    int Intern(int group, QStringView name) { return Intern(group, name, Hash(group, name)); }
+    int size() const { return int(entries.size()); }
+
+    // For passes over many names: hash them all first, then intern each while the cell of a
+    // name a few places ahead is fetched, so the memory waits overlap instead of adding up.
+    std::uint64_t Hash(int group, QStringView name) const;
+    void Prefetch(std::uint64_t hash) const {
+        __builtin_prefetch(&cells[std::size_t(hash) & mask]);
+    }
+    int Intern(int group, QStringView name, std::uint64_t hash);
+    // Room for this many names in all without growing, as a copy that takes more names needs.
+    void Reserve(std::size_t names);
+
+private:
+    struct Entry {
+        QStringView name;
+        int group;
+    };
+
+    std::size_t Probe(std::uint64_t hash, int group, QStringView name) const;
+    void Rehash(std::size_t cellCount);
+
+    std::vector<bool> ignoresCase;    // by group
+    std::vector<std::uint64_t> cells; // 0: empty; else the hash's high 32 bits | (number + 1)
+    std::vector<Entry> entries;
+    std::size_t mask = 0;
+};
