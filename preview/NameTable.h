@@ -8,9 +8,10 @@
 // Numbers names: each distinct (group, name) gets a small number in order of first sight, so
 // facts about a name live in plain vectors indexed by it. Names of a group that ignores case
 // are equal when Qt's case folding makes them equal, with no folded copy made. The conflict
-// check looks up every row's names; QHash<QString> cost about 400 ns a name at 100,000 rows
-// here (hashing, node chasing, reference counts), this open-addressed table of 64-bit cells
-// less than a tenth of that. The names are views: their characters must outlive the table.
+// check numbers every row's names: with QHash<QString> that cost about 230 ns a name at 100,000
+// rows here (hashing, node chasing, reference counts); this open-addressed table of 64-bit
+// cells, with the cells of the next names prefetched, about 100 ns with all the check's other
+// work. The names are views: their characters must outlive the table.
 class NameTable {
 public:
     NameTable()
