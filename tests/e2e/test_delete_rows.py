@@ -49,7 +49,8 @@ def delete_rows(opts):
             # Other keys and no selection change nothing.
             click(cell(table, 0, 0))
             key('BackSpace', 'x')
-            eventually('other keys remove nothing', lambda: len(w.rows()), 2)
+            w.settle()
+            check('other keys remove nothing', len(w.rows()) == 2)
 
             # The next preview numbers by the new positions and shows the new count.
             click(w.option('No Redundant'))

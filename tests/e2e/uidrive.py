@@ -295,6 +295,19 @@ class Window:
         type_text(template)
         eventually('the template as typed', lambda: text(self.edit('Template:')), template)
 
+    def settle(self):
+        """Returns once the program has handled every input sent before: the X server delivers
+        events in order, so a key typed now into "Search String" (which nothing reads until
+        "Update") shows up only after them."""
+        field = self.edit('Search String')
+        before = text(field)
+        click(field)
+        key('End')
+        type_text('~')
+        eventually('the settle key arrived', lambda: text(field), before + '~')
+        key('BackSpace')
+        eventually('the settle key removed', lambda: text(field), before)
+
     def table(self):
         return find(self.frame, A.ROLE_TABLE, 'Rename list')
 

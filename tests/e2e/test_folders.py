@@ -1,0 +1,75 @@
+"""The folder list: it shows the open folder's ancestors, the folder and its subfolders (no
+hidden ones); a double click or Enter opens a folder and lists its files; opening the folder it
+already shows refills nothing."""
+
+import os
+
+from uidrive import *
+
+
+def entries(w):
+    folders = find(w.frame, A.ROLE_LIST, 'Folder')
+    return [folders.getChildAtIndex(i) for i in range(folders.childCount)]
+
+
+def names(w):
+    return [e.name for e in entries(w)]
+
+
+def open_folder(w):
+    return [e.name for e in entries(w) if 'selected' in states(e)]
+
+
+def double_click(w, name):
+    entry = next(e for e in entries(w) if e.name == name)
+    x, y, width, height = extents(entry)
+    click_at(x + width // 2, y + height // 2, repeat=2)
+
+
+def folders(opts):
+    with scratch() as root:
+        top = make_files(os.path.join(root, 'top'), ['t1.txt'])
+        start = make_files(os.path.join(top, 'start'), ['s1.txt', 's2.doc'])
+        make_files(os.path.join(start, 'zeta'), ['z.txt'])
+        make_files(os.path.join(start, 'Alpha'), ['a.txt'])
+        make_files(os.path.join(start, '.hidden'), ['h.txt'])
+        with running([opts.program], cwd=start) as w:
+            eventually('ancestors, the folder, its subfolders in name order',
+                       lambda: names(w)[-4:], ['top', 'start', 'Alpha', 'zeta'])
+            eventually('the open folder is selected', lambda: open_folder(w), ['start'])
+            eventually('rows', w.old_names, ['s1.txt', 's2.doc'])
+
+            # An edit of the new names shows whether a refill ran.
+            click(w.edit('Search String'))
+            type_text('s')
+            click(w.edit('Replace String'))
+            type_text('S')
+            click(w.button('Update'))
+            box, _, _ = w.message()
+            w.dismiss(box)
+            eventually('replaced', w.new_names, ['S1.txt', 'S2.doc'])
+            double_click(w, 'start')
+            w.settle()
+            check('opening the folder already open refills nothing',
+                  w.new_names() == ['S1.txt', 'S2.doc'])
+
+            double_click(w, 'Alpha')
+            eventually('a double click opens a subfolder', w.old_names, ['a.txt'])
+            eventually('and the list shows it open', lambda: open_folder(w), ['Alpha'])
+            eventually('its count', w.file_count, '1')
+
+            double_click(w, 'top')
+            eventually('a double click on an ancestor opens it', w.old_names, ['t1.txt'])
+            eventually('top with its subfolder', lambda: names(w)[-2:], ['top', 'start'])
+
+            # The keyboard: Down to the subfolder, Enter opens it.
+            click(next(e for e in entries(w) if e.name == 'top'))
+            key('Down', 'Return')
+            eventually('Enter opens the folder picked with the arrow key', w.old_names,
+                       ['s1.txt', 's2.doc'])
+            eventually('the preview is fresh there', w.new_names, ['s1.txt', 's2.doc'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(folders)
