@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -57,11 +58,14 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
     const std::vector<RenameRow>& rows = list.rows();
     QStringList refused;
     qsizetype refusedCount = 0;
+    std::vector<LineFailure> leftOut;
     for (size_t i = 0; i < rows.size(); ++i) {
         const RenameRow& row = rows[i];
-        const bool folderUnscriptable =
-            row.folder.isEmpty() ? prefixUnscriptable : Unscriptable(row.folder);
-        if (!folderUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName))
+        if (const QString outside = OutsideFolderRefusal(row, file1Path); !outside.isEmpty()) {
+            leftOut.push_back({0, FolderPrefix(row.folder) + row.oldName, row.newName, outside});
+            continue;
+        }
+        if (!prefixUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName))
             continue;
         if (++refusedCount <= RowsNamed)
             refused << QStringLiteral("row %1: %2").arg(i + 1).arg(Shown(row.oldName));
@@ -69,19 +73,21 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
     if (refusedCount > RowsNamed)
         refused << QStringLiteral("and %1 more rows.").arg(refusedCount - RowsNamed);
     if (refusedCount > 0)
-        return {{}, RefusalText + QLatin1Char('\n') + refused.join(QLatin1Char('\n'))};
+        return {{}, RefusalText + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
 
     QString text;
     text.reserve(qsizetype(rows.size()) * (prefix.size() + 48));
     for (const RenameRow& row : rows) {
+        if (!row.folder.isEmpty() && !OutsideFolderRefusal(row, file1Path).isEmpty())
+            continue;
         text += QLatin1String("RENAME \"");
-        AppendScripted(text, row.folder.isEmpty() ? prefix : FolderPrefix(row.folder));
+        AppendScripted(text, prefix);
         AppendScripted(text, row.oldName);
         text += QLatin1String("\" \"");
         AppendScripted(text, row.newName);
         text += QLatin1String("\"\r\n");
     }
-    return {QFile::encodeName(text), {}};
+    return {QFile::encodeName(text), {}, std::move(leftOut)};
 }
 
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
@@ -91,8 +97,8 @@ BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListM
     const QString scriptPath = FolderPrefix(folder) + BatchFileName;
     const BatchScriptText script = BuildBatchScript(list, file1Path);
     if (!script.ok())
-        return {scriptPath, script.refusal};
-    return {scriptPath, WriteFileSafely(scriptPath, script.bytes, ops, durability)};
+        return {scriptPath, script.refusal, {}};
+    return {scriptPath, WriteFileSafely(scriptPath, script.bytes, ops, durability), script.leftOut};
 }
 
 std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& file1Path,
@@ -101,6 +107,12 @@ std::optional<Message> CreateBatchFile(const RenameListModel& list, const QStrin
     QString error = written.error;
     if (error.isEmpty())
         error = OpenInDefaultApplication(written.scriptPath);
+    if (error.isEmpty() && !written.leftOut.empty()) {
+        QStringList lines{QStringLiteral("These files got no line in the script:")};
+        for (const LineFailure& row : written.leftOut)
+            lines << QStringLiteral("%1: %2").arg(QFileInfo(row.sourcePath).fileName(), row.reason);
+        error = lines.join(QLatin1Char('\n'));
+    }
     if (error.isEmpty())
         return std::nullopt;
     return Message{error, ProgramTitle, MessageIcon::Warning};

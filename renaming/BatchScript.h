@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interpreter/ScriptExecutor.h"
 #include "platform/SafeFileWriter.h"
 #include "renaming/Message.h"
 
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class FileOperations;
 class RenameListModel;
@@ -17,9 +19,11 @@ class RenameListModel;
 // A script is outside input turned into commands: "%" is written "%%" (the batch form, read back
 // by tolvane-cmd), and a name that holds a double quote, CR, LF or NUL cannot be written safely,
 // so then no script is made at all and `refusal` names the rows.
+// A row whose file is outside the listed folder gets no line; `leftOut` names it.
 struct BatchScriptText {
     QByteArray bytes;
     QString refusal;
+    std::vector<LineFailure> leftOut;
     bool ok() const { return refusal.isEmpty(); }
 };
 
@@ -29,6 +33,7 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
 struct BatchFileOutcome {
     QString scriptPath; // absolute
     QString error;      // empty when written
+    std::vector<LineFailure> leftOut;
     bool ok() const { return error.isEmpty(); }
 };
 

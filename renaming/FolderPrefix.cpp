@@ -1,23 +1,28 @@
 #include "renaming/FolderPrefix.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Both spellings of a folder compared as the kernel resolves them, so a link or a "/.." on the
+// way does not make one folder look like two.
+QString Resolved(const QString& folder) {
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(folder) : canonical;
+}
+
+} // namespace
+
 QString FolderPrefix(const QString& file1Path) {
     if (file1Path.endsWith(QLatin1Char('/')) || file1Path.endsWith(QLatin1Char('\\')))
         return file1Path;
     return file1Path + QLatin1Char('/');
 }
 
-namespace {
-
-QString RowPrefix(const RenameRow& row, const QString& folderPrefix) {
-    return row.folder.isEmpty() ? folderPrefix : FolderPrefix(row.folder);
-}
-
-} // namespace
-
-QString SourcePath(const RenameRow& row, const QString& folderPrefix) {
-    return RowPrefix(row, folderPrefix) + row.oldName;
-}
-
-QString TargetPath(const RenameRow& row, const QString& folderPrefix) {
-    return RowPrefix(row, folderPrefix) + row.newName;
+QString OutsideFolderRefusal(const RenameRow& row, const QString& file1Path) {
+    if (row.folder.isEmpty() || Resolved(row.folder) == Resolved(file1Path))
+        return {};
+    return QStringLiteral("The file is in %1, not in the listed folder %2.")
+        .arg(row.folder, file1Path);
 }

@@ -8,8 +8,8 @@
 // ("/" here, "\" in a drive path), otherwise the path followed by "/".
 QString FolderPrefix(const QString& file1Path);
 
-// The file of a row: a row given on the command line lives in its own folder, which need not be
-// the listed one (a file manager hands over files from several folders); any other row lives in
-// the listed folder, whose prefix is given.
-QString SourcePath(const RenameRow& row, const QString& folderPrefix);
-QString TargetPath(const RenameRow& row, const QString& folderPrefix);
+// Every row is renamed inside the listed folder. A row given on the command line remembers its
+// file's own folder; when that is another folder (a file manager hands over files from several
+// folders, or the user opened another folder since), the listed folder's same-named file is not
+// the row's file, so the row is refused. Returns the reason, or empty text for a row that may go.
+QString OutsideFolderRefusal(const RenameRow& row, const QString& file1Path);

@@ -13,9 +13,11 @@ int RenameRowByRow(const RenameListModel& list, const QString& file1Path, FileOp
     for (int i = 0; i < int(rows.size()); ++i) {
         const RenameRow& row = rows[size_t(i)];
         progress(i + 1);
-        QString reason = NewNameRefusal(row.newName);
+        QString reason = OutsideFolderRefusal(row, file1Path);
         if (reason.isEmpty())
-            reason = ops.RenameNoReplace(SourcePath(row, prefix), TargetPath(row, prefix)).reason;
+            reason = NewNameRefusal(row.newName);
+        if (reason.isEmpty())
+            reason = ops.RenameNoReplace(prefix + row.oldName, prefix + row.newName).reason;
         if (reason.isEmpty())
             continue;
         ++failed;

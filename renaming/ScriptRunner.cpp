@@ -93,7 +93,9 @@ Message RenameByScript(const RenameListModel& list, const QString& file1Path,
         WriteBatchFile(scriptFolder, list, file1Path, ops, Durability::Transient);
     if (!written.ok())
         return Warning(written.error);
-    return ScriptRunMessage(RunInterpreter(interpreterPath, written.scriptPath), list.ListCount());
+    ScriptRun run = RunInterpreter(interpreterPath, written.scriptPath);
+    run.failures.insert(run.failures.begin(), written.leftOut.begin(), written.leftOut.end());
+    return ScriptRunMessage(run, list.ListCount());
 }
 
 Message RenameByScript(const RenameListModel& list, const QString& file1Path) {

@@ -91,9 +91,9 @@ private slots:
             << "/p" << QStringList{QStringLiteral("Zoë.txt|Ωμέγα.txt")}
             << QByteArray("RENAME \"/p/Zo\xc3\xab.txt\" "
                           "\"\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.txt\"\r\n");
-        QTest::newRow("rows/command-line-row-in-own-folder")
-            << "/first" << QStringList{"a|b|/first", "c|d|/second"}
-            << QByteArray("RENAME \"/first/a\" \"b\"\r\nRENAME \"/second/c\" \"d\"\r\n");
+        QTest::newRow("rows/command-line-row-of-another-folder-left-out")
+            << "/first" << QStringList{"a|b|/first", "c|d|/second", "e|f|/first/"}
+            << QByteArray("RENAME \"/first/a\" \"b\"\r\nRENAME \"/first/e\" \"f\"\r\n");
     }
     void scriptBytes() {
         QFETCH(QString, folder);

@@ -163,23 +163,26 @@ private slots:
         QCOMPARE(Contents(dir.path()), QStringList{"a=a"});
     }
 
-    void commandLineRowsRenamedInTheirOwnFolder() {
-        QTemporaryDir listed;
-        QTemporaryDir other;
-        Put(listed.filePath("a"), "a");
-        Put(other.filePath("c"), "c");
+    // A command-line row remembers its file's folder; the listed folder may hold another file of
+    // the same name, which must not be renamed in its place.
+    void commandLineRowOfAnotherFolderRefused() {
         for (const char* executor : {"per-row", "script"}) {
+            QTemporaryDir listed;
+            QTemporaryDir other;
+            Put(listed.filePath("a"), "listed a");
+            Put(listed.filePath("c"), "listed c");
+            Put(other.filePath("c"), "other c");
             RenameListModel list;
             list.AppendRows({{"a", "b", listed.path()}, {"c", "d", other.path()}});
             PosixFileOperations ops;
             const QStringList shown = executor == QString("per-row")
                                           ? RunPerRow(list, listed.path(), ops)
                                           : RunScript(list, listed.path(), ops);
-            QCOMPARE(shown, Expected(executor, {}, 2));
-            QCOMPARE(Contents(listed.path()), QStringList{"b=a"});
-            QCOMPARE(Contents(other.path()), QStringList{"d=c"});
-            QVERIFY(QFile::rename(listed.filePath("b"), listed.filePath("a")));
-            QVERIFY(QFile::rename(other.filePath("d"), other.filePath("c")));
+            const QString reason = "The file is in " + other.path() + ", not in the listed folder " +
+                                   listed.path() + ".";
+            QCOMPARE(shown, Expected(executor, {{"c", "d", reason}}, 2));
+            QCOMPARE(Contents(listed.path()), (QStringList{"b=listed a", "c=listed c"}));
+            QCOMPARE(Contents(other.path()), QStringList{"c=other c"});
         }
     }
 
