@@ -14,10 +14,10 @@ NEW = ['Photo_001.jpg', 'Photo_002.jpg', 'Photo_003.jpg', 'Photo_004.txt']
 
 
 def started_with_photos(opts, root):
+    """The photos folder, the program's private home, and the program to start there."""
     folder = make_files(os.path.join(root, 'photos'), FILES)
     home = os.path.join(root, 'home')
-    w_ctx = running([opts.program], cwd=folder, env=program_environment(home))
-    return folder, home, w_ctx
+    return folder, home, running([opts.program], cwd=folder, env=program_environment(home))
 
 
 def prepare(w, method):

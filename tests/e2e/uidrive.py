@@ -383,7 +383,11 @@ class Window:
 @contextlib.contextmanager
 def running(argv, cwd=None, env=None, timeout=10.0):
     """Starts the program and yields its Window once it shows; ends it afterwards if the test
-    did not."""
+    did not. Without `env` it gets a throw-away home, so no test writes to the real one."""
+    home = None
+    if env is None:
+        home = tempfile.mkdtemp(prefix='tolvane-e2e-home-')
+        env = program_environment(home)
     proc = subprocess.Popen(argv, cwd=cwd, env=env)
     try:
         desk = A.Registry.getDesktop(0)
@@ -402,6 +406,8 @@ def running(argv, cwd=None, env=None, timeout=10.0):
             except subprocess.TimeoutExpired:
                 proc.kill()
                 proc.wait()
+        if home:
+            shutil.rmtree(home, ignore_errors=True)
 
 
 def main(test):
