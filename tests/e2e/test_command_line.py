@@ -84,22 +84,39 @@ def one_argument_is_ignored(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
+def stand_in_editor(root):
+    """An xdg-open first on PATH that only records that it was started."""
+    bin_folder = make_files(os.path.join(root, 'bin'), ['xdg-open'], content=lambda name:
+                            f'#!/bin/sh\nprintf "%s\\n" "$@" >>"{root}/opened.txt"\n')
+    os.chmod(os.path.join(bin_folder, 'xdg-open'), 0o755)
+    return bin_folder
+
+
 def files_of_two_folders(opts):
     """A row whose file is not in the listed folder is refused by name, never renamed in the
-    wrong folder; the others are renamed."""
+    wrong folder, and "Batch File" writes no line for it; the other rows are renamed."""
     with scratch() as root:
         folder, elsewhere = setup(root)
         make_files(folder, ['here.txt'], content=lambda name: 'same name, other folder')
         argv = [opts.program, os.path.join(folder, 'a file.txt'),
                 os.path.join(elsewhere, 'here.txt')]
-        with running(argv, cwd=root, env=program_environment(os.path.join(root, 'home'))) as w:
+        env = program_environment(os.path.join(root, 'home'), extra_path=stand_in_editor(root))
+        with running(argv, cwd=root, env=env) as w:
             eventually('both rows by bare name', w.old_names, ['a file.txt', 'here.txt'])
             check('the folder list shows the first file\'s folder',
                   folder_list(w)[1] == ['my photos 2024'])
-            click(w.check_box(SWITCH))
-            click(w.edit('Template:'))
-            type_text('x#')
+            w.use_template('x#')
             eventually('new names', w.new_names, ['x1.txt', 'x2.txt'])
+
+            click(w.button('Batch File'))
+            box, title, texts = w.message()
+            shown = '\n'.join(texts)
+            check(f'"Batch File" names the refused row: {shown!r}', 'here.txt' in shown)
+            w.dismiss(box)
+            with open(os.path.join(root, 'tolvane.bat'), 'rb') as f:
+                script = f.read()
+            check(f'the script holds the first row only: {script!r}',
+                  script == f'RENAME "{folder}/a file.txt" "x1.txt"\r\n'.encode())
             click(w.button('Ok'))
             box, title, texts = w.message()
             shown = '\n'.join(texts)
