@@ -45,11 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RenameListModel list;
     list.AppendRows(rows);
 
+    // A row whose file is outside the listed folder gets no line; every other row is renamed
+    // inside the listed folder.
     const QString prefix = FolderPrefix(file1Path);
+    std::vector<RenameRow> written;
+    for (const RenameRow& row : rows) {
+        if (OutsideFolderRefusal(row, file1Path).isEmpty())
+            written.push_back(row);
+    }
     bool unscriptable = false;
     bool wellFormed = true;
-    for (const RenameRow& row : rows) {
-        for (const QString& name : {SourcePath(row, prefix), row.newName}) {
+    for (const RenameRow& row : written) {
+        for (const QString& name : {prefix + row.oldName, row.newName}) {
             unscriptable = unscriptable || Unscriptable(name);
             wellFormed = wellFormed && WellFormed(name);
         }
@@ -65,21 +72,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(script.bytes.isEmpty(), "a refused list gives no script");
         return 0;
     }
-    if (rows.empty())
+    if (written.empty())
         Require(script.bytes.isEmpty(), "an empty list gives an empty script");
 
     const std::vector<ScriptCommand> commands = ParseScript(script.bytes);
-    Require(commands.size() == rows.size(), "one command per row");
-    for (size_t i = 0; i < rows.size(); ++i) {
+    Require(commands.size() == written.size(), "one command per row in the listed folder");
+    for (size_t i = 0; i < written.size(); ++i) {
         const ScriptCommand& command = commands[i];
-        const QString sourcePath = SourcePath(rows[i], prefix);
+        const QString sourcePath = prefix + written[i].oldName;
         Require(command.refusal.isEmpty(), "every written line can be carried out",
-                {sourcePath, rows[i].newName, command.refusal});
+                {sourcePath, written[i].newName, command.refusal});
         Require(command.lineNumber == int(i + 1), "commands keep the row order");
         Require(command.sourcePath == LoneSurrogatesReplaced(sourcePath),
                 "the parser reads back the row's source path", {sourcePath, command.sourcePath});
-        Require(command.newName == LoneSurrogatesReplaced(rows[i].newName),
-                "the parser reads back the row's new name", {rows[i].newName, command.newName});
+        Require(command.newName == LoneSurrogatesReplaced(written[i].newName),
+                "the parser reads back the row's new name", {written[i].newName, command.newName});
     }
     return 0;
 }
