@@ -1,0 +1,78 @@
+"""Names that mean something to a command interpreter (%, &, ^, !, blanks) are renamed
+literally by the script method; a script that cannot be written safely (the private script
+folder is a link, or a folder stands where "Batch File" writes) gives a clear message and starts
+nothing."""
+
+import os
+
+from uidrive import *
+
+ODD = ['100% off.txt', 'R&D ^x!.txt', '%PATH%.txt']
+
+
+def odd_names_by_script(opts):
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'odd'), ODD)
+        with running([opts.program], cwd=folder,
+                     env=program_environment(os.path.join(root, 'home'))) as w:
+            eventually('rows', w.old_names, ['%PATH%.txt', '100% off.txt', 'R&D ^x!.txt'])
+            w.use_template('*_#')
+            eventually('new names', w.new_names,
+                       ['%PATH%_1.txt', '100% off_2.txt', 'R&D ^x!_3.txt'])
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            check(f'texts {texts!r}', texts == ['Finished renaming files!'])
+            w.dismiss(box)
+            eventually('renamed literally', lambda: folder_contents(folder),
+                       {'%PATH%_1.txt': '%PATH%.txt', '100% off_2.txt': '100% off.txt',
+                        'R&D ^x!_3.txt': 'R&D ^x!.txt'})
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def script_folder_is_a_link(opts):
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'files'), ['a.txt', 'b.txt'])
+        home = os.path.join(root, 'home')
+        shared = os.path.join(root, 'shared')
+        os.makedirs(shared)
+        os.makedirs(os.path.join(home, '.local', 'share'))
+        os.symlink(shared, os.path.join(home, '.local', 'share', 'tolvane'))
+        with running([opts.program], cwd=folder, env=program_environment(home)) as w:
+            w.use_template('n#')
+            eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            check(f'a message, not success: {texts!r}',
+                  texts and texts != ['Finished renaming files!'])
+            w.dismiss(box)
+            check('nothing written through the link', os.listdir(shared) == [])
+            check('nothing renamed', sorted(folder_contents(folder)) == ['a.txt', 'b.txt'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def folder_where_the_script_goes(opts):
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'files'), ['a.txt', 'b.txt'])
+        os.makedirs(os.path.join(folder, 'tolvane.bat'))
+        bin_folder = make_files(os.path.join(root, 'bin'), ['xdg-open'], content=lambda name:
+                                f'#!/bin/sh\ntouch "{root}/opened"\n')
+        os.chmod(os.path.join(bin_folder, 'xdg-open'), 0o755)
+        env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
+        with running([opts.program], cwd=folder, env=env) as w:
+            eventually('rows', w.old_names, ['a.txt', 'b.txt'])
+            click(w.button('Batch File'))
+            box, title, texts = w.message()
+            shown = '\n'.join(texts)
+            check(f'the message names the script: {shown!r}', 'tolvane.bat' in shown)
+            w.dismiss(box)
+            check('the folder stays a folder', os.path.isdir(os.path.join(folder, 'tolvane.bat')))
+            w.settle()
+            check('no editor started', not os.path.exists(os.path.join(root, 'opened')))
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(lambda opts: (odd_names_by_script(opts), script_folder_is_a_link(opts),
+                   folder_where_the_script_goes(opts)))
