@@ -3,7 +3,7 @@
 # process it started when COMMAND ends. -displayfd lets the server pick a free display, so any
 # number of these can run side by side.
 set -u
-rt=$(mktemp -d); chmod 700 "$rt"
+rt=$(mktemp -d /tmp/tolvane-gui-XXXXXX); chmod 700 "$rt"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$rt/display" >"$rt/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$rt"' EXIT
