@@ -72,6 +72,19 @@ def listed_folder(opts):
                   'selected' in states(entries[names.index('samples')]))
             check('hidden files are not listed', '.hidden' not in w.old_names())
 
+            props = window_properties(w.xid)
+            check(f'title {props["title"]!r}', props['title'] == 'Tolvane v 1.03 11192002')
+            check(f'a 16 x 16 icon among {props["icons"]}', (16, 16) in props['icons'])
+            check(f'fixed size: {props}', props['min'] == props['max'] and props['min'][0] > 0)
+            # Motif hints: no minimise (function 8, decoration 32), no maximise (16, 64), but
+            # a close function (32) where functions are given at all.
+            if props['functions'] is not None:
+                check(f'functions {props["functions"]}: close, no minimise or maximise',
+                      props['functions'] & 32 and not props['functions'] & (8 | 16 | 1))
+            if props['decorations'] is not None:
+                check(f'decorations {props["decorations"]}: no minimise or maximise button',
+                      not props['decorations'] & (32 | 64 | 1))
+
             # The window is 9750 x 7140 twips; the controls sit where the layout puts them, at
             # the screen's scale (a pixel or two of rounding allowed).
             _, _, width, height = extents(w.frame)

@@ -196,6 +196,30 @@ def close_window(xid):
     d.close()
 
 
+def window_properties(xid):
+    """What the window tells a window manager: title, icon sizes, size hints, and the Motif
+    hints (functions, decorations) that say which title-bar buttons it wants."""
+    from Xlib import Xatom, display
+    d = display.Display()
+    try:
+        w = d.create_resource_object('window', int(xid))
+        icon = w.get_full_property(d.intern_atom('_NET_WM_ICON'), Xatom.CARDINAL)
+        data, sizes, i = (icon.value if icon else []), [], 0
+        while i + 1 < len(data):
+            sizes.append((data[i], data[i + 1]))
+            i += 2 + data[i] * data[i + 1]
+        hints = w.get_wm_normal_hints()
+        motif = w.get_full_property(d.intern_atom('_MOTIF_WM_HINTS'), 0)
+        flags, functions, decorations = (list(motif.value[:3]) if motif else [0, 0, 0])
+        return {'title': w.get_wm_name(), 'icons': sizes,
+                'min': (hints.min_width, hints.min_height),
+                'max': (hints.max_width, hints.max_height),
+                'functions': functions if flags & 1 else None,
+                'decorations': decorations if flags & 2 else None}
+    finally:
+        d.close()
+
+
 def screenshot(path, xid='root'):
     """'root' also shows message boxes, which are windows of their own."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
