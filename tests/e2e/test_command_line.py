@@ -134,11 +134,47 @@ def files_of_two_folders(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
+def another_folder_opened(opts):
+    """After the user opens another folder the rows stay the command-line files, and none is
+    renamed in the folder now listed."""
+    with scratch() as root:
+        folder, elsewhere = setup(root)
+        parent = os.path.dirname(folder)
+        make_files(parent, PICKED, content=lambda name: 'parent copy')
+        argv = [opts.program] + [os.path.join(folder, name) for name in PICKED]
+        with running(argv, cwd=elsewhere,
+                     env=program_environment(os.path.join(root, 'home'))) as w:
+            eventually('rows in argument order', w.old_names, PICKED)
+            entry = wait_for(lambda: next(
+                e for e in (find(w.frame, A.ROLE_LIST, 'Folder').getChildAtIndex(i)
+                            for i in range(find(w.frame, A.ROLE_LIST, 'Folder').childCount))
+                if e.name == 'Ünï cødé ƒolder'))
+            x, y, width, height = extents(entry)
+            click_at(x + width // 2, y + height // 2, repeat=2)
+            eventually('the parent folder is open', lambda: folder_list(w)[1],
+                       ['Ünï cødé ƒolder'])
+            eventually('the rows are still the command-line files', w.old_names, PICKED)
+            eventually('and their count', w.file_count, '3')
+            w.use_template('moved_#')
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            shown = '\n'.join(texts)
+            check(f'no success is reported: {shown!r}', 'Finished renaming files!' not in shown)
+            w.dismiss(box)
+            check('nothing renamed in the folder now listed',
+                  folder_contents(parent) == {name: 'parent copy' for name in PICKED})
+            check('nor in the files\' own folder',
+                  sorted(folder_contents(folder)) == sorted(FILES))
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
 def run(opts):
     listed_and_renamed(opts, 'Shell', 'Finished renaming files!')
     listed_and_renamed(opts, 'API(slow)', 'Finished Renaming Files')
     one_argument_is_ignored(opts)
     files_of_two_folders(opts)
+    another_folder_opened(opts)
 
 
 main(run)

@@ -64,6 +64,13 @@ def spinner_steps(opts):
             eventually('a leading zero stays as typed', lambda: text(start), '024')
             eventually('the spinner keeps its value', lambda: value(spinner), 24.0)
 
+            # 07 over the text: the spinner takes 7 and the field then shows it as 7.
+            click(start)
+            key('ctrl+a')
+            type_text('07')
+            eventually('the spinner at 7', lambda: value(spinner), 7.0)
+            eventually('the field shows 7', lambda: text(start), '7')
+
             # The top of the range.
             click(start)
             key('ctrl+a')
