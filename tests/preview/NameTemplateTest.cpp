@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-class TestNameTemplate : public QObject {
+class NameTemplateTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -11,7 +11,7 @@ private slots:
     void compiledTemplateAppends();
 };
 
-void TestNameTemplate::formatTemplate_data() {
+void NameTemplateTest::formatTemplate_data() {
     QTest::addColumn<QString>("templateText");
     QTest::addColumn<int>("startNumber");
     QTest::addColumn<int>("index");
@@ -65,7 +65,7 @@ void TestNameTemplate::formatTemplate_data() {
                                              << "a. b 01";
 }
 
-void TestNameTemplate::formatTemplate() {
+void NameTemplateTest::formatTemplate() {
     QFETCH(QString, templateText);
     QFETCH(int, startNumber);
     QFETCH(int, index);
@@ -74,7 +74,7 @@ void TestNameTemplate::formatTemplate() {
     QCOMPARE(FormatTemplate(templateText, startNumber, index, stem), expected);
 }
 
-void TestNameTemplate::compiledTemplateAppends() {
+void NameTemplateTest::compiledTemplateAppends() {
     // The preview pass reuses one template for every row and appends to a buffer it keeps.
     const NameTemplate photo("Photo_####_*");
     QString buffer = "kept:";
@@ -83,5 +83,5 @@ void TestNameTemplate::compiledTemplateAppends() {
     QCOMPARE(buffer, "kept:Photo_0001_aPhoto_0042_b");
 }
 
-QTEST_GUILESS_MAIN(TestNameTemplate)
-#include "tst_name_template.moc"
+QTEST_GUILESS_MAIN(NameTemplateTest)
+#include "NameTemplateTest.moc"

@@ -36,7 +36,7 @@ void SelectRow(QItemSelectionModel& selection, int row) {
 
 } // namespace
 
-class TestRenameListModel : public QObject {
+class RenameListModelTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -58,18 +58,18 @@ private:
     QAbstractItemModelTester* m_tester = nullptr;
 };
 
-void TestRenameListModel::init() {
+void RenameListModelTest::init() {
     m_list = new RenameListModel;
     m_tester = new QAbstractItemModelTester(
         m_list, QAbstractItemModelTester::FailureReportingMode::QtTest, m_list);
 }
 
-void TestRenameListModel::cleanup() {
+void RenameListModelTest::cleanup() {
     delete m_list;
     m_list = nullptr;
 }
 
-void TestRenameListModel::emptyList() {
+void RenameListModelTest::emptyList() {
     QCOMPARE(m_list->ListCount(), 0);
     QCOMPARE(m_list->rowCount(), 0);
     QCOMPARE(m_list->columnCount(), 2);
@@ -84,7 +84,7 @@ void TestRenameListModel::emptyList() {
     QCOMPARE(resets.count(), 0);
 }
 
-void TestRenameListModel::cellsReadOnDemand() {
+void RenameListModelTest::cellsReadOnDemand() {
     m_list->AddItem("a.txt", "/home/u/docs");
     QCOMPARE(m_list->List(0, 0), "a.txt");
     QCOMPARE(m_list->List(0, 1), "");
@@ -95,7 +95,7 @@ void TestRenameListModel::cellsReadOnDemand() {
     QVERIFY(!m_list->data(m_list->index(0, 1), Qt::EditRole).isValid());
 }
 
-void TestRenameListModel::setNewNameNeverMovesRows() {
+void RenameListModelTest::setNewNameNeverMovesRows() {
     m_list->AppendRows(NumberedRows(3));
     QItemSelectionModel selection(m_list);
     SelectRow(selection, 2);
@@ -113,7 +113,7 @@ void TestRenameListModel::setNewNameNeverMovesRows() {
     QCOMPARE(SelectedRows(selection), QList<int>({2}));
 }
 
-void TestRenameListModel::removeFirstOfThreeMovesRowsUp() {
+void RenameListModelTest::removeFirstOfThreeMovesRowsUp() {
     m_list->AppendRows(NumberedRows(3));
     QItemSelectionModel selection(m_list);
     SelectRow(selection, 2);
@@ -125,7 +125,7 @@ void TestRenameListModel::removeFirstOfThreeMovesRowsUp() {
     QCOMPARE(SelectedRows(selection), QList<int>({1}));
 }
 
-void TestRenameListModel::appendRowsIsOneInsertion() {
+void RenameListModelTest::appendRowsIsOneInsertion() {
     m_list->AddItem("first");
     QSignalSpy insertions(m_list, &QAbstractItemModel::rowsInserted);
     m_list->AppendRows(NumberedRows(1000));
@@ -136,7 +136,7 @@ void TestRenameListModel::appendRowsIsOneInsertion() {
     QCOMPARE(m_list->List(1000, 0), "old999");
 }
 
-void TestRenameListModel::removeRows_data() {
+void RenameListModelTest::removeRows_data() {
     QTest::addColumn<int>("rowCount");
     QTest::addColumn<std::vector<int>>("removed");
     QTest::addColumn<int>("selectedKept");
@@ -163,7 +163,7 @@ void TestRenameListModel::removeRows_data() {
         << -1;
 }
 
-void TestRenameListModel::removeRows() {
+void RenameListModelTest::removeRows() {
     QFETCH(int, rowCount);
     QFETCH(std::vector<int>, removed);
     QFETCH(int, selectedKept);
@@ -187,7 +187,7 @@ void TestRenameListModel::removeRows() {
         QVERIFY(selection.selectedRows().isEmpty());
 }
 
-void TestRenameListModel::newNamesChangedIsOneColumnChange() {
+void RenameListModelTest::newNamesChangedIsOneColumnChange() {
     m_list->AppendRows(NumberedRows(4));
     QItemSelectionModel selection(m_list);
     SelectRow(selection, 1);
@@ -207,7 +207,7 @@ void TestRenameListModel::newNamesChangedIsOneColumnChange() {
     QCOMPARE(m_list->List(3, 1), "OLD3");
 }
 
-void TestRenameListModel::clearRemovesEveryRow() {
+void RenameListModelTest::clearRemovesEveryRow() {
     m_list->AppendRows(NumberedRows(5));
     m_list->Clear();
     QCOMPARE(m_list->ListCount(), 0);
@@ -216,5 +216,5 @@ void TestRenameListModel::clearRemovesEveryRow() {
     QCOMPARE(m_list->List(0, 1), "");
 }
 
-QTEST_GUILESS_MAIN(TestRenameListModel)
-#include "tst_rename_list_model.moc"
+QTEST_GUILESS_MAIN(RenameListModelTest)
+#include "RenameListModelTest.moc"

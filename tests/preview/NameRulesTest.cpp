@@ -5,7 +5,7 @@
 
 using namespace TrickyNames;
 
-class TestNameRules : public QObject {
+class NameRulesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,7 +20,7 @@ private slots:
     void caseRulesMatchQtForEveryCharacter();
 };
 
-void TestNameRules::processSpace_data() {
+void NameRulesTest::processSpace_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("expected");
@@ -42,14 +42,14 @@ void TestNameRules::processSpace_data() {
     QTest::newRow("other-mode/minus-1") << kNoDot << -1 << "";
 }
 
-void TestNameRules::processSpace() {
+void NameRulesTest::processSpace() {
     QFETCH(QString, input);
     QFETCH(int, mode);
     QFETCH(QString, expected);
     QCOMPARE(ProcessSpace(input, mode), expected);
 }
 
-void TestNameRules::capitalizeInitial_data() {
+void NameRulesTest::capitalizeInitial_data() {
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
@@ -79,13 +79,13 @@ void TestNameRules::capitalizeInitial_data() {
     QTest::newRow("empty") << kEmpty << "";
 }
 
-void TestNameRules::capitalizeInitial() {
+void NameRulesTest::capitalizeInitial() {
     QFETCH(QString, input);
     QFETCH(QString, expected);
     QCOMPARE(CapitalizeInitial(input), expected);
 }
 
-void TestNameRules::splitName_data() {
+void NameRulesTest::splitName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("extension");
@@ -108,7 +108,7 @@ void TestNameRules::splitName_data() {
                            << "";
 }
 
-void TestNameRules::splitName() {
+void NameRulesTest::splitName() {
     QFETCH(QString, name);
     QFETCH(QString, base);
     QFETCH(QString, extension);
@@ -117,7 +117,7 @@ void TestNameRules::splitName() {
     QCOMPARE(parts.extension, extension);
 }
 
-void TestNameRules::applyCaseMode_data() {
+void NameRulesTest::applyCaseMode_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<int>("mode");
@@ -177,7 +177,7 @@ void TestNameRules::applyCaseMode_data() {
                                   << "" << 7 << "";
 }
 
-void TestNameRules::applyCaseMode() {
+void NameRulesTest::applyCaseMode() {
     QFETCH(QString, base);
     QFETCH(QString, extension);
     QFETCH(int, mode);
@@ -185,7 +185,7 @@ void TestNameRules::applyCaseMode() {
     QCOMPARE(ApplyCaseMode(base, extension, mode), expected);
 }
 
-void TestNameRules::caseRulesMatchQtForEveryCharacter() {
+void NameRulesTest::caseRulesMatchQtForEveryCharacter() {
     // The reference: Qt's own conversion of the whole text, and for capitalising, of each code
     // point on its own. The rules skip Qt for ASCII and convert other letters in runs.
     int mismatches = 0;
@@ -209,5 +209,5 @@ void TestNameRules::caseRulesMatchQtForEveryCharacter() {
     QCOMPARE(mismatches, 0);
 }
 
-QTEST_GUILESS_MAIN(TestNameRules)
-#include "tst_name_rules.moc"
+QTEST_GUILESS_MAIN(NameRulesTest)
+#include "NameRulesTest.moc"

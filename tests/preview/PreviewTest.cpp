@@ -33,7 +33,7 @@ QStringList NewNames(const RenameListModel& list) {
 
 } // namespace
 
-class TestPreview : public QObject {
+class PreviewTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -51,7 +51,7 @@ private slots:
     void laterPassOverwritesCellsWhole();
 };
 
-void TestPreview::newName_data() {
+void PreviewTest::newName_data() {
     QTest::addColumn<QString>("oldName");
     QTest::addColumn<int>("index");
     QTest::addColumn<PreviewRules>("rules");
@@ -120,7 +120,7 @@ void TestPreview::newName_data() {
         << QStringLiteral("Photo_0042_ Zoë Ωμέγα.tar.gz");
 }
 
-void TestPreview::newName() {
+void PreviewTest::newName() {
     QFETCH(QString, oldName);
     QFETCH(int, index);
     QFETCH(PreviewRules, rules);
@@ -128,7 +128,7 @@ void TestPreview::newName() {
     QCOMPARE(NewName(oldName, index, rules), expected);
 }
 
-void TestPreview::enableControls_data() {
+void PreviewTest::enableControls_data() {
     QTest::addColumn<PreviewRules>("rules");
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<bool>("batchEnabled");
@@ -145,7 +145,7 @@ void TestPreview::enableControls_data() {
     QTest::newRow("template-2/counts-as-off") << Rules("0", 2, "Fixed", 1, 0) << false << true;
 }
 
-void TestPreview::enableControls() {
+void PreviewTest::enableControls() {
     QFETCH(PreviewRules, rules);
     QFETCH(bool, okEnabled);
     QFETCH(bool, batchEnabled);
@@ -155,14 +155,14 @@ void TestPreview::enableControls() {
     QCOMPARE(states.batchEnabled, batchEnabled);
 }
 
-void TestPreview::disableControlsTurnsEverythingOff() {
+void PreviewTest::disableControlsTurnsEverythingOff() {
     const ControlStates states = DisableControls();
     QVERIFY(!states.rulesEnabled);
     QVERIFY(!states.okEnabled);
     QVERIFY(!states.batchEnabled);
 }
 
-void TestPreview::updatePreviewCountsAndFillsColumn1() {
+void PreviewTest::updatePreviewCountsAndFillsColumn1() {
     RenameListModel list;
     Fill(list, {"a.jpg", "b.png", "c.gif", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg", "i.jpg",
                 "j.JPG"});
@@ -176,7 +176,7 @@ void TestPreview::updatePreviewCountsAndFillsColumn1() {
     QCOMPARE(list.List(9, 0), "j.JPG");
 }
 
-void TestPreview::updatePreviewOnEmptyListDisablesAll() {
+void PreviewTest::updatePreviewOnEmptyListDisablesAll() {
     RenameListModel list;
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
     const PreviewOutcome outcome = UpdatePreview(list, Rules("1", 1, "A##", 1, 7), 0);
@@ -188,7 +188,7 @@ void TestPreview::updatePreviewOnEmptyListDisablesAll() {
     QCOMPARE(changes.count(), 0);
 }
 
-void TestPreview::updatePreviewCountsCommandLineRows() {
+void PreviewTest::updatePreviewCountsCommandLineRows() {
     RenameListModel list;
     Fill(list, {"one.txt", "two.txt", "three.txt"});
     const PreviewOutcome outcome = UpdatePreview(list, Rules("0", 0, "", 1, 4), 2);
@@ -197,7 +197,7 @@ void TestPreview::updatePreviewCountsCommandLineRows() {
     QCOMPARE(NewNames(list), QStringList({"ONE.txt", "TWO.txt", "THREE.txt"}));
 }
 
-void TestPreview::updatePreviewClearsRowsBeyondCount() {
+void PreviewTest::updatePreviewClearsRowsBeyondCount() {
     // Search-and-replace may have written column 1; every pass starts from empty cells.
     RenameListModel list;
     Fill(list, {"a.txt", "b.txt", "c.txt", "d.txt"});
@@ -207,7 +207,7 @@ void TestPreview::updatePreviewClearsRowsBeyondCount() {
     QCOMPARE(NewNames(list), QStringList({"a.txt", "b.txt", "", ""}));
 }
 
-void TestPreview::countersFollowPositionsAfterRemoval() {
+void PreviewTest::countersFollowPositionsAfterRemoval() {
     RenameListModel list;
     Fill(list, {"a.jpg", "b.png", "c.gif", "d.tif", "e.bmp"});
     const PreviewRules rules = Rules("0", 1, "P_##", 1, 0);
@@ -220,7 +220,7 @@ void TestPreview::countersFollowPositionsAfterRemoval() {
     QCOMPARE(NewNames(list), QStringList({"P_01.jpg", "P_02.gif", "P_03.bmp"}));
 }
 
-void TestPreview::updatePreviewKeepsSelection() {
+void PreviewTest::updatePreviewKeepsSelection() {
     RenameListModel list;
     Fill(list, {"a.txt", "b.txt", "c.txt"});
     QItemSelectionModel selection(&list);
@@ -238,7 +238,7 @@ void TestPreview::updatePreviewKeepsSelection() {
     QCOMPARE(list.List(1, 1), "B.TXT");
 }
 
-void TestPreview::laterPassOverwritesCellsWhole() {
+void PreviewTest::laterPassOverwritesCellsWhole() {
     // A pass reuses the memory of the cells it overwrites; a shorter name must leave nothing of
     // the longer one, and a text the cell shared with a caller must stay as the caller has it.
     RenameListModel list;
@@ -251,5 +251,5 @@ void TestPreview::laterPassOverwritesCellsWhole() {
     QCOMPARE(edited, "edited.jpg");
 }
 
-QTEST_GUILESS_MAIN(TestPreview)
-#include "tst_preview.moc"
+QTEST_GUILESS_MAIN(PreviewTest)
+#include "PreviewTest.moc"
