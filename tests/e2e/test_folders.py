@@ -72,4 +72,19 @@ def folders(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
-main(folders)
+def start_folder_removed(opts):
+    """Started in a folder that was removed under it (a shell still standing in it), the window
+    opens the home folder instead."""
+    with scratch() as root:
+        gone = os.path.join(root, 'gone')
+        os.makedirs(gone)
+        home = make_files(os.path.join(root, 'home'), ['in_home.txt'])
+        argv = ['/bin/sh', '-c', 'cd "$1" && rmdir "$1" && exec "$2"', 'sh', gone, opts.program]
+        with running(argv, env=program_environment(home)) as w:
+            eventually('the home folder is listed', w.old_names, ['in_home.txt'])
+            eventually('and open in the folder list', lambda: open_folder(w), ['home'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(lambda opts: (folders(opts), start_folder_removed(opts)))
