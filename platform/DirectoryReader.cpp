@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -24,6 +26,13 @@ bool IsListedFile(int folderFd, const dirent& entry) {
 
 } // namespace
 
+bool BytesAreText(QByteArrayView bytes, const QString& decoded) {
+    // Most names are ASCII, which always reads back as it was.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return true;
+    return QFile::encodeName(decoded) == bytes;
+}
+
 DirectoryListing ReadDirectory(const QString& folder) {
     DirectoryListing listing;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
@@ -36,8 +45,13 @@ DirectoryListing ReadDirectory(const QString& folder) {
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.')
             continue;
-        if (IsListedFile(folderFd, *entry))
-            listing.names.push_back(QFile::decodeName(entry->d_name));
+        if (!IsListedFile(folderFd, *entry))
+            continue;
+        const QByteArrayView stored(entry->d_name);
+        QString name = QFile::decodeName(entry->d_name);
+        if (!BytesAreText(stored, name))
+            listing.namesNotText.push_back(name);
+        listing.names.push_back(std::move(name));
     }
     closedir(dir);
     return listing;

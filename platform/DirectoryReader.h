@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -7,8 +8,13 @@
 // no names beginning with ".", no folders, sockets, devices or pipes. A plain readdir + fstatat,
 // since QDir costs about three times as much here and silently drops names that are not valid
 // UTF-8. Names come back in the order of the folder; sorting is the caller's choice.
+// A stored name that is not valid text in the system's encoding is still listed, as
+// QFile::decodeName gives it (U+FFFD for each byte it cannot read); since encodeName of that
+// text gives other bytes, possibly another file's name, the decoded text is also put in
+// namesNotText, so the name is never used to reach the file. Almost always empty.
 struct DirectoryListing {
     std::vector<QString> names;
+    std::vector<QString> namesNotText;
     int error = 0;     // errno of opening the folder, 0 when it was read
     QString errorText; // strerror of error, empty when it was read
 
@@ -16,3 +22,7 @@ struct DirectoryListing {
 };
 
 DirectoryListing ReadDirectory(const QString& folder);
+
+// Whether `decoded`, the QFile::decodeName of `bytes`, encodes back to the very same bytes: a
+// name or a script line that is not valid text in the system's encoding does not.
+bool BytesAreText(QByteArrayView bytes, const QString& decoded);

@@ -1,11 +1,22 @@
 #pragma once
 
+// Beside the agreed three texts, nameNotText: a row whose stored name cannot be reached through
+// its text must be shown, marked, and never renamed.
+
 #include <QString>
 
 // One row of the rename list. folder is the file's own folder (absolute, no trailing "/") for
-// rows given on the command line, and empty for rows of a folder listing.
+// rows given on the command line, and empty for rows of a folder listing. nameNotText is set by
+// the listing when the stored name is not valid text in the system's encoding: oldName is then
+// only how it looks (QFile::decodeName's U+FFFD in place of the bytes it cannot read), and
+// encodeName of it gives other bytes, which may be another file's name.
 struct RenameRow {
     QString oldName;
     QString newName;
     QString folder;
+    bool nameNotText = false;
 };
+
+// Why a row with nameNotText is never renamed, by either method; also its tooltip in the list.
+inline const QString NameNotTextReason = QStringLiteral(
+    "The name is not valid text in this system's encoding, so it cannot be renamed safely.");

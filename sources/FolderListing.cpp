@@ -87,8 +87,23 @@ std::vector<QString> SelectMatching(const std::vector<QString>& names, const QSt
 }
 
 std::vector<QString> ListFolder(const QString& folder, const QString& pattern) {
-    std::vector<QString> names = ReadDirectory(folder).names;
-    std::erase_if(names, [&](const QString& name) { return !MatchesPattern(name, pattern); });
-    SortNaturally(names);
-    return names;
+    return ListFolderFiles(folder, pattern).names;
+}
+
+FolderFiles ListFolderFiles(const QString& folder, const QString& pattern) {
+    DirectoryListing listing = ReadDirectory(folder);
+    FolderFiles files{std::move(listing.names), {}};
+    std::erase_if(files.names, [&](const QString& name) { return !MatchesPattern(name, pattern); });
+    SortNaturally(files.names);
+    for (QString& name : listing.namesNotText)
+        files.namesNotText.insert(std::move(name));
+    return files;
+}
+
+std::vector<RenameRow> ListedRows(const FolderFiles& files) {
+    std::vector<RenameRow> rows;
+    rows.reserve(files.names.size());
+    for (const QString& name : files.names)
+        rows.push_back({name, {}, {}, files.namesNotText.contains(name)});
+    return rows;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "preview/RenameRow.h"
+
+#include <QSet>
 #include <QString>
 #include <vector>
 
@@ -23,3 +26,15 @@ std::vector<QString> SelectMatching(const std::vector<QString>& names, const QSt
 // The listed files of `folder` (see ReadDirectory) that match `pattern`, in natural order. A
 // folder that cannot be read lists nothing; ReadDirectory tells why.
 std::vector<QString> ListFolder(const QString& folder, const QString& pattern);
+
+// The same, with the listed names whose stored bytes are not valid text (see ReadDirectory).
+// Such a name is kept by its decoded text, so a file whose real name is that text is marked too:
+// the two cannot be told apart in the list, and neither is renamed.
+struct FolderFiles {
+    std::vector<QString> names;
+    QSet<QString> namesNotText;
+};
+FolderFiles ListFolderFiles(const QString& folder, const QString& pattern);
+
+// The rows of a listing: each name an old name, marked where it is not text.
+std::vector<RenameRow> ListedRows(const FolderFiles& files);
