@@ -1,5 +1,7 @@
 #include "interpreter/ScriptParser.h"
 
+#include "platform/DirectoryReader.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -9,6 +11,9 @@ namespace {
 bool IsBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
+
+const QString NotTextRefusal = QStringLiteral(
+    "The line is not valid text in this system's encoding, so its names cannot be used safely.");
 
 ScriptCommand Refused(int lineNumber, const QString& reason) {
     return {lineNumber, {}, {}, reason};
@@ -105,7 +110,13 @@ std::vector<ScriptCommand> ParseScript(const QByteArray& script) {
         start = end + 1;
         if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; }))
             continue;
-        commands.push_back(ParseScriptLine(QString::fromLocal8Bit(bytes), lineNumber));
+        const QString line = QString::fromLocal8Bit(bytes);
+        // Bytes the encoding cannot read turn into U+FFFD, and a name holding that would reach
+        // another file, or none.
+        if (!BytesAreText(bytes, line))
+            commands.push_back(Refused(lineNumber, NotTextRefusal));
+        else
+            commands.push_back(ParseScriptLine(line, lineNumber));
     }
     return commands;
 }

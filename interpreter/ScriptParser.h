@@ -20,5 +20,5 @@ struct ScriptCommand {
 ScriptCommand ParseScriptLine(const QString& line, int lineNumber);
 
 // Every line of the script that is not blank, in order. Lines end in LF or CR LF; the text is in
-// the locale's encoding (QFile::decodeName).
+// the locale's encoding (QFile::decodeName). A line that is not valid text there is refused.
 std::vector<ScriptCommand> ParseScript(const QByteArray& script);
