@@ -40,13 +40,7 @@ def folders(opts):
             eventually('rows', w.old_names, ['s1.txt', 's2.doc'])
 
             # An edit of the new names shows whether a refill ran.
-            click(w.edit('Search String'))
-            type_text('s')
-            click(w.edit('Replace String'))
-            type_text('S')
-            click(w.button('Update'))
-            box, _, _ = w.message()
-            w.dismiss(box)
+            w.search_and_replace('s', 'S')
             eventually('replaced', w.new_names, ['S1.txt', 'S2.doc'])
             double_click(w, 'start')
             w.settle()

@@ -10,22 +10,10 @@ FILES = ['Banana.txt', 'aba.txt', 'cat.dat']
 
 
 def replace(w, search, replacement):
-    click(w.edit('Search String'))
-    key('ctrl+a')
-    if search:
-        type_text(search)
-    click(w.edit('Replace String'))
-    key('ctrl+a')
-    if replacement:
-        type_text(replacement)
-    eventually('search field', lambda: text(w.edit('Search String')), search)
-    eventually('replace field', lambda: text(w.edit('Replace String')), replacement)
-    click(w.button('Update'))
-    box, title, texts = w.message()
+    title, texts, progress = w.search_and_replace(search, replacement)
     check(f'title {title!r}', title == 'Search and Replace status')
     check(f'texts {texts!r}', texts == ['Search and Replace Finished'])
-    eventually('the bar is full while the message is up', w.progress, (3.0, 0.0, 3.0))
-    w.dismiss(box)
+    check(f'the bar is full while the message is up: {progress}', progress == (3.0, 0.0, 3.0))
     eventually('the bar goes back to 0', lambda: w.progress()[0], 0.0)
     eventually('the search field is emptied', lambda: text(w.edit('Search String')), '')
     eventually('the replace field is emptied', lambda: text(w.edit('Replace String')), '')

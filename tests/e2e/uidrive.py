@@ -319,6 +319,22 @@ class Window:
         type_text(template)
         eventually('the template as typed', lambda: text(self.edit('Template:')), template)
 
+    def search_and_replace(self, search, replacement):
+        """Types both texts into emptied fields and clicks "Update"; returns the title, the
+        texts and the progress bar of the message that follows, once it is dismissed."""
+        for label, typed in (('Search String', search), ('Replace String', replacement)):
+            field = self.edit(label)
+            click(field)
+            key('ctrl+a', 'BackSpace')
+            if typed:
+                type_text(typed)
+            eventually(f'"{label}" as typed', lambda: text(field), typed)
+        click(self.button('Update'))
+        box, title, texts = self.message()
+        progress = self.progress()
+        self.dismiss(box)
+        return title, texts, progress
+
     def settle(self):
         """Returns once the program has handled every input sent before: the X server delivers
         events in order, so a key typed now into "Search String" (which nothing reads until
