@@ -219,7 +219,7 @@ QString ConflictText(const std::vector<RenameRow>& rows, const RowCheck& check) 
     case Conflict::DotName:
         return QStringLiteral("The new name cannot be \".\" or \"..\".");
     case Conflict::HoldsSlash:
-        return QStringLiteral("The new name holds \"/\".");
+        return QStringLiteral("The new name holds \"/\"; a file is renamed within its own folder.");
     case Conflict::HoldsNul:
         return QStringLiteral("The new name holds a NUL character.");
     case Conflict::TooLong:

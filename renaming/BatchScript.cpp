@@ -3,6 +3,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFileWriter.h"
 #include "preview/RenameListModel.h"
+#include "renaming/BatchPlan.h"
 #include "renaming/FolderPrefix.h"
 
 #include <QDir>
@@ -53,19 +54,28 @@ void AppendScripted(QString& script, const QString& text) {
 } // namespace
 
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path) {
+    return BuildBatchScript(list, file1Path, RowOrderPlan(list.rows(), file1Path));
+}
+
+BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path,
+                                 const RenamePlan& plan) {
     const QString prefix = FolderPrefix(file1Path);
     const bool prefixUnscriptable = Unscriptable(prefix);
     const std::vector<RenameRow>& rows = list.rows();
+    std::vector<LineFailure> leftOut;
+    std::vector<bool> outside(rows.size(), false);
+    for (const RowRefusal& refusal : plan.refused) {
+        const RenameRow& row = rows[size_t(refusal.row)];
+        outside[size_t(refusal.row)] = !OutsideFolderRefusal(row, file1Path).isEmpty();
+        const QString folder = outside[size_t(refusal.row)] ? FolderPrefix(row.folder) : prefix;
+        leftOut.push_back({0, folder + row.oldName, row.newName, refusal.reason});
+    }
     QStringList refused;
     qsizetype refusedCount = 0;
-    std::vector<LineFailure> leftOut;
     for (size_t i = 0; i < rows.size(); ++i) {
         const RenameRow& row = rows[i];
-        if (const QString outside = OutsideFolderRefusal(row, file1Path); !outside.isEmpty()) {
-            leftOut.push_back({0, FolderPrefix(row.folder) + row.oldName, row.newName, outside});
-            continue;
-        }
-        if (!prefixUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName))
+        if (outside[i] ||
+            (!prefixUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName)))
             continue;
         if (++refusedCount <= RowsNamed)
             refused << QStringLiteral("row %1: %2").arg(i + 1).arg(Shown(row.oldName));
@@ -76,15 +86,13 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
         return {{}, RefusalText + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
 
     QString text;
-    text.reserve(qsizetype(rows.size()) * (prefix.size() + 48));
-    for (const RenameRow& row : rows) {
-        if (!row.folder.isEmpty() && !OutsideFolderRefusal(row, file1Path).isEmpty())
-            continue;
+    text.reserve(qsizetype(plan.steps.size()) * (prefix.size() + 48));
+    for (const RenameStep& step : plan.steps) {
         text += QLatin1String("RENAME \"");
         AppendScripted(text, prefix);
-        AppendScripted(text, row.oldName);
+        AppendScripted(text, step.from);
         text += QLatin1String("\" \"");
-        AppendScripted(text, row.newName);
+        AppendScripted(text, step.to);
         text += QLatin1String("\"\r\n");
     }
     return {QFile::encodeName(text), {}, std::move(leftOut)};
@@ -93,9 +101,17 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
                                 const QString& file1Path, FileOperations& ops,
                                 Durability durability) {
+    return WriteBatchFile(strBatchFolder, BatchFileName, list, file1Path,
+                          PlanBatch(list.rows(), file1Path), ops, durability);
+}
+
+BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fileName,
+                                const RenameListModel& list, const QString& file1Path,
+                                const RenamePlan& plan, FileOperations& ops,
+                                Durability durability) {
     const QString folder = strBatchFolder.isEmpty() ? QDir::currentPath() : strBatchFolder;
-    const QString scriptPath = FolderPrefix(folder) + BatchFileName;
-    const BatchScriptText script = BuildBatchScript(list, file1Path);
+    const QString scriptPath = FolderPrefix(folder) + fileName;
+    const BatchScriptText script = BuildBatchScript(list, file1Path, plan);
     if (!script.ok())
         return {scriptPath, script.refusal, {}};
     return {scriptPath, WriteFileSafely(scriptPath, script.bytes, ops, durability), script.leftOut};

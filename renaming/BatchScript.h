@@ -3,6 +3,7 @@
 #include "interpreter/ScriptExecutor.h"
 #include "platform/SafeFileWriter.h"
 #include "renaming/Message.h"
+#include "renaming/RenamePlan.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,7 +14,7 @@
 class FileOperations;
 class RenameListModel;
 
-// The script: one line per row, in row order, each
+// The script of the rows as they stand: one line per row, in row order, each
 //   RENAME "<folder prefix><old name>" "<new name>" CR LF
 // in the locale's encoding (QFile::encodeName), no byte-order mark; an empty list is zero bytes.
 // A script is outside input turned into commands: "%" is written "%%" (the batch form, read back
@@ -28,6 +29,12 @@ struct BatchScriptText {
 };
 
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path);
+// The same for the steps of a plan, in their order: a step's names stand where the row's would,
+// so a batch whose rows wait on nothing gives exactly the script above, and the script that is
+// reviewed is the one that runs, temporary names included. The rows the plan refuses get no
+// line; `leftOut` names them with the reason.
+BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path,
+                                 const RenamePlan& plan);
 
 // Where a script stands and what went wrong writing it.
 struct BatchFileOutcome {
@@ -42,8 +49,14 @@ inline const QString BatchFileName = QStringLiteral("tolvane.bat");
 // Writes the script as "tolvane.bat" in strBatchFolder (empty: the current folder) through the
 // safe writer: a new file renamed over the old one, so a rewrite replaces it and a link planted
 // there is replaced, never followed. Nothing is written when a row is refused.
+// The script is that of the rows' plan against the listed folder as it stands now.
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
                                 const QString& file1Path, FileOperations& ops,
+                                Durability durability = Durability::Flushed);
+// The same under another name, for a plan made already.
+BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fileName,
+                                const RenameListModel& list, const QString& file1Path,
+                                const RenamePlan& plan, FileOperations& ops,
                                 Durability durability = Durability::Flushed);
 
 // The "&Batch File" button: the script in the current folder, then opened in the desktop's

@@ -75,7 +75,8 @@ RenamePlan PlanRenames(const std::vector<RenameRow>& rows,
     for (std::size_t start = 0; start < rows.size(); ++start) {
         const RowCheck& check = checks[start];
         if (check.conflict != Conflict::None) {
-            plan.refused.push_back({int(start), ConflictText(rows, check)});
+            plan.refused.push_back({int(start), ConflictText(rows, check),
+                                    check.conflict == Conflict::HeldBack ? check.waitsOn : -1});
             continue;
         }
         if (planned[start])

@@ -20,10 +20,12 @@ struct RenameStep {
     bool operator==(const RenameStep&) const = default;
 };
 
-// A row left out of the plan, with the conflict that keeps it out as a sentence.
+// A row left out of the plan, with the conflict that keeps it out as a sentence. A row held
+// back by another keeps the row it waits on in waitsOn (-1 for any other conflict).
 struct RowRefusal {
     int row = 0;
     QString reason;
+    int waitsOn = -1;
     bool operator==(const RowRefusal&) const = default;
 };
 

@@ -1,29 +1,13 @@
 #include "renaming/RowRenamer.h"
 
-#include "platform/FileOperations.h"
-#include "platform/NewNameCheck.h"
 #include "preview/RenameListModel.h"
-#include "renaming/FolderPrefix.h"
+#include "renaming/BatchPlan.h"
 
-int RenameRowByRow(const RenameListModel& list, const QString& file1Path, FileOperations& ops,
-                   const RenameProgress& progress, const RenameFailureReport& failure) {
-    const QString prefix = FolderPrefix(file1Path);
+BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
+                            FileOperations& ops, const RenameProgress& progress,
+                            const RenameFailureReport& failure) {
     const std::vector<RenameRow>& rows = list.rows();
-    int failed = 0;
-    for (int i = 0; i < int(rows.size()); ++i) {
-        const RenameRow& row = rows[size_t(i)];
-        progress(i + 1);
-        QString reason = OutsideFolderRefusal(row, file1Path);
-        if (reason.isEmpty())
-            reason = NewNameRefusal(row.newName);
-        if (reason.isEmpty())
-            reason = ops.RenameNoReplace(prefix + row.oldName, prefix + row.newName).reason;
-        if (reason.isEmpty())
-            continue;
-        ++failed;
-        failure({i, row.oldName, row.newName, reason});
-    }
-    return failed;
+    return CarryOutPlan(rows, PlanBatch(rows, file1Path), file1Path, ops, progress, failure);
 }
 
 Message RowFailureMessage(const RowFailure& failure) {

@@ -3,12 +3,16 @@
 #include "platform/FileOperations.h"
 #include "platform/ScriptFolder.h"
 #include "preview/RenameListModel.h"
+#include "renaming/BatchPlan.h"
 #include "renaming/BatchScript.h"
+#include "renaming/FolderPrefix.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -84,24 +88,120 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount) {
     return Warning(lines.join(QLatin1Char('\n')));
 }
 
+namespace {
+
+// The interpreter's failures in terms of rows: a step's line stands for its row, a row held
+// back by a failed row says so, and the done steps of a cycle with a failed line are undone so
+// that no file keeps a temporary name. Fills `outcome` with the rows renamed.
+std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const RenamePlan& plan,
+                                     const std::vector<LineFailure>& lineFailures,
+                                     const QString& file1Path, FileOperations& ops,
+                                     BatchOutcome& outcome) {
+    const QString prefix = FolderPrefix(file1Path);
+    std::vector<const LineFailure*> failureOfStep(plan.steps.size(), nullptr);
+    for (const LineFailure& failure : lineFailures) {
+        if (failure.lineNumber >= 1 && std::size_t(failure.lineNumber) <= plan.steps.size())
+            failureOfStep[std::size_t(failure.lineNumber - 1)] = &failure;
+    }
+    std::vector<bool> failed(rows.size(), false);
+    std::vector<LineFailure> failures;
+    const auto fail = [&](const RenameStep& step, const QString& reason) {
+        failed[std::size_t(step.row)] = true;
+        const RenameRow& row = rows[std::size_t(step.row)];
+        failures.push_back(
+            {int(&step - plan.steps.data()) + 1, prefix + row.oldName, row.newName, reason});
+    };
+    const auto renamed = [&](int row) {
+        const RenameRow& entry = rows[std::size_t(row)];
+        if (entry.newName != entry.oldName)
+            outcome.renamed.push_back({entry.oldName, entry.newName, file1Path});
+    };
+    for (std::size_t index = 0; index < plan.steps.size();) {
+        const RenameStep& step = plan.steps[index];
+        if (step.cycle < 0) {
+            if (failureOfStep[index] == nullptr)
+                renamed(step.row);
+            else if (step.waitsOn >= 0 && failed[std::size_t(step.waitsOn)])
+                fail(step, QStringLiteral("It waits on %1, which could not be renamed.")
+                               .arg(rows[std::size_t(step.waitsOn)].oldName));
+            else
+                fail(step, failureOfStep[index]->reason);
+            ++index;
+            continue;
+        }
+        std::size_t end = index;
+        std::vector<std::size_t> done;
+        const LineFailure* first = nullptr;
+        std::size_t failedStep = 0;
+        for (; end < plan.steps.size() && plan.steps[end].cycle == step.cycle; ++end) {
+            if (failureOfStep[end] == nullptr)
+                done.push_back(end);
+            else if (first == nullptr) {
+                first = failureOfStep[end];
+                failedStep = end;
+            }
+        }
+        if (first == nullptr) {
+            for (std::size_t member = index; member + 1 < end; ++member)
+                renamed(plan.steps[member].row);
+        } else {
+            const QString stranded = PutBackSteps(plan.steps, done, file1Path, ops);
+            QStringList others;
+            for (std::size_t member = index; member + 1 < end; ++member) {
+                failed[std::size_t(plan.steps[member].row)] = true;
+                if (plan.steps[member].row != plan.steps[failedStep].row)
+                    others << rows[std::size_t(plan.steps[member].row)].oldName;
+            }
+            fail(plan.steps[failedStep], first->reason + CycleSentence(others) + stranded);
+        }
+        index = end;
+    }
+    outcome.failed = int(std::count(failed.begin(), failed.end(), true) + plan.refused.size());
+    return failures;
+}
+
+} // namespace
+
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+                           const QString& scriptFolder, const QString& interpreterPath,
+                           FileOperations& ops) {
+    ScriptBatch batch;
+    const RenamePlan plan = PlanBatch(list.rows(), file1Path);
+    // The script is read back at once and rewritten at the next run: forcing it to disk first
+    // would only add a journal commit.
+    const BatchFileOutcome written = WriteBatchFile(scriptFolder, BatchFileName, list, file1Path,
+                                                    plan, ops, Durability::Transient);
+    if (!written.ok()) {
+        batch.message = Warning(written.error);
+        return batch;
+    }
+    ScriptRun run = RunInterpreter(interpreterPath, written.scriptPath);
+    // A run that did not start, or did not get to its lines, tells nothing of the files.
+    std::vector<LineFailure> failures;
+    if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
+        failures = RowFailures(list.rows(), plan, run.failures, file1Path, ops, batch.outcome);
+    else
+        batch.outcome.failed = list.ListCount();
+    run.failures = written.leftOut;
+    run.failures.insert(run.failures.end(), failures.begin(), failures.end());
+    batch.message = ScriptRunMessage(run, list.ListCount());
+    return batch;
+}
+
 Message RenameByScript(const RenameListModel& list, const QString& file1Path,
                        const QString& scriptFolder, const QString& interpreterPath,
                        FileOperations& ops) {
-    // The script is read back at once and rewritten at the next run: forcing it to disk first
-    // would only add a journal commit.
-    const BatchFileOutcome written =
-        WriteBatchFile(scriptFolder, list, file1Path, ops, Durability::Transient);
-    if (!written.ok())
-        return Warning(written.error);
-    ScriptRun run = RunInterpreter(interpreterPath, written.scriptPath);
-    run.failures.insert(run.failures.begin(), written.leftOut.begin(), written.leftOut.end());
-    return ScriptRunMessage(run, list.ListCount());
+    return RunBatchScript(list, file1Path, scriptFolder, interpreterPath, ops).message;
 }
 
 Message RenameByScript(const RenameListModel& list, const QString& file1Path) {
+    return RunBatchScript(list, file1Path).message;
+}
+
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path) {
     const ScriptFolder folder = PrivateScriptFolder();
     if (!folder.ok())
-        return Warning(folder.error);
+        return {Warning(folder.error), {}};
     PosixFileOperations ops;
-    return RenameByScript(list, file1Path, folder.path, InterpreterPath(), ops);
+    return RunBatchScript(list, file1Path, folder.path, InterpreterPath(), ops);
 }

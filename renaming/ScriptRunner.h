@@ -2,6 +2,7 @@
 
 #include "interpreter/ScriptExecutor.h"
 #include "renaming/Message.h"
+#include "renaming/PlanExecutor.h"
 
 #include <QString>
 
@@ -31,11 +32,23 @@ ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPa
 // `fileCount` files were not renamed, the first few named with their reasons.
 Message ScriptRunMessage(const ScriptRun& run, int fileCount);
 
-// The "Shell" method: the script written into scriptFolder, carried out by the interpreter,
-// the outcome as a message. When the script cannot be written nothing is started.
+// The "Shell" method: the rows' plan written as a script into scriptFolder, carried out by the
+// interpreter, the outcome as a message that names the rows refused or failed. When the script
+// cannot be written nothing is started. A cycle with a failed line is undone afterwards, so no
+// file keeps a temporary name.
+struct ScriptBatch {
+    Message message;
+    BatchOutcome outcome;
+};
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+                           const QString& scriptFolder, const QString& interpreterPath,
+                           FileOperations& ops);
+// The same in the private script folder with the installed interpreter.
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path);
+
+// RunBatchScript's message alone.
 Message RenameByScript(const RenameListModel& list, const QString& file1Path,
                        const QString& scriptFolder, const QString& interpreterPath,
                        FileOperations& ops);
 
-// The same in the private script folder with the installed interpreter.
 Message RenameByScript(const RenameListModel& list, const QString& file1Path);

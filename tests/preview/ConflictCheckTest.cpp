@@ -11,7 +11,8 @@ namespace {
 // that can once row N (from 1) has moved its file away.
 const QString kEmpty = QStringLiteral("The new name is empty.");
 const QString kDots = QStringLiteral("The new name cannot be \".\" or \"..\".");
-const QString kSlash = QStringLiteral("The new name holds \"/\".");
+const QString kSlash =
+    QStringLiteral("The new name holds \"/\"; a file is renamed within its own folder.");
 const QString kNul = QStringLiteral("The new name holds a NUL character.");
 const QString kTooLong =
     QStringLiteral("The new name is longer than the file system allows (255 bytes).");

@@ -101,12 +101,10 @@ private slots:
         QFETCH(QByteArray, bytes);
         RenameListModel list;
         Fill(list, rows);
-        QTemporaryDir dir;
-        PosixFileOperations ops;
-        const BatchFileOutcome outcome = WriteBatchFile(dir.path(), list, folder, ops);
-        QCOMPARE(outcome.error, QString());
-        QCOMPARE(outcome.scriptPath, dir.filePath("tolvane.bat"));
-        QCOMPARE(Read(dir.filePath("tolvane.bat")), bytes);
+        // The rows as they stand; a planned batch without conflicts or waits gives the same.
+        const BatchScriptText script = BuildBatchScript(list, folder);
+        QCOMPARE(script.refusal, QString());
+        QCOMPARE(script.bytes, bytes);
     }
 
     void refusedRows_data() {

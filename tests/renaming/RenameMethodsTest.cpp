@@ -76,7 +76,8 @@ QStringList Expected(const QString& executor, const QList<QStringList>& failures
     return {text};
 }
 
-const QString kTaken = "A file with that name already exists.";
+const QString kExists = "A file of that name exists and no row moves it away.";
+const QString kSameNew = "Another row gets the same new name.";
 
 } // namespace
 
@@ -101,13 +102,12 @@ private slots:
              {"b.txt=a.txt", "d.txt=c.txt", "x.txt=x.txt"}, {});
         both("unchanged-row-is-no-failure", {"a.txt"}, {"a.txt|a.txt"}, {"a.txt=a.txt"}, {});
         both("collision-refused", {"a.txt", "b.txt"}, {"a.txt|b.txt"},
-             {"a.txt=a.txt", "b.txt=b.txt"}, {{"a.txt", "b.txt", kTaken}});
-        both("swap-refused-both-intact", {"a", "b"}, {"a|b", "b|a"}, {"a=a", "b=b"},
-             {{"a", "b", kTaken}, {"b", "a", kTaken}});
-        both("same-new-name-twice", {"a", "b"}, {"a|c", "b|c"}, {"b=b", "c=a"},
-             {{"b", "c", kTaken}});
+             {"a.txt=a.txt", "b.txt=b.txt"}, {{"a.txt", "b.txt", kExists}});
+        both("swap-carried-out", {"a", "b"}, {"a|b", "b|a"}, {"a=b", "b=a"}, {});
+        both("same-new-name-twice-both-refused", {"a", "b"}, {"a|c", "b|c"}, {"a=a", "b=b"},
+             {{"a", "c", kSameNew}, {"b", "c", kSameNew}});
         both("missing-source-others-go-on", {"b"}, {"gone|x", "b|y"}, {"y=b"},
-             {{"gone", "x", "The file does not exist."}});
+             {{"gone", "x", "The file no longer exists."}});
         both("names/signs-and-blanks", {"100% & ^ !.txt", " lead"},
              {"100% & ^ !.txt|%1 %% &x^!.txt", " lead|trail  "},
              {"%1 %% &x^!.txt=100% & ^ !.txt", "trail  = lead"}, {});
@@ -204,10 +204,10 @@ private slots:
         QStringList log;
         Recording ops;
         ops.log = &log;
-        const int failed = RenameRowByRow(
+        const BatchOutcome outcome = RenameRowByRow(
             list, dir.path(), ops, [&](int step) { log << QString("progress %1").arg(step); },
             [&](const RowFailure& failure) { log << RowFailureMessage(failure).text; });
-        QCOMPARE(failed, 1);
+        QCOMPARE(outcome.failed, 1);
         QCOMPARE(log, QStringList({"progress 1", "rename a", "progress 2", "rename b",
                                    "Cannot rename b to y: There is no space left on the device.",
                                    "progress 3", "rename c"}));
@@ -220,7 +220,8 @@ private slots:
         int calls = 0;
         QCOMPARE(RenameRowByRow(
                      list, "/nonexistent", ops, [&](int) { ++calls; },
-                     [&](const RowFailure&) { ++calls; }),
+                     [&](const RowFailure&) { ++calls; })
+                     .failed,
                  0);
         QCOMPARE(calls, 0);
     }

@@ -101,8 +101,8 @@ void Form1ActionsTest::rowByRowRenamesEveryRowAndReportsARefusedOne() {
 
     form->Command1_Click();
     QCOMPARE(messages.shown,
-             (QStringList{"Error Renaming File: Cannot rename b.txt to b2.txt: A file with that "
-                          "name already exists. (warning)",
+             (QStringList{"Error Renaming File: Cannot rename b.txt to b2.txt: A file of that name "
+                          "exists and no row moves it away. (warning)",
                           "Rename status: Finished Renaming Files (information)"}));
     QCOMPARE(messages.barValues, (QList<int>{2, 3}));
     QCOMPARE(form->ProgressBar1->value(), 0);

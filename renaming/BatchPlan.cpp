@@ -1,0 +1,65 @@
+#include "renaming/BatchPlan.h"
+
+#include "platform/FolderSnapshot.h"
+#include "renaming/FolderPrefix.h"
+
+#include <algorithm>
+
+namespace {
+
+// The rows that live in the listed folder, as rows of it, and the refusals of the others.
+struct InsideRows {
+    std::vector<RenameRow> rows;
+    std::vector<int> rowOf; // the list's row of each
+    std::vector<RowRefusal> outside;
+};
+
+InsideRows SplitByFolder(const std::vector<RenameRow>& rows, const QString& file1Path) {
+    InsideRows inside;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString refusal = OutsideFolderRefusal(rows[i], file1Path);
+        if (!refusal.isEmpty()) {
+            inside.outside.push_back({int(i), refusal, -1});
+            continue;
+        }
+        inside.rows.push_back({rows[i].oldName, rows[i].newName, {}});
+        inside.rowOf.push_back(int(i));
+    }
+    return inside;
+}
+
+// The plan of the inside rows in the list's row numbers, the outside rows' refusals merged in.
+RenamePlan InListRows(RenamePlan plan, const InsideRows& inside) {
+    const auto listRow = [&](int row) { return row < 0 ? row : inside.rowOf[std::size_t(row)]; };
+    for (RenameStep& step : plan.steps) {
+        step.row = listRow(step.row);
+        step.waitsOn = listRow(step.waitsOn);
+    }
+    for (RowRefusal& refusal : plan.refused) {
+        refusal.row = listRow(refusal.row);
+        refusal.waitsOn = listRow(refusal.waitsOn);
+    }
+    plan.refused.insert(plan.refused.end(), inside.outside.begin(), inside.outside.end());
+    std::sort(plan.refused.begin(), plan.refused.end(),
+              [](const RowRefusal& a, const RowRefusal& b) { return a.row < b.row; });
+    return plan;
+}
+
+} // namespace
+
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
+    const InsideRows inside = SplitByFolder(rows, file1Path);
+    std::vector<FolderNames> folders;
+    FolderSnapshot snapshot = ReadFolderSnapshot(file1Path);
+    if (snapshot.ok())
+        folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
+    return InListRows(PlanRenames(inside.rows, folders), inside);
+}
+
+RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1Path) {
+    const InsideRows inside = SplitByFolder(rows, file1Path);
+    RenamePlan plan;
+    for (std::size_t i = 0; i < inside.rows.size(); ++i)
+        plan.steps.push_back({int(i), inside.rows[i].oldName, inside.rows[i].newName, -1, -1});
+    return InListRows(std::move(plan), inside);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "preview/RenameRow.h"
+#include "renaming/RenamePlan.h"
+
+#include <QString>
+
+#include <vector>
+
+// Every row is renamed inside the listed folder (file1Path); a command-line row whose file is
+// in another folder is refused (OutsideFolderRefusal) and takes no part in the plan.
+
+// The plan for the rows against the listed folder as it stands now, read just before. When the
+// folder cannot be read, the rows are checked only against each other and each rename reports
+// what is wrong.
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path);
+
+// The rows as they stand, one step each in row order: what a plan is when no row waits on
+// another and none has a conflict.
+RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1Path);

@@ -1,0 +1,197 @@
+#include "renaming/PlanExecutor.h"
+
+#include "platform/FileOperations.h"
+#include "platform/NewNameCheck.h"
+#include "renaming/FolderPrefix.h"
+
+namespace {
+
+// Names listed in one report; the rest are counted.
+constexpr qsizetype kNamesListed = 5;
+
+QString Listed(const QStringList& names) {
+    QString text = names.mid(0, kNamesListed).join(QStringLiteral(", "));
+    if (names.size() > kNamesListed)
+        text += QStringLiteral(" and %1 more").arg(names.size() - kNamesListed);
+    return text;
+}
+
+class Executor {
+public:
+    Executor(const std::vector<RenameRow>& rows, const RenamePlan& plan, const QString& file1Path,
+             FileOperations& ops, const RenameProgress& progress,
+             const RenameFailureReport& failure)
+        : rows(rows)
+        , plan(plan)
+        , file1Path(file1Path)
+        , prefix(FolderPrefix(file1Path))
+        , ops(ops)
+        , progress(progress)
+        , failure(failure)
+        , dependantOf(rows.size(), -1)
+        , failed(rows.size(), false) {}
+
+    BatchOutcome Run() {
+        // Each row has at most one row waiting on it, so the rows a failure holds back form a
+        // chain that is walked from the failing row.
+        for (const RenameStep& step : plan.steps) {
+            if (step.waitsOn >= 0)
+                dependantOf[size_t(step.waitsOn)] = step.row;
+        }
+        for (const RowRefusal& refusal : plan.refused) {
+            failed[size_t(refusal.row)] = true;
+            if (refusal.waitsOn >= 0)
+                dependantOf[size_t(refusal.waitsOn)] = refusal.row;
+        }
+        for (std::size_t step = 0; step < plan.steps.size();) {
+            ReportRefusalsBefore(plan.steps[step].row);
+            step = plan.steps[step].cycle >= 0 ? RunCycle(step) : RunStep(step);
+        }
+        ReportRefusalsBefore(int(rows.size()));
+        for (const bool rowFailed : failed)
+            outcome.failed += rowFailed ? 1 : 0;
+        return std::move(outcome);
+    }
+
+private:
+    QString Rename(const QString& from, const QString& to) {
+        const QString reason = NewNameRefusal(to);
+        if (!reason.isEmpty())
+            return reason;
+        return ops.RenameNoReplace(prefix + from, prefix + to).reason;
+    }
+
+    void Renamed(int row) {
+        const RenameRow& entry = rows[size_t(row)];
+        if (entry.newName != entry.oldName)
+            outcome.renamed.push_back({entry.oldName, entry.newName, file1Path});
+    }
+
+    // A refused row is reported where the row order reaches it, as a failed call would be;
+    // a row held back is named in the report of the row it waits on.
+    void ReportRefusalsBefore(int row) {
+        for (; nextRefusal < plan.refused.size() && plan.refused[nextRefusal].row < row;
+             ++nextRefusal) {
+            const RowRefusal& refusal = plan.refused[nextRefusal];
+            if (refusal.waitsOn >= 0)
+                continue;
+            progress(++handled);
+            Report(refusal.row, refusal.reason);
+        }
+    }
+
+    // The row's report names the rows held back with it, which are then done with.
+    void Report(int row, const QString& reason) {
+        QStringList held;
+        for (int next = dependantOf[size_t(row)]; next >= 0; next = dependantOf[size_t(next)]) {
+            held << rows[size_t(next)].oldName;
+            failed[size_t(next)] = true;
+        }
+        failed[size_t(row)] = true;
+        handled += int(held.size());
+        const RenameRow& entry = rows[size_t(row)];
+        failure({row, entry.oldName, entry.newName, reason + HeldBackSentence(held)});
+    }
+
+    std::size_t RunStep(std::size_t index) {
+        const RenameStep& step = plan.steps[index];
+        if (failed[size_t(step.row)])
+            return index + 1;
+        progress(++handled);
+        const QString reason = Rename(step.from, step.to);
+        if (reason.isEmpty())
+            Renamed(step.row);
+        else
+            Report(step.row, reason);
+        return index + 1;
+    }
+
+    // A cycle's first row moves to a temporary name first and to its new name last; the other
+    // steps are the other rows, once each.
+    std::size_t RunCycle(std::size_t first) {
+        std::size_t end = first;
+        while (end < plan.steps.size() && plan.steps[end].cycle == plan.steps[first].cycle)
+            ++end;
+        const int rowsBefore = handled;
+        for (std::size_t index = first; index < end; ++index) {
+            const RenameStep& step = plan.steps[index];
+            if (index + 1 < end)
+                progress(++handled);
+            const QString reason = Rename(step.from, step.to);
+            if (reason.isEmpty())
+                continue;
+            const QString stranded = PutBack(first, index);
+            QStringList others;
+            for (std::size_t member = first; member + 1 < end; ++member) {
+                const int row = plan.steps[member].row;
+                failed[size_t(row)] = true;
+                if (row != step.row)
+                    others << rows[size_t(row)].oldName;
+            }
+            handled = rowsBefore + int(end - first - 1);
+            const RenameRow& entry = rows[size_t(step.row)];
+            failure({step.row, entry.oldName, entry.newName,
+                     reason + CycleSentence(others) + stranded});
+            return end;
+        }
+        for (std::size_t index = first; index + 1 < end; ++index)
+            Renamed(plan.steps[index].row);
+        return end;
+    }
+
+    QString PutBack(std::size_t first, std::size_t failedStep) {
+        std::vector<std::size_t> done;
+        for (std::size_t index = first; index < failedStep; ++index)
+            done.push_back(index);
+        return PutBackSteps(plan.steps, done, file1Path, ops);
+    }
+
+    const std::vector<RenameRow>& rows;
+    const RenamePlan& plan;
+    const QString& file1Path;
+    const QString prefix;
+    FileOperations& ops;
+    const RenameProgress& progress;
+    const RenameFailureReport& failure;
+    std::vector<int> dependantOf;
+    std::vector<bool> failed;
+    int handled = 0;
+    std::size_t nextRefusal = 0;
+    BatchOutcome outcome;
+};
+
+} // namespace
+
+BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
+                          const QString& file1Path, FileOperations& ops,
+                          const RenameProgress& progress, const RenameFailureReport& failure) {
+    return Executor(rows, plan, file1Path, ops, progress, failure).Run();
+}
+
+QString PutBackSteps(const std::vector<RenameStep>& steps, const std::vector<std::size_t>& done,
+                     const QString& file1Path, FileOperations& ops) {
+    const QString prefix = FolderPrefix(file1Path);
+    QStringList stranded;
+    for (auto index = done.rbegin(); index != done.rend(); ++index) {
+        const RenameStep& step = steps[*index];
+        const QString reason = ops.RenameNoReplace(prefix + step.to, prefix + step.from).reason;
+        if (!reason.isEmpty())
+            stranded << QStringLiteral("%1 is now named %2 (%3)").arg(step.from, step.to, reason);
+    }
+    if (stranded.isEmpty())
+        return {};
+    return QStringLiteral(" Could not be put back: %1.").arg(stranded.join(QStringLiteral("; ")));
+}
+
+QString CycleSentence(const QStringList& others) {
+    if (others.isEmpty())
+        return {};
+    return QStringLiteral(" The other rows of its cycle were left as they are: %1.")
+        .arg(Listed(others));
+}
+
+QString HeldBackSentence(const QStringList& names) {
+    if (names.isEmpty())
+        return {};
+    return QStringLiteral(" Rows that wait on it were left as they are: %1.").arg(Listed(names));
+}
