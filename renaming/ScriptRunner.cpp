@@ -145,14 +145,15 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
             for (std::size_t member = index; member + 1 < end; ++member)
                 renamed(plan.steps[member].row);
         } else {
-            const QString stranded = PutBackSteps(plan.steps, done, file1Path, ops);
-            QStringList others;
+            const RenameStep& failing = plan.steps[failedStep];
+            fail(failing, first->reason + PutBackSteps(plan.steps, done, file1Path, ops));
+            // Each row of the cycle is counted and named, as the message counts files.
             for (std::size_t member = index; member + 1 < end; ++member) {
-                failed[std::size_t(plan.steps[member].row)] = true;
-                if (plan.steps[member].row != plan.steps[failedStep].row)
-                    others << rows[std::size_t(plan.steps[member].row)].oldName;
+                if (plan.steps[member].row != failing.row)
+                    fail(plan.steps[member],
+                         QStringLiteral("Its cycle was undone, since %1 could not be renamed.")
+                             .arg(rows[std::size_t(failing.row)].oldName));
             }
-            fail(plan.steps[failedStep], first->reason + CycleSentence(others) + stranded);
         }
         index = end;
     }

@@ -1,0 +1,313 @@
+#include "platform/FileOperations.h"
+#include "preview/RenameListModel.h"
+#include "renaming/BatchPlan.h"
+#include "renaming/BatchScript.h"
+#include "renaming/RowRenamer.h"
+#include "renaming/ScriptRunner.h"
+#include "renaming/Undo.h"
+#include "tests/support/VfatMount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void Put(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// Each entry of the folder as "name=content", hidden ones too, so a temporary name left
+// behind shows.
+QStringList Contents(const QString& folder) {
+    QStringList result;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        QFile file(folder + "/" + name);
+        if (!file.open(QIODevice::ReadOnly))
+            return {"<unreadable " + name + ">"};
+        result << name + "=" + QString::fromUtf8(file.readAll());
+    }
+    return result;
+}
+
+// Each file holds its own name, so "name=content" shows where every file went.
+QStringList Fixture(const QString& folder, const QStringList& names) {
+    for (const QString& name : names)
+        Put(folder + "/" + name, name.toUtf8());
+    return Contents(folder);
+}
+
+// Rows given as "old|new".
+void Fill(RenameListModel& list, const QStringList& rows) {
+    std::vector<RenameRow> filled;
+    for (const QString& row : rows)
+        filled.push_back({row.section('|', 0, 0), row.section('|', 1), {}});
+    list.AppendRows(std::move(filled));
+}
+
+QStringList ShiftedUp(int count, bool ascending) {
+    QStringList rows;
+    for (int i = 1; i <= count; ++i)
+        rows << QString("IMG_%1|IMG_%2")
+                    .arg(i, 3, 10, QLatin1Char('0'))
+                    .arg(i + 1, 3, 10, QLatin1Char('0'));
+    if (!ascending)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+QStringList Numbered(int first, int last) {
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << QString("IMG_%1").arg(i, 3, 10, QLatin1Char('0'));
+    return names;
+}
+
+struct Run {
+    QStringList shown; // the failure dialogs and the closing message, or the script's message
+    BatchOutcome outcome;
+};
+
+Run RunBatch(const QString& executor, const RenameListModel& list, const QString& folder,
+             const QString& scripts, FileOperations& ops) {
+    if (executor == "script") {
+        ScriptBatch batch = RunBatchScript(list, folder, scripts, TOLVANE_CMD, ops);
+        return {{batch.message.text}, std::move(batch.outcome)};
+    }
+    Run run;
+    run.outcome = RenameRowByRow(
+        list, folder, ops, [](int) {},
+        [&](const RowFailure& failure) { run.shown << RowFailureMessage(failure).text; });
+    run.shown << RowRenameFinishedMessage().text;
+    return run;
+}
+
+// The undo through the function for the per-row executor and through the undo script, run by
+// tolvane-cmd, for the script executor; returns what the user is told.
+QString Undo(const QString& executor, const BatchOutcome& outcome, const QString& scripts,
+             FileOperations& ops) {
+    if (executor == "script") {
+        const BatchFileOutcome written = WriteUndoScript(outcome.renamed, scripts, ops);
+        if (!written.ok())
+            return written.error;
+        return RunInterpreter(TOLVANE_CMD, written.scriptPath).succeeded() ? "ran" : "failed";
+    }
+    return UndoMessage(UndoRenaming(outcome.renamed, ops), int(outcome.renamed.size())).text;
+}
+
+const QString kFinished = "Finished Renaming Files";
+const QString kUndone = "Every file of the last renaming has its old name again.";
+
+} // namespace
+
+class PlannedRenamingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void batches_data();
+    void batches();
+    void failedStepOfACycleIsUndone_data();
+    void failedStepOfACycleIsUndone();
+    void undoLeavesAFileRenamedSinceAndNamesIt();
+    void plannedScriptIsWhatRuns();
+    void caseOnlyRenameOnFat();
+};
+
+void PlannedRenamingTest::batches_data() {
+    QTest::addColumn<QString>("executor");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QStringList>("perRowShown");
+    QTest::addColumn<QString>("scriptShown");
+
+    const auto both = [](const char* name, const QStringList& files, const QStringList& rows,
+                         const QStringList& after, const QStringList& perRowShown,
+                         const QString& scriptShown) {
+        for (const char* executor : {"per-row", "script"})
+            QTest::addRow("%s/%s", executor, name)
+                << executor << files << rows << after << perRowShown << scriptShown;
+    };
+    QStringList shifted;
+    for (int i = 2; i <= 101; ++i)
+        shifted << QString("IMG_%1=IMG_%2")
+                       .arg(i, 3, 10, QLatin1Char('0'))
+                       .arg(i - 1, 3, 10, QLatin1Char('0'));
+
+    both("swap", {"a", "b"}, {"a|b", "b|a"}, {"a=b", "b=a"}, {kFinished},
+         "Finished renaming files!");
+    both("three-cycle", {"a", "b", "c", "x"}, {"a|b", "b|c", "c|a"}, {"a=c", "b=a", "c=b", "x=x"},
+         {kFinished}, "Finished renaming files!");
+    both("shift-by-one/ascending", Numbered(1, 100), ShiftedUp(100, true), shifted, {kFinished},
+         "Finished renaming files!");
+    both("shift-by-one/descending", Numbered(1, 100), ShiftedUp(100, false), shifted, {kFinished},
+         "Finished renaming files!");
+    both("duplicates-both-refused", {"a", "b", "c"}, {"a|x", "b|x", "c|y"}, {"a=a", "b=b", "y=c"},
+         {"Cannot rename a to x: Another row gets the same new name.",
+          "Cannot rename b to x: Another row gets the same new name.", kFinished},
+         "2 of 3 files could not be renamed:\n"
+         "a -> x: Another row gets the same new name.\n"
+         "b -> x: Another row gets the same new name.");
+    both("existing-untouched-target", {"a", "b", "c"}, {"a|c", "b|d"}, {"a=a", "c=c", "d=b"},
+         {"Cannot rename a to c: A file of that name exists and no row moves it away.", kFinished},
+         "1 of 2 files could not be renamed:\n"
+         "a -> c: A file of that name exists and no row moves it away.");
+    both("refused-link-holds-back-its-chain", {"a", "b", "c", "d"}, {"a|b", "b|c", "c|", "d|e"},
+         {"a=a", "b=b", "c=c", "e=d"},
+         {"Cannot rename c to : The new name is empty. Rows that wait on it were left as they "
+          "are: b, a.",
+          kFinished},
+         "3 of 4 files could not be renamed:\n"
+         "a -> b: Waits on row 2 (b), which cannot be renamed.\n"
+         "b -> c: Waits on row 3 (c), which cannot be renamed.\n"
+         "c -> : The new name is empty.");
+}
+
+void PlannedRenamingTest::batches() {
+    QFETCH(QString, executor);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, perRowShown);
+    QFETCH(QString, scriptShown);
+    QTemporaryDir dir;
+    QTemporaryDir scripts;
+    const QStringList before = Fixture(dir.path(), files);
+    RenameListModel list;
+    Fill(list, rows);
+    PosixFileOperations ops;
+
+    const Run run = RunBatch(executor, list, dir.path(), scripts.path(), ops);
+
+    QCOMPARE(run.shown, executor == "script" ? QStringList{scriptShown} : perRowShown);
+    QCOMPARE(Contents(dir.path()), after);
+    QCOMPARE(Undo(executor, run.outcome, scripts.path(), ops),
+             executor == "script" ? QString("ran") : kUndone);
+    QCOMPARE(Contents(dir.path()), before);
+}
+
+void PlannedRenamingTest::failedStepOfACycleIsUndone_data() {
+    QTest::addColumn<QString>("executor");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("per-row") << "per-row"
+                             << QStringList{"Cannot rename b to c: Permission denied. The other "
+                                            "rows of its cycle were left as they are: a, c.",
+                                            kFinished};
+    QTest::newRow("script") << "script"
+                            << QStringList{"3 of 3 files could not be renamed:\n"
+                                           "b -> c: Permission denied.\n"
+                                           "a -> b: Its cycle was undone, since b could not be "
+                                           "renamed.\n"
+                                           "c -> a: Its cycle was undone, since b could not be "
+                                           "renamed."};
+}
+
+// a -> b -> c -> a runs as a -> temporary, c -> a, b -> c, temporary -> b; b cannot move (an
+// immutable file), after c -> a has run.
+void PlannedRenamingTest::failedStepOfACycleIsUndone() {
+    QFETCH(QString, executor);
+    QFETCH(QStringList, shown);
+    QTemporaryDir dir;
+    QTemporaryDir scripts;
+    const QStringList before = Fixture(dir.path(), {"a", "b", "c"});
+    if (QProcess::execute("chattr", {"+i", dir.filePath("b")}) != 0)
+        QSKIP("chattr +i does not work on this file system");
+    RenameListModel list;
+    Fill(list, {"a|b", "b|c", "c|a"});
+    PosixFileOperations ops;
+
+    const Run run = RunBatch(executor, list, dir.path(), scripts.path(), ops);
+    QProcess::execute("chattr", {"-i", dir.filePath("b")});
+
+    QCOMPARE(run.shown, shown);
+    QCOMPARE(Contents(dir.path()), before);
+    QCOMPARE(run.outcome.failed, 3);
+    QVERIFY(run.outcome.renamed.empty());
+}
+
+void PlannedRenamingTest::undoLeavesAFileRenamedSinceAndNamesIt() {
+    QTemporaryDir dir;
+    Fixture(dir.path(), {"a", "b"});
+    RenameListModel list;
+    Fill(list, {"a|x", "b|y"});
+    PosixFileOperations ops;
+    const BatchOutcome outcome = RenameRowByRow(
+        list, dir.path(), ops, [](int) {}, [](const RowFailure&) {});
+    QVERIFY(QFile::rename(dir.filePath("y"), dir.filePath("z")));
+
+    const std::vector<RowFailure> failures = UndoRenaming(outcome.renamed, ops);
+
+    QCOMPARE(UndoMessage(failures, 2),
+             (Message{"1 of 2 files could not go back to their old names:\n"
+                      "y -> b: The file no longer exists.",
+                      "Undo last renaming", MessageIcon::Warning}));
+    QCOMPARE(Contents(dir.path()), (QStringList{"a=a", "z=b"}));
+}
+
+// The script of "&Batch File" and of the script method holds the planned steps, temporary name
+// included, and leaves out a refused row, which the outcome names.
+void PlannedRenamingTest::plannedScriptIsWhatRuns() {
+    QTemporaryDir dir;
+    QTemporaryDir scripts;
+    Fixture(dir.path(), {"a", "b", "c", "d"});
+    RenameListModel list;
+    Fill(list, {"a|b", "b|a", "c|d"});
+    PosixFileOperations ops;
+
+    const BatchFileOutcome written = WriteBatchFile(scripts.path(), list, dir.path(), ops);
+
+    QCOMPARE(written.error, QString());
+    QFile script(written.scriptPath);
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QString prefix = dir.path() + "/";
+    QCOMPARE(script.readAll(),
+             ("RENAME \"" + prefix + "a\" \".tolvane-swap-1\"\r\n" + "RENAME \"" + prefix +
+              "b\" \"a\"\r\n" + "RENAME \"" + prefix + ".tolvane-swap-1\" \"b\"\r\n")
+                 .toUtf8());
+    QCOMPARE(written.leftOut.size(), std::size_t(1));
+    QCOMPARE(written.leftOut[0].sourcePath, prefix + "c");
+    QCOMPARE(written.leftOut[0].reason,
+             QString("A file of that name exists and no row moves it away."));
+}
+
+// On a FAT mount a change of case goes through a temporary name. fusefat offers no rename that
+// refuses an existing target, so the rename itself is refused there; the file must come
+// through whole under its old name, with no temporary name left.
+void PlannedRenamingTest::caseOnlyRenameOnFat() {
+    VfatMount fat;
+    if (fat.path().isEmpty())
+        QSKIP(qPrintable(fat.skipReason()));
+    Put(fat.path() + "/photo.jpg", "photo");
+    Put(fat.path() + "/Other.txt", "other");
+    RenameListModel list;
+    Fill(list, {"photo.jpg|Photo.JPG", "Other.txt|OTHER.TXT"});
+
+    const RenamePlan plan = PlanBatch(list.rows(), fat.path());
+    QStringList steps;
+    for (const RenameStep& step : plan.steps)
+        steps << step.from + ">" + step.to;
+    QCOMPARE(steps, (QStringList{"photo.jpg>.tolvane-swap-1", ".tolvane-swap-1>Photo.JPG",
+                                 "Other.txt>.tolvane-swap-2", ".tolvane-swap-2>OTHER.TXT"}));
+
+    PosixFileOperations ops;
+    QStringList shown;
+    const BatchOutcome outcome = RenameRowByRow(
+        list, fat.path(), ops, [](int) {},
+        [&](const RowFailure& failure) { shown << failure.oldName; });
+    QStringList after = Contents(fat.path());
+    if (outcome.failed == 0) {
+        // A rename that works here carries the case change out.
+        QCOMPARE(after, (QStringList{"OTHER.TXT=other", "Photo.JPG=photo"}));
+        return;
+    }
+    QCOMPARE(shown, (QStringList{"photo.jpg", "Other.txt"}));
+    after.sort(Qt::CaseInsensitive);
+    QCOMPARE(after, (QStringList{"Other.txt=other", "photo.jpg=photo"}));
+}
+
+QTEST_GUILESS_MAIN(PlannedRenamingTest)
+#include "PlannedRenamingTest.moc"
