@@ -13,12 +13,6 @@ FILES = ['a file.txt', 'b file.txt', 'c ü.txt', 'other.jpg', 'Zoë Ω.jpg']
 PICKED = ['c ü.txt', 'a file.txt', 'Zoë Ω.jpg']
 
 
-def folder_list(w):
-    folders = find(w.frame, A.ROLE_LIST, 'Folder')
-    entries = [folders.getChildAtIndex(i) for i in range(folders.childCount)]
-    return [e.name for e in entries], [e.name for e in entries if 'selected' in states(e)]
-
-
 def setup(root):
     folder = make_files(os.path.join(root, FOLDER), FILES)
     elsewhere = make_files(os.path.join(root, 'elsewhere'), ['here.txt'])
@@ -33,13 +27,12 @@ def listed_and_renamed(opts, method, finished):
                      env=program_environment(os.path.join(root, 'home'))) as w:
             eventually('rows in argument order', w.old_names, PICKED)
             eventually('the count', w.file_count, '3')
-            names, chosen = folder_list(w)
+            names, chosen = w.folder_names(), w.open_folder()
             check(f'the folder list opens the files\' folder: {names}',
                   names[-3:-1] == ['Ünï cødé ƒolder', 'my photos 2024'] or
                   names[-2:] == ['Ünï cødé ƒolder', 'my photos 2024'])
             check(f'and selects it: {chosen}', chosen == ['my photos 2024'])
-            drive = next(w.frame.getChildAtIndex(i) for i in range(w.frame.childCount)
-                         if w.frame.getChildAtIndex(i).getRole() == A.ROLE_COMBO_BOX)
+            drive = w.drive_list()
             check(f'the drive list shows its volume: {drive.name!r}', drive.name == '/')
             eventually('the filter offers that folder\'s extensions',
                        lambda: w.combo_entries(w.edit('Extension')), ['*', 'TXT', 'JPG'])
@@ -79,7 +72,7 @@ def one_argument_is_ignored(opts):
             eventually('the start folder is listed', w.old_names, ['here.txt'])
             eventually('its count', w.file_count, '1')
             check('the folder list stays on the start folder',
-                  folder_list(w)[1] == ['elsewhere'])
+                  w.open_folder() == ['elsewhere'])
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)
 
@@ -104,7 +97,7 @@ def files_of_two_folders(opts):
         with running(argv, cwd=root, env=env) as w:
             eventually('both rows by bare name', w.old_names, ['a file.txt', 'here.txt'])
             check('the folder list shows the first file\'s folder',
-                  folder_list(w)[1] == ['my photos 2024'])
+                  w.open_folder() == ['my photos 2024'])
             w.use_template('x#')
             eventually('new names', w.new_names, ['x1.txt', 'x2.txt'])
 
@@ -145,13 +138,8 @@ def another_folder_opened(opts):
         with running(argv, cwd=elsewhere,
                      env=program_environment(os.path.join(root, 'home'))) as w:
             eventually('rows in argument order', w.old_names, PICKED)
-            entry = wait_for(lambda: next(
-                e for e in (find(w.frame, A.ROLE_LIST, 'Folder').getChildAtIndex(i)
-                            for i in range(find(w.frame, A.ROLE_LIST, 'Folder').childCount))
-                if e.name == 'Ünï cødé ƒolder'))
-            x, y, width, height = extents(entry)
-            click_at(x + width // 2, y + height // 2, repeat=2)
-            eventually('the parent folder is open', lambda: folder_list(w)[1],
+            w.double_click_folder('Ünï cødé ƒolder')
+            eventually('the parent folder is open', w.open_folder,
                        ['Ünï cødé ƒolder'])
             eventually('the rows are still the command-line files', w.old_names, PICKED)
             eventually('and their count', w.file_count, '3')

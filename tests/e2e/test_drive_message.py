@@ -48,19 +48,6 @@ def pull_stick():
     os.rmdir(STICK)
 
 
-def drive_list(w):
-    """Drive1: the combo box placed straight in the window (the others sit in frames). Its
-    accessible name is its current text, as for every combo box over AT-SPI."""
-    return wait_for(lambda: next(w.frame.getChildAtIndex(i) for i in range(w.frame.childCount)
-                                 if w.frame.getChildAtIndex(i).getRole() == A.ROLE_COMBO_BOX))
-
-
-def open_folder(w):
-    folders = find(w.frame, A.ROLE_LIST, 'Folder')
-    return next(folders.getChildAtIndex(i).name for i in range(folders.childCount)
-                if 'selected' in states(folders.getChildAtIndex(i)))
-
-
 def message_box(w, expected_text):
     box, title, texts = dialog(w.app)
     check(f'message title {title!r}, expected "Tolvane"', title == 'Tolvane')
@@ -74,7 +61,7 @@ def drives(opts):
     with scratch() as root:
         start = make_files(os.path.join(root, 'start'), ['here_1.txt', 'here_2.txt'])
         with running([opts.program], cwd=start) as w:
-            drive = drive_list(w)
+            drive = w.drive_list()
             eventually('the drive list offers the stand-in volume',
                        lambda: w.combo_entries(drive), ['/', STICK])
             eventually('the start folder\'s volume', lambda: drive.name, '/')
@@ -83,7 +70,7 @@ def drives(opts):
             w.pick(drive, STICK)
             eventually('rows of the stand-in volume', w.old_names,
                        ['stick_2.txt', 'stick_10.txt'])
-            eventually('folder list on the volume', lambda: open_folder(w), 'E2E_STICK')
+            eventually('folder list on the volume', w.open_folder, ['E2E_STICK'])
             w.pick(drive, '/')
             eventually('back on "/", its current folder is the start folder again',
                        w.old_names, ['here_1.txt', 'here_2.txt'])
@@ -93,7 +80,7 @@ def drives(opts):
             w.pick(drive, STICK)
             box = message_box(w, 'No Disk was found on drive ' + STICK)
             check('while the message is up the folder list keeps its folder',
-                  open_folder(w) == 'start')
+                  w.open_folder() == ['start'])
             check('while the message is up the drive list shows the chosen drive',
                   drive.name == STICK)
             w.focus()
@@ -104,7 +91,7 @@ def drives(opts):
                        lambda: drive.name, '/')
             eventually('no second message', lambda: w.app.childCount, 1, timeout=1.0)
             eventually('the rows stay', w.old_names, ['here_1.txt', 'here_2.txt'])
-            eventually('the folder stays', lambda: open_folder(w), 'start')
+            eventually('the folder stays', w.open_folder, ['start'])
 
             # Put back while the message is up: the second try opens it.
             w.focus()

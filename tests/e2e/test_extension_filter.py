@@ -47,12 +47,7 @@ def filter_by_extension(opts):
             screenshot(os.path.join(opts.shots, 'extension_filter_empty.png'), w.xid)
 
             # A change of folder lists every file there and offers that folder's extensions.
-            folders = find(w.frame, A.ROLE_LIST, 'Folder')
-            sub = wait_for(lambda: next(folders.getChildAtIndex(i)
-                                        for i in range(folders.childCount)
-                                        if folders.getChildAtIndex(i).name == 'sub'))
-            sx, sy, sw, sh = extents(sub)
-            click_at(sx + sw // 2, sy + sh // 2, repeat=2)
+            w.double_click_folder('sub')
             eventually('rows of the subfolder', w.old_names, ['one.png', 'two.PNG'])
             eventually('file count of the subfolder', w.file_count, '2')
             eventually('entries of the subfolder', lambda: w.combo_entries(extension),

@@ -63,13 +63,10 @@ def listed_folder(opts):
                   and not checked(w.option('API(slow)')))
             check('"No Change" is the space rule', checked(w.option('No Change')))
 
-            folders = find(w.frame, A.ROLE_LIST, 'Folder')
-            entries = [folders.getChildAtIndex(i) for i in range(folders.childCount)]
-            names = [e.name for e in entries]
+            names = w.folder_names()
             check(f'folder list ends with the open folder and its subfolder: {names}',
                   names[-2:] == ['samples', 'sub'])
-            check('the open folder is the selected one',
-                  'selected' in states(entries[names.index('samples')]))
+            check('the open folder is the selected one', w.open_folder() == ['samples'])
             check('hidden files are not listed', '.hidden' not in w.old_names())
 
             props = window_properties(w.xid)

@@ -7,25 +7,6 @@ import os
 from uidrive import *
 
 
-def entries(w):
-    folders = find(w.frame, A.ROLE_LIST, 'Folder')
-    return [folders.getChildAtIndex(i) for i in range(folders.childCount)]
-
-
-def names(w):
-    return [e.name for e in entries(w)]
-
-
-def open_folder(w):
-    return [e.name for e in entries(w) if 'selected' in states(e)]
-
-
-def double_click(w, name):
-    entry = next(e for e in entries(w) if e.name == name)
-    x, y, width, height = extents(entry)
-    click_at(x + width // 2, y + height // 2, repeat=2)
-
-
 def folders(opts):
     with scratch() as root:
         top = make_files(os.path.join(root, 'top'), ['t1.txt'])
@@ -35,29 +16,29 @@ def folders(opts):
         make_files(os.path.join(start, '.hidden'), ['h.txt'])
         with running([opts.program], cwd=start) as w:
             eventually('ancestors, the folder, its subfolders in name order',
-                       lambda: names(w)[-4:], ['top', 'start', 'Alpha', 'zeta'])
-            eventually('the open folder is selected', lambda: open_folder(w), ['start'])
+                       lambda: w.folder_names()[-4:], ['top', 'start', 'Alpha', 'zeta'])
+            eventually('the open folder is selected', w.open_folder, ['start'])
             eventually('rows', w.old_names, ['s1.txt', 's2.doc'])
 
             # An edit of the new names shows whether a refill ran.
             w.search_and_replace('s', 'S')
             eventually('replaced', w.new_names, ['S1.txt', 'S2.doc'])
-            double_click(w, 'start')
+            w.double_click_folder('start')
             w.settle()
             check('opening the folder already open refills nothing',
                   w.new_names() == ['S1.txt', 'S2.doc'])
 
-            double_click(w, 'Alpha')
+            w.double_click_folder('Alpha')
             eventually('a double click opens a subfolder', w.old_names, ['a.txt'])
-            eventually('and the list shows it open', lambda: open_folder(w), ['Alpha'])
+            eventually('and the list shows it open', w.open_folder, ['Alpha'])
             eventually('its count', w.file_count, '1')
 
-            double_click(w, 'top')
+            w.double_click_folder('top')
             eventually('a double click on an ancestor opens it', w.old_names, ['t1.txt'])
-            eventually('top with its subfolder', lambda: names(w)[-2:], ['top', 'start'])
+            eventually('top with its subfolder', lambda: w.folder_names()[-2:], ['top', 'start'])
 
             # The keyboard: Down to the subfolder, Enter opens it.
-            click(next(e for e in entries(w) if e.name == 'top'))
+            click(next(e for e in w.folder_entries() if e.name == 'top'))
             key('Down', 'Return')
             eventually('Enter opens the folder picked with the arrow key', w.old_names,
                        ['s1.txt', 's2.doc'])
@@ -76,7 +57,7 @@ def start_folder_removed(opts):
         argv = ['/bin/sh', '-c', 'cd "$1" && rmdir "$1" && exec "$2"', 'sh', gone, opts.program]
         with running(argv, env=program_environment(home)) as w:
             eventually('the home folder is listed', w.old_names, ['in_home.txt'])
-            eventually('and open in the folder list', lambda: open_folder(w), ['home'])
+            eventually('and open in the folder list', w.open_folder, ['home'])
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)
 

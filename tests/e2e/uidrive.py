@@ -304,9 +304,29 @@ class Window:
     def label(self, name):
         return find(self.frame, A.ROLE_LABEL, name)
 
-    def named(self, name, role=None):
-        return wait_for(lambda: next(a for a in walk(self.frame) if a is not self.frame
-                                     and a.name == name and (role is None or a.getRole() == role)))
+    def drive_list(self):
+        """Drive1: the combo box placed straight in the window (the others sit in frames). Its
+        accessible name is its current text, as for every combo box over AT-SPI."""
+        return wait_for(lambda: next(
+            self.frame.getChildAtIndex(i) for i in range(self.frame.childCount)
+            if self.frame.getChildAtIndex(i).getRole() == A.ROLE_COMBO_BOX))
+
+    def folder_entries(self):
+        """The entries of the folder list, from the root down."""
+        folders = find(self.frame, A.ROLE_LIST, 'Folder')
+        return [folders.getChildAtIndex(i) for i in range(folders.childCount)]
+
+    def folder_names(self):
+        return [e.name for e in self.folder_entries()]
+
+    def open_folder(self):
+        """The folder list's selected entries: the open folder."""
+        return [e.name for e in self.folder_entries() if 'selected' in states(e)]
+
+    def double_click_folder(self, name):
+        entry = wait_for(lambda: next(e for e in self.folder_entries() if e.name == name))
+        x, y, width, height = extents(entry)
+        click_at(x + width // 2, y + height // 2, repeat=2)
 
     def use_template(self, template):
         """Switches the template on and types it into an empty "Template:"."""
