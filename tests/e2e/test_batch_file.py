@@ -11,18 +11,6 @@ SWITCH = 'Specify a template to use for renaming files'
 FILES = ['IMG_2.jpg', 'IMG_1.jpg', '100% sure.jpg', 'notes.txt']
 
 
-def stand_in_editor(root):
-    """A folder holding an xdg-open that appends each argument to a record file."""
-    bin_folder = os.path.join(root, 'bin')
-    os.makedirs(bin_folder)
-    record = os.path.join(root, 'opened.txt')
-    script = os.path.join(bin_folder, 'xdg-open')
-    with open(script, 'w') as f:
-        f.write(f'#!/bin/sh\nfor a in "$@"; do printf "%s\\n" "$a" >>"{record}"; done\n')
-    os.chmod(script, 0o755)
-    return bin_folder, record
-
-
 def read_lines(path):
     with open(path, encoding='utf-8') as f:
         return f.read().splitlines()

@@ -77,14 +77,6 @@ def one_argument_is_ignored(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
-def stand_in_editor(root):
-    """An xdg-open first on PATH that only records that it was started."""
-    bin_folder = make_files(os.path.join(root, 'bin'), ['xdg-open'], content=lambda name:
-                            f'#!/bin/sh\nprintf "%s\\n" "$@" >>"{root}/opened.txt"\n')
-    os.chmod(os.path.join(bin_folder, 'xdg-open'), 0o755)
-    return bin_folder
-
-
 def files_of_two_folders(opts):
     """A row whose file is not in the listed folder is refused by name, never renamed in the
     wrong folder, and "Batch File" writes no line for it; the other rows are renamed."""
@@ -93,7 +85,8 @@ def files_of_two_folders(opts):
         make_files(folder, ['here.txt'], content=lambda name: 'same name, other folder')
         argv = [opts.program, os.path.join(folder, 'a file.txt'),
                 os.path.join(elsewhere, 'here.txt')]
-        env = program_environment(os.path.join(root, 'home'), extra_path=stand_in_editor(root))
+        bin_folder, _ = stand_in_editor(root)
+        env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
         with running(argv, cwd=root, env=env) as w:
             eventually('both rows by bare name', w.old_names, ['a file.txt', 'here.txt'])
             check('the folder list shows the first file\'s folder',

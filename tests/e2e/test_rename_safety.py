@@ -56,9 +56,7 @@ def folder_where_the_script_goes(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'files'), ['a.txt', 'b.txt'])
         os.makedirs(os.path.join(folder, 'tolvane.bat'))
-        bin_folder = make_files(os.path.join(root, 'bin'), ['xdg-open'], content=lambda name:
-                                f'#!/bin/sh\ntouch "{root}/opened"\n')
-        os.chmod(os.path.join(bin_folder, 'xdg-open'), 0o755)
+        bin_folder, record = stand_in_editor(root)
         env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
         with running([opts.program], cwd=folder, env=env) as w:
             eventually('rows', w.old_names, ['a.txt', 'b.txt'])
@@ -69,7 +67,7 @@ def folder_where_the_script_goes(opts):
             w.dismiss(box)
             check('the folder stays a folder', os.path.isdir(os.path.join(folder, 'tolvane.bat')))
             w.settle()
-            check('no editor started', not os.path.exists(os.path.join(root, 'opened')))
+            check('no editor started', not os.path.exists(record))
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)
 

@@ -268,6 +268,18 @@ def folder_contents(folder):
     return result
 
 
+def stand_in_editor(root):
+    """A folder holding an xdg-open that appends each argument, one a line, to a record file;
+    put first on PATH (program_environment's extra_path), it stands in for the desktop's
+    editor. Returns (the folder, the record file's path)."""
+    bin_folder = os.path.join(root, 'bin')
+    record = os.path.join(root, 'opened.txt')
+    make_files(bin_folder, ['xdg-open'], content=lambda name:
+               f'#!/bin/sh\nfor a in "$@"; do printf "%s\\n" "$a" >>"{record}"; done\n')
+    os.chmod(os.path.join(bin_folder, 'xdg-open'), 0o755)
+    return bin_folder, record
+
+
 def program_environment(home, extra_path=None):
     """A private home and data folder, so the per-user script folder lands in the test's temp
     folder; `extra_path` goes first on PATH (for stand-in programs)."""
