@@ -1,9 +1,10 @@
 """Names that mean something to a command interpreter (%, &, ^, !, blanks) are renamed
 literally by the script method; a script that cannot be written safely (the private script
-folder is a link, or a folder stands where "Batch File" writes) gives a clear message and starts
-nothing."""
+folder is a link, or a folder stands where "Batch File" writes) or run (no tolvane-cmd beside
+the program) gives a clear message, and nothing is started or renamed."""
 
 import os
+import shutil
 
 from uidrive import *
 
@@ -72,5 +73,29 @@ def folder_where_the_script_goes(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
+def interpreter_missing(opts):
+    """The program copied away from tolvane-cmd: the script method says it cannot start the
+    renaming, and reports no success."""
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'files'), ['a.txt', 'b.txt'])
+        lone = os.path.join(root, 'lone')
+        os.makedirs(lone)
+        shutil.copy2(opts.program, lone)
+        program = os.path.join(lone, os.path.basename(opts.program))
+        with running([program], cwd=folder,
+                     env=program_environment(os.path.join(root, 'home'))) as w:
+            w.use_template('n#')
+            eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            shown = '\n'.join(texts)
+            check(f'the message names the interpreter: {shown!r}', 'tolvane-cmd' in shown)
+            check(f'and is no success: {shown!r}', 'Finished renaming files!' not in shown)
+            w.dismiss(box)
+            check('nothing renamed', sorted(folder_contents(folder)) == ['a.txt', 'b.txt'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
 main(lambda opts: (odd_names_by_script(opts), script_folder_is_a_link(opts),
-                   folder_where_the_script_goes(opts)))
+                   folder_where_the_script_goes(opts), interpreter_missing(opts)))
