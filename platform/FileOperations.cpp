@@ -30,11 +30,15 @@ FileResult FileOperations::RenameNoReplace(const QString& from, const QString& t
 }
 
 int FileOperations::RenameNoReplaceBytes(const QByteArray& from, const QByteArray& to) {
-    // A name given its own name again is already where it should be.
-    if (from == to) {
-        Identity identity;
-        return Lstat(from, identity);
-    }
+    // Only files are renamed: a folder that has taken a listed file's name since the listing is
+    // not that file. A name given its own name again is already where it should be.
+    Identity source;
+    if (const int error = Lstat(from, source); error != 0)
+        return error;
+    if (source.folder)
+        return EISDIR;
+    if (from == to)
+        return 0;
     const int error = MoveNoReplace(from, to);
     return error == EEXIST ? RenameCaseOnly(from, to) : error;
 }
@@ -139,7 +143,8 @@ int PosixFileOperations::Lstat(const QByteArray& path, Identity& identity) {
     struct stat status;
     if (::lstat(path.constData(), &status) != 0)
         return errno;
-    identity = {quint64(status.st_dev), quint64(status.st_ino), quint64(status.st_nlink)};
+    identity = {quint64(status.st_dev), quint64(status.st_ino), quint64(status.st_nlink),
+                S_ISDIR(status.st_mode)};
     return 0;
 }
 

@@ -28,6 +28,7 @@ public:
         quint64 device = 0;
         quint64 inode = 0;
         quint64 links = 0;
+        bool folder = false;
     };
     virtual int Lstat(const QByteArray& path, Identity& identity) = 0;
     virtual int OpenExclusive(const QByteArray& path, int mode, int& fd) = 0;
@@ -35,7 +36,8 @@ public:
     virtual int Sync(int fd) = 0;
     virtual int Close(int fd) = 0;
 
-    // Renames the file `from` to `to` (both paths) without ever replacing an existing file.
+    // Renames the file `from` to `to` (both paths) without ever replacing an existing file. A
+    // folder at `from` is refused (EISDIR): only files are listed, so it is not the listed file.
     FileResult RenameNoReplace(const QString& from, const QString& to);
 
     // The reason text for an errno, as a sentence: "A file with that name already exists."
