@@ -6,7 +6,11 @@ import os
 
 from uidrive import *
 
-FILES = ['my  trip.jpg', 'a b  c.TXT', 'hELLO wORLD.TXT', 'README', 'archive.tar.gz']
+FILES = ['my  trip.jpg', 'a b  c.TXT', 'hELLO wORLD.TXT', 'README', 'archive.tar.gz',
+         'ÉCOLE été.Ωmega']
+NO_SPACE = {'my  trip.jpg': 'mytrip.jpg', 'a b  c.TXT': 'abc.TXT',
+            'hELLO wORLD.TXT': 'hELLOwORLD.TXT', 'README': 'README',
+            'archive.tar.gz': 'archive.tar.gz', 'ÉCOLE été.Ωmega': 'ÉCOLEété.Ωmega'}
 
 
 def expect_names(w, what, by_old):
@@ -26,15 +30,12 @@ def spaces_and_case(opts):
             expect_names(w, 'no rule on', unchanged)
 
             click(w.option('No Space'))
-            expect_names(w, '"No Space" removes every blank at once',
-                         {'my  trip.jpg': 'mytrip.jpg', 'a b  c.TXT': 'abc.TXT',
-                          'hELLO wORLD.TXT': 'hELLOwORLD.TXT', 'README': 'README',
-                          'archive.tar.gz': 'archive.tar.gz'})
+            expect_names(w, '"No Space" removes every blank at once', NO_SPACE)
             click(w.option('No Redundant'))
             expect_names(w, '"No Redundant" leaves one blank of each run',
                          {'my  trip.jpg': 'my trip.jpg', 'a b  c.TXT': 'a b c.TXT',
                           'hELLO wORLD.TXT': 'hELLO wORLD.TXT', 'README': 'README',
-                          'archive.tar.gz': 'archive.tar.gz'})
+                          'archive.tar.gz': 'archive.tar.gz', 'ÉCOLE été.Ωmega': 'ÉCOLE été.Ωmega'})
             click(w.option('No Change'))
             expect_names(w, '"No Change" brings the blanks back', unchanged)
 
@@ -43,19 +44,19 @@ def spaces_and_case(opts):
                 ('filename to UPPERCASE',
                  {'my  trip.jpg': 'MY  TRIP.jpg', 'a b  c.TXT': 'A B  C.TXT',
                   'hELLO wORLD.TXT': 'HELLO WORLD.TXT', 'README': 'README',
-                  'archive.tar.gz': 'ARCHIVE.TAR.gz'}),
+                  'archive.tar.gz': 'ARCHIVE.TAR.gz', 'ÉCOLE été.Ωmega': 'ÉCOLE ÉTÉ.Ωmega'}),
                 ('extension to lowercase',
                  {'my  trip.jpg': 'my  trip.jpg', 'a b  c.TXT': 'a b  c.txt',
                   'hELLO wORLD.TXT': 'hELLO wORLD.txt', 'README': 'readme',
-                  'archive.tar.gz': 'archive.tar.gz'}),
+                  'archive.tar.gz': 'archive.tar.gz', 'ÉCOLE été.Ωmega': 'ÉCOLE été.ωmega'}),
                 ('filename & extension to UPPERCASE',
                  {'my  trip.jpg': 'MY  TRIP.JPG', 'a b  c.TXT': 'A B  C.TXT',
                   'hELLO wORLD.TXT': 'HELLO WORLD.TXT', 'README': 'README',
-                  'archive.tar.gz': 'ARCHIVE.TAR.GZ'}),
+                  'archive.tar.gz': 'ARCHIVE.TAR.GZ', 'ÉCOLE été.Ωmega': 'ÉCOLE ÉTÉ.ΩMEGA'}),
                 ('capitalize initial letter',
                  {'my  trip.jpg': 'My  Trip.jpg', 'a b  c.TXT': 'A B  C.txt',
                   'hELLO wORLD.TXT': 'Hello World.txt', 'README': 'Readme',
-                  'archive.tar.gz': 'Archive.tar.gz'}),
+                  'archive.tar.gz': 'Archive.tar.gz', 'ÉCOLE été.Ωmega': 'École Été.ωmega'}),
             ]
             for entry, names in picks:
                 w.pick(case, entry)
@@ -68,13 +69,10 @@ def spaces_and_case(opts):
             expect_names(w, '"No Space" with "capitalize initial letter"',
                          {'my  trip.jpg': 'Mytrip.jpg', 'a b  c.TXT': 'Abc.txt',
                           'hELLO wORLD.TXT': 'Helloworld.txt', 'README': 'Readme',
-                          'archive.tar.gz': 'Archive.tar.gz'})
+                          'archive.tar.gz': 'Archive.tar.gz', 'ÉCOLE été.Ωmega': 'Écoleété.ωmega'})
 
             w.pick(case, 'No change')
-            expect_names(w, '"No change" with "No Space"',
-                         {'my  trip.jpg': 'mytrip.jpg', 'a b  c.TXT': 'abc.TXT',
-                          'hELLO wORLD.TXT': 'hELLOwORLD.TXT', 'README': 'README',
-                          'archive.tar.gz': 'archive.tar.gz'})
+            expect_names(w, '"No change" with "No Space"', NO_SPACE)
             eventually('the entry "No change" disables "Ok", not "Batch File"',
                        lambda: buttons(w), (False, True))
 
@@ -84,10 +82,7 @@ def spaces_and_case(opts):
             check('the space option stays', checked(w.option('No Space')))
             click(w.option('Shell'))
             wait_for(lambda: checked(w.option('Shell')))
-            expect_names(w, 'the method options change no name',
-                         {'my  trip.jpg': 'mytrip.jpg', 'a b  c.TXT': 'abc.TXT',
-                          'hELLO wORLD.TXT': 'hELLOwORLD.TXT', 'README': 'README',
-                          'archive.tar.gz': 'archive.tar.gz'})
+            expect_names(w, 'the method options change no name', NO_SPACE)
 
             w.focus()
             screenshot(os.path.join(opts.shots, 'spaces_case.png'), w.xid)
