@@ -9,6 +9,9 @@ namespace {
 // with rows times blocks, so the list is compacted in one pass under a reset instead.
 constexpr std::size_t kMaxBlocksRemovedSeparately = 8;
 
+const QList<int> kConflictRoles = {Qt::ToolTipRole, Qt::AccessibleDescriptionRole,
+                                   RenameListModel::ConflictRole};
+
 struct RowBlock {
     int first;
     int last;
@@ -50,7 +53,10 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
     const RowCheck& check = m_checks[static_cast<std::size_t>(index.row())];
     if (role == ConflictRole)
         return check.conflict != Conflict::None;
-    if (role == Qt::ToolTipRole && check.conflict != Conflict::None)
+    // The reason is also the cell's accessible description: a colour alone reaches no one who
+    // cannot see it.
+    if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) &&
+        check.conflict != Conflict::None)
         return ConflictText(m_rows, check);
     return {};
 }
@@ -151,7 +157,7 @@ void RenameListModel::SetConflicts(std::vector<RowCheck> checks) {
     Q_ASSERT(checks.empty() || checks.size() == m_rows.size());
     m_checks = std::move(checks);
     if (!m_rows.empty())
-        emit dataChanged(index(0, 1), index(ListCount() - 1, 1), {Qt::ToolTipRole, ConflictRole});
+        emit dataChanged(index(0, 1), index(ListCount() - 1, 1), kConflictRoles);
 }
 
 std::vector<int> RenameListModel::ConflictingRows() const {
@@ -168,5 +174,5 @@ void RenameListModel::DropConflicts() {
         return;
     m_checks.clear();
     if (!m_rows.empty())
-        emit dataChanged(index(0, 1), index(ListCount() - 1, 1), {Qt::ToolTipRole, ConflictRole});
+        emit dataChanged(index(0, 1), index(ListCount() - 1, 1), kConflictRoles);
 }

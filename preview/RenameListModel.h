@@ -12,7 +12,8 @@
 // more than its strings. Whole-column passes write through rows() and then announce one
 // dataChanged over column 1 (NewNamesChanged), never a reset, so the view keeps its selection.
 // Each row may carry the conflict check's verdict on its new name: the reason as column 1's
-// tooltip, and ConflictRole (true on a row that cannot be renamed) for the view to colour by.
+// tooltip and accessible description, and ConflictRole (true on a row that cannot be renamed)
+// for the view to colour by.
 // A change of the rows drops the verdicts, since their row numbers no longer hold. A row whose
 // name is not text (RenameRow::nameNotText) says so as the tooltip of both its cells.
 class RenameListModel : public QAbstractTableModel {

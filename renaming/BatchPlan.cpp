@@ -63,3 +63,24 @@ RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1
         plan.steps.push_back({int(i), inside.rows[i].oldName, inside.rows[i].newName, -1, -1});
     return InListRows(std::move(plan), inside);
 }
+
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path) {
+    FolderSnapshot snapshot = ReadFolderSnapshot(file1Path);
+    std::vector<FolderNames> folders;
+    if (!snapshot.ok())
+        return ConflictIndex(rows, folders);
+    // The rows' folders as the check groups them: empty for a listing; a command-line row's own
+    // folder where that is the listed one.
+    const QString* last = nullptr;
+    for (const RenameRow& row : rows) {
+        if (last != nullptr && row.folder == *last)
+            continue;
+        last = &row.folder;
+        const bool listed = std::any_of(folders.begin(), folders.end(), [&](const FolderNames& f) {
+            return f.folder == row.folder;
+        });
+        if (!listed && OutsideFolderRefusal(row, file1Path).isEmpty())
+            folders.push_back({row.folder, snapshot.names, snapshot.ignoresCase});
+    }
+    return ConflictIndex(rows, folders);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preview/ConflictCheck.h"
 #include "preview/RenameRow.h"
 #include "renaming/RenamePlan.h"
 
@@ -18,3 +19,8 @@ RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Pat
 // The rows as they stand, one step each in row order: what a plan is when no row waits on
 // another and none has a conflict.
 RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1Path);
+
+// The conflict check's index for the list against the listed folder as it stands now: what the
+// window builds when the list is filled or rows go, and after a batch. Rows of another folder
+// are checked only against each other.
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path);
