@@ -3,6 +3,7 @@
 #include "platform/DirectoryLookup.h"
 #include "platform/FileOperations.h"
 #include "platform/Volumes.h"
+#include "preview/ConflictCheck.h"
 #include "window/DriveFolders.h"
 
 #include <QStringList>
@@ -16,6 +17,7 @@ class FolderList;
 class MessagePresenter;
 class RenameListView;
 struct Message;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -66,6 +68,10 @@ public:
     void Command3_Click();
     void cmdCreateBatch_Click();
     void ListBox1_KeyDown(int keyCode, int shift);
+
+    // The list's context menu: "Select conflicting rows" and "Undo last renaming" (Ctrl+Z).
+    void SelectConflictingRows();
+    void UndoLastRenaming();
 
     void UpdatePreview();
     void EnableControls();
@@ -122,6 +128,9 @@ public:
     QRadioButton* Option4;
     QRadioButton* Option5;
     QProgressBar* ProgressBar1;
+    // The list's context menu.
+    QAction* actionSelectConflicts;
+    QAction* actionUndo;
 
 private:
     void CreateControls();
@@ -129,6 +138,14 @@ private:
     void ConnectHandlers();
     void ApplyControlStates(bool rulesEnabled, bool okEnabled, bool batchEnabled);
     void Show(const Message& message);
+    void CreateListActions();
+    // Checks every row's new name and marks the rows that cannot be renamed; after every
+    // preview and every edit of the list. The index of the folder's files and the rows' old
+    // names is built again only when those may have changed (MarkFolderChanged).
+    void MarkConflicts();
+    void MarkFolderChanged() { conflictIndexStale = true; }
+    // Keeps the batch for "Undo last renaming" and writes its undo script.
+    void RememberBatch(std::vector<RenameRow> renamed);
 
     DriveFolders drives;
     MessagePresenter& messages;
@@ -136,4 +153,7 @@ private:
     QStringList commandLine;
     StoredNameLookup directoryLookup;
     PosixFileOperations fileOperations;
+    ConflictIndex conflictIndex;
+    bool conflictIndexStale = true;
+    std::vector<RenameRow> lastBatch;
 };

@@ -38,13 +38,16 @@ void Form1::Show(const Message& message) {
 
 void Form1::Command1_Click() {
     if (Option1->isChecked()) {
-        Show(RenameByScript(ListBox1->Model(), File1->Path()));
+        ScriptBatch batch = RunBatchScript(ListBox1->Model(), File1->Path());
+        RememberBatch(std::move(batch.outcome.renamed));
+        Show(batch.message);
         return;
     }
     ProgressBar1->setMinimum(0);
+    BatchOutcome outcome;
     {
         PacedProgress progress(*ProgressBar1, ListBox1->ListCount());
-        RenameRowByRow(
+        outcome = RenameRowByRow(
             ListBox1->Model(), File1->Path(), fileOperations,
             [&](int rowNumber) { progress.Step(rowNumber); },
             [&](const RowFailure& failure) {
@@ -53,6 +56,7 @@ void Form1::Command1_Click() {
                 progress.Resume();
             });
     }
+    RememberBatch(std::move(outcome.renamed));
     Show(RowRenameFinishedMessage());
     ProgressBar1->setValue(0);
 }
@@ -69,6 +73,7 @@ void Form1::Command3_Click() {
         SearchAndReplace(ListBox1->Model(), Text2->text(), Text3->text(),
                          [&](int rowsDone) { progress.Step(rowsDone); });
     }
+    MarkConflicts();
     Show(SearchReplaceFinishedMessage());
     ProgressBar1->setValue(0);
     Text2->clear();
@@ -78,5 +83,7 @@ void Form1::Command3_Click() {
 void Form1::ListBox1_KeyDown(int keyCode, int /*shift*/) {
     if (keyCode == vbKeyDelete) {
         RemoveSelectedRows(ListBox1->Model(), ListBox1->SelectedRows(), nLastArg);
+        MarkFolderChanged();
+        MarkConflicts();
     }
 }

@@ -15,6 +15,7 @@
 #include <QSet>
 
 void Form1::LoadFileList() {
+    MarkFolderChanged();
     ListBox1->Clear();
     const int n = File1->ListCount();
     Label12->setText(QString::number(n));

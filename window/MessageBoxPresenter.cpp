@@ -8,3 +8,10 @@ void MessageBoxPresenter::ShowMessage(const QString& text, const QString& captio
     QMessageBox box(boxIcons[int(icon)], caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
+
+bool MessageBoxPresenter::Confirm(const QString& text, const QString& caption) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

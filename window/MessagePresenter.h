@@ -12,4 +12,6 @@ public:
 
     // Shows the text with an OK button alone and returns when the user has closed it.
     virtual void ShowMessage(const QString& text, const QString& caption, Icon icon) = 0;
+    // Asks a question with Yes and No, No the default; true when the user chose Yes.
+    virtual bool Confirm(const QString& text, const QString& caption) = 0;
 };

@@ -1,6 +1,7 @@
 #include "window/RenameListView.h"
 
 #include "preview/RenameListModel.h"
+#include "window/ConflictDelegate.h"
 #include "window/VbKeyCode.h"
 
 #include <QHeaderView>
@@ -26,6 +27,7 @@ RenameListView::RenameListView(QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    setItemDelegateForColumn(1, new ConflictDelegate(this));
     ColumnCount(1);
 }
 

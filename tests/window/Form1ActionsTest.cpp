@@ -25,8 +25,14 @@ public:
         shown << caption + ": " + text + icons[int(icon)];
         barValues << (bar ? bar->value() : -1);
     }
+    bool Confirm(const QString& text, const QString& caption) override {
+        asked << caption + ": " + text;
+        return answer;
+    }
 
     QStringList shown;
+    QStringList asked;
+    bool answer = true;
     QList<int> barValues;
     QProgressBar* bar = nullptr;
 };

@@ -34,6 +34,7 @@ public:
             whileOpen();
         }
     }
+    bool Confirm(const QString&, const QString&) override { return false; }
 
     QStringList shown;
     std::function<void()> whileOpen;
@@ -173,9 +174,13 @@ void Form1Test::driveChangeCascadesThroughFolderFileListFilterListAndPreview() {
         events << "list " + form->ListBox1->List(0, 0) + " new '" + form->ListBox1->List(0, 1) +
                       "'";
     });
-    connect(&model, &QAbstractItemModel::dataChanged, this, [&] {
-        events << "preview " + form->ListBox1->List(0, 1) + " count " + form->Label12->text();
-    });
+    // The new names' change; the conflict marks that follow it change other roles.
+    connect(&model, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                if (roles.contains(Qt::DisplayRole))
+                    events << "preview " + form->ListBox1->List(0, 1) + " count " +
+                                  form->Label12->text();
+            });
 
     form->Drive1->setCurrentIndex(1);
     QCOMPARE(events, (QStringList{"filter 3 entries, list 1 rows", "list photo one.JPG new ''",

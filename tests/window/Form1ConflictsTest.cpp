@@ -1,0 +1,174 @@
+#include "preview/RenameListModel.h"
+#include "window/Form1.h"
+#include "window/MessagePresenter.h"
+#include "window/RenameListView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class RecordingPresenter final : public MessagePresenter {
+public:
+    void ShowMessage(const QString& text, const QString& caption, Icon) override {
+        shown << caption + ": " + text;
+    }
+    bool Confirm(const QString& text, const QString& caption) override {
+        asked << caption + ": " + text;
+        return answer;
+    }
+
+    QStringList shown;
+    QStringList asked;
+    bool answer = true;
+};
+
+} // namespace
+
+// The conflicts marked in the list as the rules change and the list is edited, and the list's
+// context menu: select the conflicting rows, undo the last renaming.
+class Form1ConflictsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void conflictsFollowEveryPreviewAndEdit();
+    void selectConflictingRows();
+    void undoLastRenamingAfterAConfirmation();
+
+private:
+    std::unique_ptr<Form1> MakeForm(const QStringList& files);
+    QStringList Files() const;
+    static QStringList Marks(const Form1& form);
+
+    std::unique_ptr<QTemporaryDir> temp;
+    QString folder;
+    RecordingPresenter messages;
+};
+
+void Form1ConflictsTest::initTestCase() {
+    // The undo script goes to the private script folder: a test one, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void Form1ConflictsTest::init() {
+    temp = std::make_unique<QTemporaryDir>();
+    folder = QDir(temp->path()).canonicalPath();
+    messages = {};
+}
+
+std::unique_ptr<Form1> Form1ConflictsTest::MakeForm(const QStringList& files) {
+    for (const QString& name : files) {
+        QFile file(folder + '/' + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(name.toUtf8());
+    }
+    auto form = std::make_unique<Form1>(Form1Setup{{{"/", {}}}, folder, {}}, messages);
+    form->Form1_Load();
+    return form;
+}
+
+QStringList Form1ConflictsTest::Files() const {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Each row's mark as the tooltip of its new name shows it; "" for a row that can be renamed.
+QStringList Form1ConflictsTest::Marks(const Form1& form) {
+    const RenameListModel& model = form.ListBox1->Model();
+    QStringList marks;
+    for (int row = 0; row < model.ListCount(); ++row)
+        marks << model.data(model.index(row, 1), Qt::ToolTipRole).toString();
+    return marks;
+}
+
+void Form1ConflictsTest::conflictsFollowEveryPreviewAndEdit() {
+    const auto form = MakeForm({"a.txt", "b.txt", "keep.txt"});
+    QCOMPARE(Marks(*form), (QStringList{"", "", ""}));
+
+    form->Check1->setChecked(true);
+    form->Text4->setText("keep");
+    const QString same = "Another row gets the same new name.";
+    QCOMPARE(Marks(*form), (QStringList{same, same, ""}));
+
+    form->Text4->setText("n#");
+    QCOMPARE(Marks(*form), (QStringList{"", "", ""}));
+
+    form->Text2->setText("n2");
+    form->Text3->setText("keep");
+    form->Command3_Click();
+    QCOMPARE(Marks(*form), (QStringList{"", "", ""}));
+    form->Text2->setText("n1");
+    form->Text3->setText("n3");
+    form->Command3_Click();
+    QCOMPARE(Marks(*form),
+             (QStringList{same, "Waits on row 3 (keep.txt), which cannot be renamed.", same}));
+
+    // Row 3 (keep.txt -> n3.txt) goes: row 2 now wants the name of a file that stays.
+    form->ListBox1->selectRow(2);
+    form->ListBox1_KeyDown(46, 0);
+    QCOMPARE(Marks(*form),
+             (QStringList{"", "A file of that name exists and no row moves it away."}));
+}
+
+void Form1ConflictsTest::selectConflictingRows() {
+    const auto form = MakeForm({"a.txt", "b.txt", "c.txt", "d.txt"});
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Text2->setText("n3");
+    form->Text3->setText("n1");
+    form->Command3_Click();
+    form->ListBox1->selectRow(1);
+
+    form->actionSelectConflicts->trigger();
+
+    QCOMPARE(form->ListBox1->SelectedRows(), (std::vector<int>{0, 2}));
+    QVERIFY(form->ListBox1->actions().contains(form->actionSelectConflicts));
+    QVERIFY(form->ListBox1->actions().contains(form->actionUndo));
+    QCOMPARE(form->ListBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+}
+
+void Form1ConflictsTest::undoLastRenamingAfterAConfirmation() {
+    const auto form = MakeForm({"a.txt", "b.txt"});
+    QVERIFY(!form->actionUndo->isEnabled());
+    QCOMPARE(form->actionUndo->shortcut(), QKeySequence(QKeySequence::Undo));
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Option2->setChecked(true);
+    form->Command1_Click();
+    QCOMPARE(Files(), (QStringList{"n1.txt", "n2.txt"}));
+    QVERIFY(form->actionUndo->isEnabled());
+    const QString undoScript =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+        "/tolvane-undo.bat";
+    QVERIFY(QFile::exists(undoScript));
+
+    messages.answer = false;
+    form->actionUndo->trigger();
+    QCOMPARE(messages.asked,
+             QStringList{"Undo last renaming: Give the 2 files of the last renaming their old "
+                         "names back?"});
+    QCOMPARE(Files(), (QStringList{"n1.txt", "n2.txt"}));
+
+    messages.answer = true;
+    messages.shown.clear();
+    form->actionUndo->trigger();
+    QCOMPARE(Files(), (QStringList{"a.txt", "b.txt"}));
+    QCOMPARE(messages.shown, QStringList{"Undo last renaming: Every file of the last renaming has "
+                                         "its old name again."});
+    QVERIFY(!form->actionUndo->isEnabled());
+    QFile emptied(undoScript);
+    QVERIFY(emptied.open(QIODevice::ReadOnly));
+    QCOMPARE(emptied.readAll(), QByteArray());
+}
+
+QTEST_MAIN(Form1ConflictsTest)
+#include "Form1ConflictsTest.moc"

@@ -1,0 +1,84 @@
+// The conflicts marked in the list, and the list's context menu: select them, undo a batch.
+#include "window/Form1.h"
+
+#include "platform/ScriptFolder.h"
+#include "preview/RenameListModel.h"
+#include "renaming/BatchPlan.h"
+#include "renaming/Undo.h"
+#include "window/FileList.h"
+#include "window/MessagePresenter.h"
+#include "window/RenameListView.h"
+
+#include <QAction>
+#include <QItemSelection>
+
+void Form1::CreateListActions() {
+    actionSelectConflicts = new QAction(tr("Select conflicting rows"), ListBox1);
+    actionSelectConflicts->setObjectName("actionSelectConflicts");
+    actionUndo = new QAction(tr("Undo last renaming"), ListBox1);
+    actionUndo->setObjectName("actionUndo");
+    actionUndo->setShortcut(QKeySequence::Undo);
+    // Anywhere in the window; a focused text field keeps Ctrl+Z for its own text.
+    actionUndo->setShortcutContext(Qt::WindowShortcut);
+    actionUndo->setEnabled(false);
+    ListBox1->addAction(actionSelectConflicts);
+    ListBox1->addAction(actionUndo);
+    ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(actionSelectConflicts, &QAction::triggered, this, &Form1::SelectConflictingRows);
+    connect(actionUndo, &QAction::triggered, this, &Form1::UndoLastRenaming);
+}
+
+void Form1::MarkConflicts() {
+    RenameListModel& list = ListBox1->Model();
+    if (conflictIndexStale || conflictIndex.rowCount() != list.rows().size()) {
+        conflictIndex = ListConflictIndex(list.rows(), File1->Path());
+        conflictIndexStale = false;
+    }
+    list.SetConflicts(CheckConflicts(list.rows(), conflictIndex));
+}
+
+void Form1::SelectConflictingRows() {
+    const std::vector<int> rows = ListBox1->Model().ConflictingRows();
+    // One range for each run of adjacent rows, so a long list is selected in one go.
+    QItemSelection selection;
+    const RenameListModel& model = ListBox1->Model();
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        selection.select(model.index(rows[first], 0), model.index(rows[last], 1));
+        first = last + 1;
+    }
+    QItemSelectionModel* selected = ListBox1->selectionModel();
+    selected->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!rows.empty()) {
+        const QModelIndex firstRow = model.index(rows.front(), 0);
+        selected->setCurrentIndex(firstRow, QItemSelectionModel::NoUpdate);
+        ListBox1->scrollTo(firstRow);
+    }
+}
+
+void Form1::RememberBatch(std::vector<RenameRow> renamed) {
+    lastBatch = std::move(renamed);
+    actionUndo->setEnabled(!lastBatch.empty());
+    // The undo of this batch, and no older one, for tolvane-cmd after the window has closed.
+    const ScriptFolder folder = PrivateScriptFolder();
+    if (folder.ok())
+        WriteUndoScript(lastBatch, folder.path, fileOperations);
+    MarkFolderChanged();
+    MarkConflicts();
+}
+
+void Form1::UndoLastRenaming() {
+    if (lastBatch.empty())
+        return;
+    const int count = int(lastBatch.size());
+    const QString question =
+        count == 1 ? tr("Give the file of the last renaming its old name back?")
+                   : tr("Give the %1 files of the last renaming their old names back?").arg(count);
+    if (!messages.Confirm(question, tr("Undo last renaming")))
+        return;
+    const std::vector<RowFailure> failures = UndoRenaming(lastBatch, fileOperations);
+    RememberBatch({});
+    Show(UndoMessage(failures, count));
+}
