@@ -482,6 +482,39 @@ def running(argv, cwd=None, env=None, timeout=10.0):
             shutil.rmtree(home, ignore_errors=True)
 
 
+# ---------------------------------------------------------------------------------------------
+# Judging a renaming.
+
+
+def truthful_outcome(folder, before, planned, texts, success_text):
+    """Whatever the method managed, nothing is lost and the message tells the truth: success
+    only when every row has its new name; else each failed row's file keeps its old name."""
+    after = folder_contents(folder)
+    check(f'no content lost or doubled: {after}', sorted(after.values()) == sorted(before.values()))
+    renamed = {old for old, new in planned.items() if after.get(new) == before[old]}
+    if texts == [success_text]:
+        check(f'success reported, so every row is renamed: {after}', renamed == set(planned))
+    else:
+        shown = '\n'.join(texts)
+        for old in set(planned) - renamed:
+            check(f'{old} not renamed, so it keeps its name and is named: {shown!r}',
+                  after.get(old) == before[old] and old in shown)
+
+
+def messages_until_done(w, method, success_text):
+    """The texts to judge: the script method's one message, or the per-row method's row
+    reports (each in a box of its own) before its completion message."""
+    reports = []
+    while True:
+        box, title, shown = w.message()
+        w.dismiss(box)
+        if method == 'Shell':
+            return shown
+        if shown == [success_text]:
+            return reports or [success_text]
+        reports += shown
+
+
 def main(test):
     """Runs test(opts); prints the outcome; exit code 0 only when it passed."""
     opts = options()
