@@ -9,6 +9,10 @@ void ConflictDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     if (!index.data(RenameListModel::ConflictRole).toBool())
         return;
+    const QColor warning(0xa0, 0x10, 0x10);
     option->backgroundBrush = QColor(0xfd, 0xe0, 0xdc);
-    option->palette.setColor(QPalette::Text, QColor(0xa0, 0x10, 0x10));
+    option->palette.setColor(QPalette::Text, warning);
+    // Selected, as after "Select conflicting rows", the cell stays a warning: white on red.
+    option->palette.setColor(QPalette::Highlight, warning);
+    option->palette.setColor(QPalette::HighlightedText, Qt::white);
 }
