@@ -96,6 +96,14 @@ def listed_folder(opts):
                 check(f'"{name}" at {seen}, expected {wanted}',
                       all(abs(a - b) <= 2 for a, b in zip(seen, wanted)))
 
+            # Two columns sharing the list's width, under their headings.
+            table = w.table()
+            _, _, width0, _ = extents(cell(table, 0, 0))
+            x1, _, width1, _ = extents(cell(table, 0, 1))
+            check(f'equal columns: {width0} and {width1}', abs(width0 - width1) <= 1)
+            lx, _, _, _ = extents(w.label('New Name'))
+            check(f'"New Name" ({lx}) stands over the second column ({x1})', abs(lx - x1) <= 8)
+
             w.focus()
             screenshot(os.path.join(opts.shots, 'folder_listing.png'), w.xid)
 
