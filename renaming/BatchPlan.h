@@ -9,7 +9,8 @@
 #include <vector>
 
 // Every row is renamed inside the listed folder (file1Path); a command-line row whose file is
-// in another folder is refused (OutsideFolderRefusal) and takes no part in the plan.
+// in another folder is refused (OutsideFolderRefusal), and so is a row whose name is not text
+// (NameNotTextReason): neither takes part in the plan.
 
 // The plan for the rows against the listed folder as it stands now, read just before. When the
 // folder cannot be read, the rows are checked only against each other and each rename reports
