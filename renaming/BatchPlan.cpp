@@ -49,11 +49,15 @@ RenamePlan InListRows(RenamePlan plan, const InsideRows& inside) {
 } // namespace
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    const InsideRows inside = SplitByFolder(rows, file1Path);
     std::vector<FolderNames> folders;
     FolderSnapshot snapshot = ReadFolderSnapshot(file1Path);
     if (snapshot.ok())
         folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
+    // A folder listing, the common case, is planned as it stands, without a copy of its rows.
+    if (std::all_of(rows.begin(), rows.end(),
+                    [](const RenameRow& row) { return row.folder.isEmpty() && !row.nameNotText; }))
+        return PlanRenames(rows, folders);
+    const InsideRows inside = SplitByFolder(rows, file1Path);
     return InListRows(PlanRenames(inside.rows, folders), inside);
 }
 
