@@ -18,7 +18,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export LC_ALL=C.UTF-8
 
+# Only this run's inputs: one left from an earlier run would be taken for a new fault.
 findings=$build/findings
+rm -rf "$findings"
 mkdir -p "$findings"
 failed=()
 while read -r target; do
