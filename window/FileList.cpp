@@ -19,9 +19,9 @@ void FileList::SetPattern(const QString& newPattern) {
     listing.reset();
 }
 
-const std::vector<QString>& FileList::Names() const {
+const FolderFiles& FileList::Files() const {
     if (!listing) {
-        listing = ListFolder(path, pattern);
+        listing = ListFolderFiles(path, pattern);
     }
     return *listing;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sources/FolderListing.h"
+
 #include <QObject>
 #include <QString>
 
@@ -24,7 +26,9 @@ public:
 
     int ListCount() const { return int(Names().size()); }
     QString List(int index) const { return Names().at(index); }
-    const std::vector<QString>& Names() const;
+    const std::vector<QString>& Names() const { return Files().names; }
+    // The names with those whose stored bytes are not valid text (see ListFolderFiles).
+    const FolderFiles& Files() const;
 
 signals:
     void PathChange();
@@ -32,5 +36,5 @@ signals:
 private:
     QString path;
     QString pattern = "*.*";
-    mutable std::optional<std::vector<QString>> listing;
+    mutable std::optional<FolderFiles> listing;
 };

@@ -5,6 +5,7 @@
 #include "sources/CommandLine.h"
 #include "sources/CommandLineFiles.h"
 #include "sources/ExtensionFilter.h"
+#include "sources/FolderListing.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
@@ -21,10 +22,7 @@ void Form1::LoadFileList() {
     Label12->setText(QString::number(n));
     std::vector<RenameRow> rows;
     if (nLastArg <= 0) {
-        rows.reserve(n);
-        for (const QString& name : File1->Names()) {
-            rows.push_back({name, {}, {}});
-        }
+        rows = ListedRows(File1->Files());
     } else {
         rows = CommandLineRows(commandLine, nLastArg, directoryLookup);
     }
