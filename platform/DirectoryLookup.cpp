@@ -1,5 +1,7 @@
 #include "platform/DirectoryLookup.h"
 
+#include "platform/DirectoryReader.h"
+
 #include <QByteArray>
 #include <QFile>
 
@@ -62,7 +64,10 @@ QString StoredNameLookup::StoredName(const QString& path) const {
         return {};
     const QByteArray stored = FindEntry(dir, target, askedName);
     closedir(dir);
-    return stored.isEmpty() ? QString() : QFile::decodeName(stored);
+    // A stored name that is not valid text has no text that leads back to it (a leading
+    // byte-order mark is dropped, bad bytes become U+FFFD): its text would name another file.
+    const QString name = QFile::decodeName(stored);
+    return BytesAreText(stored, name) ? name : QString();
 }
 
 bool StoredNameLookup::IsFile(const QString& path) const {

@@ -13,7 +13,8 @@ class DirectoryLookup {
 public:
     virtual ~DirectoryLookup() = default;
 
-    // The stored name of the last component, or empty text when the path cannot be found.
+    // The stored name of the last component, or empty text when the path cannot be found or the
+    // stored name is not valid text.
     virtual QString StoredName(const QString& path) const = 0;
 
     // Whether the path names something that exists and is no folder (links followed): a file

@@ -4,7 +4,7 @@ set -eu
 packages=(cmake g++ make qt6-base-dev libgl-dev
           xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
           fonts-dejavu-core fonts-droid-fallback x11-utils desktop-file-utils
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev fusefat dosfstools)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

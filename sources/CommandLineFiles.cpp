@@ -24,6 +24,19 @@ QString FolderWithoutSeparator(const QString& strPath) {
     return strPath.size() > 1 ? strPath.chopped(1) : strPath;
 }
 
+// An argument whose bytes were not valid text carries U+FFFD in their place, and its text leads
+// to other bytes, possibly another file's name, so it is never looked up: the row shows the name
+// as it reads, marked, and is never renamed. A stored name that really holds U+FFFD cannot be
+// told from it and is marked too.
+RenameRow NotTextRow(const QString& path) {
+    const PathParts parts = SplitFilePath(path);
+    RenameRow row;
+    row.oldName = parts.fileName;
+    row.folder = FolderWithoutSeparator(parts.strPath);
+    row.nameNotText = true;
+    return row;
+}
+
 } // namespace
 
 std::vector<RenameRow> CommandLineRows(const QStringList& args, int nLastArg,
@@ -31,6 +44,10 @@ std::vector<RenameRow> CommandLineRows(const QStringList& args, int nLastArg,
     std::vector<RenameRow> rows;
     const int last = std::min(nLastArg, int(args.size()) - 1);
     for (int k = 0; k <= last; ++k) {
+        if (args[k].contains(QChar::ReplacementCharacter)) {
+            rows.push_back(NotTextRow(AbsoluteArgument(args[k])));
+            continue;
+        }
         const QString longName = GetLongFileName(AbsoluteArgument(args[k]), lookup);
         const PathParts parts = SplitArgumentPath(longName, lookup);
         RenameRow row;

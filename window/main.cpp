@@ -1,3 +1,4 @@
+#include "platform/ProgramArguments.h"
 #include "platform/Volumes.h"
 #include "window/Form1.h"
 #include "window/MessageBoxPresenter.h"
@@ -8,8 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("tolvane");
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    const QStringList arguments = ProgramArguments(argc, argv);
 
     MessageBoxPresenter messages;
     Form1 form({MountedVolumes(), QDir::currentPath(), arguments}, messages);

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,26 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(QString, stored);
         QCOMPARE(lookup.StoredName(folder.filePath(relative)), stored);
+    }
+
+    // Such a name's text leads to other bytes, which may be another file's name: "a.txt" beside
+    // "<BOM>a.txt" would be renamed in its place.
+    void storedNameThatIsNoTextIsNotFound_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("leading-byte-order-mark") << QByteArray("\xEF\xBB\xBF" "a.txt");
+        QTest::newRow("latin1-byte") << QByteArray("caf\xE9.txt");
+    }
+    void storedNameThatIsNoTextIsNotFound() {
+        QFETCH(QByteArray, stored);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + stored;
+        const int fd = ::creat(path.constData(), 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        QFile plain(dir.filePath("a.txt"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        QCOMPARE(lookup.StoredName(QFile::decodeName(path)), QString());
+        QCOMPARE(lookup.StoredName(dir.filePath("a.txt")), QString("a.txt"));
     }
 
     void mountPointFound() {

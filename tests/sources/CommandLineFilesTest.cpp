@@ -55,6 +55,22 @@ private slots:
         }
     }
 
+    // An argument whose bytes were not text reads with U+FFFD; looked up, its text would reach
+    // the file that really holds U+FFFD in its name.
+    void argumentThatIsNoTextIsMarkedNotLookedUp() {
+        QFile twin(At("/plain/caf\uFFFD.txt"));
+        QVERIFY(twin.open(QIODevice::WriteOnly));
+        const QStringList args{At("/plain/caf\uFFFD.txt"), At("/plain/Notes")};
+        const std::vector<RenameRow> rows = CommandLineRows(args, 1, lookup);
+        QCOMPARE(rows.size(), size_t(2));
+        QCOMPARE(rows[0].oldName, QString("caf\uFFFD.txt"));
+        QCOMPARE(rows[0].folder, At("/plain"));
+        QVERIFY(rows[0].nameNotText);
+        QCOMPARE(rows[1].oldName, QString("Notes"));
+        QVERIFY(!rows[1].nameNotText);
+        twin.remove();
+    }
+
     void rowsStopAtLastArgument() {
         const QStringList args{At("/Other ünï/b.txt"), At("/Long folder/Makefile")};
         const std::vector<RenameRow> rows = CommandLineRows(args, 0, lookup);
