@@ -1,5 +1,6 @@
 #include "platform/FileOperations.h"
 #include "platform/NewNameCheck.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,17 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-void Put(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Runs a program with its output discarded; its exit status, or -1 when it could not run.
 int Quietly(const QString& program, const QStringList& arguments) {

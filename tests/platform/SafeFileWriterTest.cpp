@@ -1,5 +1,6 @@
 #include "platform/SafeFileWriter.h"
 #include "platform/FileOperations.h"
+#include "tests/support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,6 @@
 #include <cerrno>
 
 namespace {
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(

@@ -5,6 +5,7 @@
 #include "renaming/BatchScript.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
+#include "tests/support/TestRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,14 +28,6 @@ RawFolder::Contents ThreeFiles() {
 void Make(const QString& folder, const RawFolder::Contents& contents) {
     for (const auto& [name, content] : contents)
         QVERIFY(RawFolder::Put(folder, name, content));
-}
-
-// Rows given as "old|new".
-void Fill(RenameListModel& list, const QStringList& rows) {
-    std::vector<RenameRow> filled;
-    for (const QString& row : rows)
-        filled.push_back({row.section('|', 0, 0), row.section('|', 1), {}});
-    list.AppendRows(std::move(filled));
 }
 
 QStringList RunPerRow(const RenameListModel& list, const QString& folder, FileOperations& ops) {

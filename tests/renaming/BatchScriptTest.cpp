@@ -3,6 +3,8 @@
 #include "platform/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/FolderPrefix.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,27 +14,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray Read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-// Rows given as "old|new" or "old|new|own folder".
-void Fill(RenameListModel& list, const QStringList& rows) {
-    std::vector<RenameRow> filled;
-    for (const QString& row : rows) {
-        const QStringList cells = row.split('|');
-        filled.push_back({cells[0], cells[1], cells.value(2)});
-    }
-    list.AppendRows(std::move(filled));
-}
 
 const QString kLead =
     "The script was not written, and nothing was renamed: the names of these rows "

@@ -5,6 +5,8 @@
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/Undo.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestRows.h"
 #include "tests/support/VfatMount.h"
 
 #include <QDir>
@@ -15,38 +17,11 @@
 
 namespace {
 
-void Put(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-// Each entry of the folder as "name=content", hidden ones too, so a temporary name left
-// behind shows.
-QStringList Contents(const QString& folder) {
-    QStringList result;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        QFile file(folder + "/" + name);
-        if (!file.open(QIODevice::ReadOnly))
-            return {"<unreadable " + name + ">"};
-        result << name + "=" + QString::fromUtf8(file.readAll());
-    }
-    return result;
-}
-
 // Each file holds its own name, so "name=content" shows where every file went.
 QStringList Fixture(const QString& folder, const QStringList& names) {
     for (const QString& name : names)
         Put(folder + "/" + name, name.toUtf8());
     return Contents(folder);
-}
-
-// Rows given as "old|new".
-void Fill(RenameListModel& list, const QStringList& rows) {
-    std::vector<RenameRow> filled;
-    for (const QString& row : rows)
-        filled.push_back({row.section('|', 0, 0), row.section('|', 1), {}});
-    list.AppendRows(std::move(filled));
 }
 
 QStringList ShiftedUp(int count, bool ascending) {

@@ -2,6 +2,8 @@
 #include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,32 +14,6 @@
 #include <cerrno>
 
 namespace {
-
-void Put(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-// Each file of the folder as "name=content".
-QStringList Contents(const QString& folder) {
-    QStringList result;
-    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        QFile file(folder + "/" + name);
-        if (!file.open(QIODevice::ReadOnly))
-            return {"<unreadable " + name + ">"};
-        result << name + "=" + QString::fromUtf8(file.readAll());
-    }
-    return result;
-}
-
-// Rows given as "old|new".
-void Fill(RenameListModel& list, const QStringList& rows) {
-    std::vector<RenameRow> filled;
-    for (const QString& row : rows)
-        filled.push_back({row.section('|', 0, 0), row.section('|', 1), {}});
-    list.AppendRows(std::move(filled));
-}
 
 struct Failure {
     QString oldName;
@@ -178,8 +154,8 @@ private slots:
             const QStringList shown = executor == QString("per-row")
                                           ? RunPerRow(list, listed.path(), ops)
                                           : RunScript(list, listed.path(), ops);
-            const QString reason = "The file is in " + other.path() + ", not in the listed folder " +
-                                   listed.path() + ".";
+            const QString reason = "The file is in " + other.path() +
+                                   ", not in the listed folder " + listed.path() + ".";
             QCOMPARE(shown, Expected(executor, {{"c", "d", reason}}, 2));
             QCOMPARE(Contents(listed.path()), (QStringList{"b=listed a", "c=listed c"}));
             QCOMPARE(Contents(other.path()), QStringList{"c=other c"});
