@@ -460,8 +460,9 @@ def running(argv, cwd=None, env=None, timeout=10.0):
     if env is None:
         home = tempfile.mkdtemp(prefix='tolvane-e2e-home-')
         env = program_environment(home)
-    proc = subprocess.Popen(argv, cwd=cwd, env=env)
+    proc = None
     try:
+        proc = subprocess.Popen(argv, cwd=cwd, env=env)
         desk = A.Registry.getDesktop(0)
         app = wait_for(lambda: next(a for a in desk if a is not None
                                     and a.get_process_id() == proc.pid and a.childCount
@@ -471,7 +472,7 @@ def running(argv, cwd=None, env=None, timeout=10.0):
             capture_output=True, text=True, timeout=5).stdout.split()[0], timeout)
         yield Window(proc, app, xid)
     finally:
-        if proc.poll() is None:
+        if proc is not None and proc.poll() is None:
             proc.terminate()
             try:
                 proc.wait(5)
