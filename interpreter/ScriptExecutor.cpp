@@ -3,7 +3,10 @@
 #include "platform/FileOperations.h"
 #include "platform/NewNameCheck.h"
 
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
@@ -21,6 +24,10 @@ QString NamesRefusal(const QString& sourcePath, qsizetype nameStart, const QStri
 std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
                                    FileOperations& ops) {
     std::vector<LineFailure> failures;
+    // Each folder is listed once, at its first line: a source the listing shows to be no
+    // folder then needs no lstat of its own. A folder that cannot be listed lists nothing, so
+    // its sources are each looked at.
+    QHash<QByteArray, QSet<QByteArray>> noFoldersIn;
     for (const ScriptCommand& command : commands) {
         if (!command.refusal.isEmpty()) {
             failures.push_back({command.lineNumber, {}, {}, command.refusal});
@@ -28,10 +35,21 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
         }
         const qsizetype nameStart = command.sourcePath.lastIndexOf(QLatin1Char('/')) + 1;
         QString reason = NamesRefusal(command.sourcePath, nameStart, command.newName);
-        if (reason.isEmpty())
-            reason = ops.RenameNoReplace(command.sourcePath,
-                                         command.sourcePath.left(nameStart) + command.newName)
-                         .reason;
+        if (reason.isEmpty()) {
+            const QByteArray from = QFile::encodeName(command.sourcePath);
+            const qsizetype byteNameStart = from.lastIndexOf('/') + 1;
+            const QByteArray folder = from.left(byteNameStart);
+            auto listed = noFoldersIn.find(folder);
+            if (listed == noFoldersIn.end()) {
+                listed = noFoldersIn.insert(folder, {});
+                ops.ListNonFolders(folder.isEmpty() ? QByteArray(".") : folder, *listed);
+            }
+            const bool noFolder =
+                listed->contains(QByteArrayView(from).sliced(byteNameStart).toByteArray());
+            reason =
+                ops.RenameNoReplace(from, folder + QFile::encodeName(command.newName), noFolder)
+                    .reason;
+        }
         if (!reason.isEmpty())
             failures.push_back({command.lineNumber, command.sourcePath, command.newName, reason});
     }

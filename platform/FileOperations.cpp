@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,18 +26,26 @@ QByteArray FolderOf(const QByteArray& path) {
 } // namespace
 
 FileResult FileOperations::RenameNoReplace(const QString& from, const QString& to) {
-    const int error = RenameNoReplaceBytes(QFile::encodeName(from), QFile::encodeName(to));
+    return RenameNoReplace(QFile::encodeName(from), QFile::encodeName(to), false);
+}
+
+FileResult FileOperations::RenameNoReplace(const QByteArray& from, const QByteArray& to,
+                                           bool listedAsNoFolder) {
+    const int error = RenameNoReplaceBytes(from, to, listedAsNoFolder);
     return {error, error == 0 ? QString() : ReasonFor(error)};
 }
 
-int FileOperations::RenameNoReplaceBytes(const QByteArray& from, const QByteArray& to) {
+int FileOperations::RenameNoReplaceBytes(const QByteArray& from, const QByteArray& to,
+                                         bool listedAsNoFolder) {
     // Only files are renamed: a folder that has taken a listed file's name since the listing is
     // not that file. A name given its own name again is already where it should be.
-    Identity source;
-    if (const int error = Lstat(from, source); error != 0)
-        return error;
-    if (source.folder)
-        return EISDIR;
+    if (!listedAsNoFolder) {
+        Identity source;
+        if (const int error = Lstat(from, source); error != 0)
+            return error;
+        if (source.folder)
+            return EISDIR;
+    }
     if (from == to)
         return 0;
     const int error = MoveNoReplace(from, to);
@@ -145,6 +154,18 @@ int PosixFileOperations::Lstat(const QByteArray& path, Identity& identity) {
         return errno;
     identity = {quint64(status.st_dev), quint64(status.st_ino), quint64(status.st_nlink),
                 S_ISDIR(status.st_mode)};
+    return 0;
+}
+
+int PosixFileOperations::ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) {
+    DIR* dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        return errno;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
+            names.insert(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 
 // What a file operation came to: errno 0 on success, else the errno and a reason a user can read.
@@ -31,6 +32,9 @@ public:
         bool folder = false;
     };
     virtual int Lstat(const QByteArray& path, Identity& identity) = 0;
+    // The stored names of the entries of `folder` that one readdir shows to be no folder
+    // (regular files, links, ...); an entry whose type the listing does not give is left out.
+    virtual int ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) = 0;
     virtual int OpenExclusive(const QByteArray& path, int mode, int& fd) = 0;
     virtual int WriteAll(int fd, const QByteArray& data) = 0;
     virtual int Sync(int fd) = 0;
@@ -39,12 +43,17 @@ public:
     // Renames the file `from` to `to` (both paths) without ever replacing an existing file. A
     // folder at `from` is refused (EISDIR): only files are listed, so it is not the listed file.
     FileResult RenameNoReplace(const QString& from, const QString& to);
+    // The same for a batch that listed the source's folder (ListNonFolders) before its first
+    // rename there: a source listed as no folder skips the lstat, which costs a fifth of a
+    // rename on tmpfs. Any other source (a folder, a type the listing did not give, a name that
+    // came since) is looked at as above, so a folder in a listed file's place is still refused.
+    FileResult RenameNoReplace(const QByteArray& from, const QByteArray& to, bool listedAsNoFolder);
 
     // The reason text for an errno, as a sentence: "A file with that name already exists."
     static QString ReasonFor(int error);
 
 private:
-    int RenameNoReplaceBytes(const QByteArray& from, const QByteArray& to);
+    int RenameNoReplaceBytes(const QByteArray& from, const QByteArray& to, bool listedAsNoFolder);
     int MoveNoReplace(const QByteArray& from, const QByteArray& to);
     int RenameCaseOnly(const QByteArray& from, const QByteArray& to);
 };
@@ -57,6 +66,7 @@ public:
     int Unlink(const QByteArray& path) override;
     int RenameReplacing(const QByteArray& from, const QByteArray& to) override;
     int Lstat(const QByteArray& path, Identity& identity) override;
+    int ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) override;
     int OpenExclusive(const QByteArray& path, int mode, int& fd) override;
     int WriteAll(int fd, const QByteArray& data) override;
     int Sync(int fd) override;
