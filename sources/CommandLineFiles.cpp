@@ -30,6 +30,8 @@ QString FolderWithoutSeparator(const QString& strPath) {
 // told from it and is marked too.
 RenameRow NotTextRow(const QString& path) {
     const PathParts parts = SplitFilePath(path);
+    if (parts.fileName.isEmpty())
+        return {}; // names no file, like an argument that cannot be found
     RenameRow row;
     row.oldName = parts.fileName;
     row.folder = FolderWithoutSeparator(parts.strPath);

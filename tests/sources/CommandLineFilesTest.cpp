@@ -60,9 +60,12 @@ private slots:
     void argumentThatIsNoTextIsMarkedNotLookedUp() {
         QFile twin(At("/plain/caf\uFFFD.txt"));
         QVERIFY(twin.open(QIODevice::WriteOnly));
-        const QStringList args{At("/plain/caf\uFFFD.txt"), At("/plain/Notes")};
-        const std::vector<RenameRow> rows = CommandLineRows(args, 1, lookup);
-        QCOMPARE(rows.size(), size_t(2));
+        const QStringList args{At("/plain/caf\uFFFD.txt"), At("/plain/Notes"),
+                               At("/plain/caf\uFFFD/")};
+        const std::vector<RenameRow> rows = CommandLineRows(args, 2, lookup);
+        QCOMPARE(rows.size(), size_t(3));
+        QCOMPARE(rows[2].oldName, QString());
+        QCOMPARE(rows[2].folder, QString());
         QCOMPARE(rows[0].oldName, QString("caf\uFFFD.txt"));
         QCOMPARE(rows[0].folder, At("/plain"));
         QVERIFY(rows[0].nameNotText);
