@@ -19,6 +19,41 @@ QString NamesRefusal(const QString& sourcePath, qsizetype nameStart, const QStri
     return NewNameRefusal(newName);
 }
 
+// The folder the renames run in. Lines of a folder given from the root are renamed from inside
+// it by their bare names, so the kernel walks no path for either name (a tenth of a rename on
+// tmpfs); a line given from the current folder is renamed from there. The current folder is the
+// one the run started in again at the end.
+class RenameFolder {
+public:
+    explicit RenameFolder(FileOperations& ops)
+        : ops(ops)
+        , canMove(ops.CurrentFolder(home) == 0) {}
+    ~RenameFolder() {
+        if (!inside.isEmpty())
+            ops.ChangeFolder(home);
+    }
+    RenameFolder(const RenameFolder&) = delete;
+    RenameFolder& operator=(const RenameFolder&) = delete;
+
+    // Whether the renames of `folder` (ending in "/", or empty) can use bare names.
+    bool Enter(const QByteArray& folder) {
+        if (folder == inside)
+            return !inside.isEmpty();
+        if (!inside.isEmpty())
+            ops.ChangeFolder(home);
+        inside.clear();
+        if (canMove && folder.startsWith('/') && ops.ChangeFolder(folder) == 0)
+            inside = folder;
+        return !inside.isEmpty();
+    }
+
+private:
+    FileOperations& ops;
+    QByteArray home;
+    const bool canMove;
+    QByteArray inside; // empty: in home
+};
+
 } // namespace
 
 std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
@@ -28,6 +63,9 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
     // folder then needs no lstat of its own. A folder that cannot be listed lists nothing, so
     // its sources are each looked at.
     QHash<QByteArray, QSet<QByteArray>> noFoldersIn;
+    QSet<QByteArray>* listed = nullptr;
+    QByteArray listedFolder;
+    RenameFolder renameFolder(ops);
     for (const ScriptCommand& command : commands) {
         if (!command.refusal.isEmpty()) {
             failures.push_back({command.lineNumber, {}, {}, command.refusal});
@@ -38,17 +76,21 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
         if (reason.isEmpty()) {
             const QByteArray from = QFile::encodeName(command.sourcePath);
             const qsizetype byteNameStart = from.lastIndexOf('/') + 1;
-            const QByteArray folder = from.left(byteNameStart);
-            auto listed = noFoldersIn.find(folder);
-            if (listed == noFoldersIn.end()) {
-                listed = noFoldersIn.insert(folder, {});
-                ops.ListNonFolders(folder.isEmpty() ? QByteArray(".") : folder, *listed);
+            const QByteArray name = from.sliced(byteNameStart);
+            const QByteArrayView folder = QByteArrayView(from).first(byteNameStart);
+            if (listed == nullptr || folder != listedFolder) {
+                listedFolder = folder.toByteArray();
+                const auto known = noFoldersIn.find(listedFolder);
+                listed = known != noFoldersIn.end() ? &*known : &noFoldersIn[listedFolder];
+                if (known == noFoldersIn.end())
+                    ops.ListNonFolders(listedFolder.isEmpty() ? QByteArray(".") : listedFolder,
+                                       *listed);
             }
-            const bool noFolder =
-                listed->contains(QByteArrayView(from).sliced(byteNameStart).toByteArray());
-            reason =
-                ops.RenameNoReplace(from, folder + QFile::encodeName(command.newName), noFolder)
-                    .reason;
+            const QByteArray newName = QFile::encodeName(command.newName);
+            reason = renameFolder.Enter(listedFolder)
+                         ? ops.RenameNoReplace(name, newName, listed->contains(name)).reason
+                         : ops.RenameNoReplace(from, listedFolder + newName, listed->contains(name))
+                               .reason;
         }
         if (!reason.isEmpty())
             failures.push_back({command.lineNumber, command.sourcePath, command.newName, reason});

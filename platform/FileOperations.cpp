@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -167,6 +168,19 @@ int PosixFileOperations::ListNonFolders(const QByteArray& folder, QSet<QByteArra
     }
     ::closedir(dir);
     return 0;
+}
+
+int PosixFileOperations::CurrentFolder(QByteArray& path) {
+    char* current = ::getcwd(nullptr, 0);
+    if (current == nullptr)
+        return errno;
+    path = current;
+    std::free(current);
+    return 0;
+}
+
+int PosixFileOperations::ChangeFolder(const QByteArray& path) {
+    return ::chdir(path.constData()) == 0 ? 0 : errno;
 }
 
 int PosixFileOperations::OpenExclusive(const QByteArray& path, int mode, int& fd) {

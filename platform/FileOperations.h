@@ -35,6 +35,10 @@ public:
     // The stored names of the entries of `folder` that one readdir shows to be no folder
     // (regular files, links, ...); an entry whose type the listing does not give is left out.
     virtual int ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) = 0;
+    // The process's current folder, and a change of it: a batch of one folder renames from
+    // inside it by bare names, which the kernel finds without walking a path.
+    virtual int CurrentFolder(QByteArray& path) = 0;
+    virtual int ChangeFolder(const QByteArray& path) = 0;
     virtual int OpenExclusive(const QByteArray& path, int mode, int& fd) = 0;
     virtual int WriteAll(int fd, const QByteArray& data) = 0;
     virtual int Sync(int fd) = 0;
@@ -67,6 +71,8 @@ public:
     int RenameReplacing(const QByteArray& from, const QByteArray& to) override;
     int Lstat(const QByteArray& path, Identity& identity) override;
     int ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) override;
+    int CurrentFolder(QByteArray& path) override;
+    int ChangeFolder(const QByteArray& path) override;
     int OpenExclusive(const QByteArray& path, int mode, int& fd) override;
     int WriteAll(int fd, const QByteArray& data) override;
     int Sync(int fd) override;
