@@ -36,14 +36,14 @@ public:
     RenameFolder& operator=(const RenameFolder&) = delete;
 
     // Whether the renames of `folder` (ending in "/", or empty) can use bare names.
-    bool Enter(const QByteArray& folder) {
+    bool Enter(QByteArrayView folder) {
         if (folder == inside)
             return !inside.isEmpty();
         if (!inside.isEmpty())
             ops.ChangeFolder(home);
         inside.clear();
-        if (canMove && folder.startsWith('/') && ops.ChangeFolder(folder) == 0)
-            inside = folder;
+        if (canMove && folder.startsWith('/') && ops.ChangeFolder(folder.toByteArray()) == 0)
+            inside = folder.toByteArray();
         return !inside.isEmpty();
     }
 
@@ -78,6 +78,8 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
             const qsizetype byteNameStart = from.lastIndexOf('/') + 1;
             const QByteArray name = from.sliced(byteNameStart);
             const QByteArrayView folder = QByteArrayView(from).first(byteNameStart);
+            // Entered first, so that a folder given from the current one is listed from there.
+            const bool bare = renameFolder.Enter(folder);
             if (listed == nullptr || folder != listedFolder) {
                 listedFolder = folder.toByteArray();
                 const auto known = noFoldersIn.find(listedFolder);
@@ -87,7 +89,7 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
                                        *listed);
             }
             const QByteArray newName = QFile::encodeName(command.newName);
-            reason = renameFolder.Enter(listedFolder)
+            reason = bare
                          ? ops.RenameNoReplace(name, newName, listed->contains(name)).reason
                          : ops.RenameNoReplace(from, listedFolder + newName, listed->contains(name))
                                .reason;

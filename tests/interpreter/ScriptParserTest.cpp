@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +163,35 @@ private slots:
             {4, "", "", "A RENAME line takes exactly two names."}};
         QCOMPARE(failures, expected);
         QVERIFY(QDir(d).isEmpty());
+    }
+
+    void namesFromTheRootAndFromTheCurrentFolder() {
+        // Lines of a folder given from the root run from inside it; a line given from the
+        // current folder still means the current folder, where "f" is a folder, not the file
+        // "f" of the other folder.
+        QTemporaryDir dir;
+        const QString d = dir.path();
+        QVERIFY(QDir(d).mkpath("in") && QDir(d).mkpath("cwd/f"));
+        for (const char* file : {"in/f", "in/g", "cwd/h"}) {
+            QFile put(d + "/" + QLatin1String(file));
+            QVERIFY(put.open(QIODevice::WriteOnly));
+        }
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(d + "/cwd"));
+        PosixFileOperations ops;
+        const std::vector<LineFailure> failures = RunScript(
+            ParseScript(QFile::encodeName("REN \"" + d + "/in/g\" g2\nREN f f2\nREN h h2\nREN \"" +
+                                          d + "/in/f\" f3\n")),
+            ops);
+        const QString after = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(before));
+        const std::vector<LineFailure> expected{{2, "f", "f2", "A folder stands in its place."}};
+        QCOMPARE(failures, expected);
+        QCOMPARE(after, d + "/cwd");
+        QCOMPARE(QDir(d + "/in").entryList(QDir::Files), QStringList({"f3", "g2"}));
+        QCOMPARE(QDir(d + "/cwd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({"f", "h2"}));
+        QVERIFY(QFileInfo(d + "/cwd/f").isDir());
     }
 
     void foreignTextIsNoFailureLine() {
