@@ -80,7 +80,7 @@ ScriptCommand ParseScriptLine(const QString& line, int lineNumber) {
     qsizetype wordEnd = at;
     while (wordEnd < line.size() && !IsBlank(line[wordEnd]))
         ++wordEnd;
-    const QString word = line.mid(at, wordEnd - at);
+    const QStringView word = QStringView(line).mid(at, wordEnd - at);
     if (word.compare(QLatin1String("RENAME"), Qt::CaseInsensitive) != 0 &&
         word.compare(QLatin1String("REN"), Qt::CaseInsensitive) != 0)
         return Refused(
@@ -97,6 +97,7 @@ ScriptCommand ParseScriptLine(const QString& line, int lineNumber) {
 
 std::vector<ScriptCommand> ParseScript(const QByteArray& script) {
     std::vector<ScriptCommand> commands;
+    commands.reserve(std::size_t(script.count('\n')) + 1);
     int lineNumber = 0;
     // Line by line over the bytes: a script of 100,000 lines is never held twice as text.
     for (qsizetype start = 0; start < script.size();) {
