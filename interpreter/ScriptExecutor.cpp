@@ -59,11 +59,15 @@ private:
 std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
                                    FileOperations& ops) {
     std::vector<LineFailure> failures;
-    // Each folder is listed once, at its first line: a source the listing shows to be no
-    // folder then needs no lstat of its own. A folder that cannot be listed lists nothing, so
-    // its sources are each looked at.
-    QHash<QByteArray, QSet<QByteArray>> noFoldersIn;
-    QSet<QByteArray>* listed = nullptr;
+    // Each folder is listed once, at its first line: a source that the listing does not show
+    // as a possible folder then needs no lstat of its own. In a folder that could not be read
+    // whole, every source is looked at.
+    struct Listing {
+        bool whole = false;
+        QSet<QByteArray> possibleFolders;
+    };
+    QHash<QByteArray, Listing> listings;
+    Listing* listed = nullptr;
     QByteArray listedFolder;
     RenameFolder renameFolder(ops);
     for (const ScriptCommand& command : commands) {
@@ -82,17 +86,17 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
             const bool bare = renameFolder.Enter(folder);
             if (listed == nullptr || folder != listedFolder) {
                 listedFolder = folder.toByteArray();
-                const auto known = noFoldersIn.find(listedFolder);
-                listed = known != noFoldersIn.end() ? &*known : &noFoldersIn[listedFolder];
-                if (known == noFoldersIn.end())
-                    ops.ListNonFolders(listedFolder.isEmpty() ? QByteArray(".") : listedFolder,
-                                       *listed);
+                const auto known = listings.find(listedFolder);
+                listed = known != listings.end() ? &*known : &listings[listedFolder];
+                if (known == listings.end())
+                    listed->whole = ops.ListPossibleFolders(listedFolder.isEmpty() ? QByteArray(".")
+                                                                                   : listedFolder,
+                                                            listed->possibleFolders) == 0;
             }
+            const bool noFolder = listed->whole && !listed->possibleFolders.contains(name);
             const QByteArray newName = QFile::encodeName(command.newName);
-            reason = bare
-                         ? ops.RenameNoReplace(name, newName, listed->contains(name)).reason
-                         : ops.RenameNoReplace(from, listedFolder + newName, listed->contains(name))
-                               .reason;
+            reason = bare ? ops.RenameNoReplace(name, newName, noFolder).reason
+                          : ops.RenameNoReplace(from, listedFolder + newName, noFolder).reason;
         }
         if (!reason.isEmpty())
             failures.push_back({command.lineNumber, command.sourcePath, command.newName, reason});

@@ -158,16 +158,21 @@ int PosixFileOperations::Lstat(const QByteArray& path, Identity& identity) {
     return 0;
 }
 
-int PosixFileOperations::ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) {
+int PosixFileOperations::ListPossibleFolders(const QByteArray& folder, QSet<QByteArray>& names) {
     DIR* dir = ::opendir(folder.constData());
     if (dir == nullptr)
         return errno;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN)
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr)
+            break;
+        if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
             names.insert(QByteArray(entry->d_name));
     }
+    const int error = errno;
     ::closedir(dir);
-    return 0;
+    return error;
 }
 
 int PosixFileOperations::CurrentFolder(QByteArray& path) {

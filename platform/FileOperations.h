@@ -32,9 +32,9 @@ public:
         bool folder = false;
     };
     virtual int Lstat(const QByteArray& path, Identity& identity) = 0;
-    // The stored names of the entries of `folder` that one readdir shows to be no folder
-    // (regular files, links, ...); an entry whose type the listing does not give is left out.
-    virtual int ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) = 0;
+    // The stored names of the entries of `folder` that one readdir shows to be folders, or
+    // whose type it does not give; 0 only when the whole folder was read.
+    virtual int ListPossibleFolders(const QByteArray& folder, QSet<QByteArray>& names) = 0;
     // The process's current folder, and a change of it: a batch of one folder renames from
     // inside it by bare names, which the kernel finds without walking a path.
     virtual int CurrentFolder(QByteArray& path) = 0;
@@ -47,10 +47,11 @@ public:
     // Renames the file `from` to `to` (both paths) without ever replacing an existing file. A
     // folder at `from` is refused (EISDIR): only files are listed, so it is not the listed file.
     FileResult RenameNoReplace(const QString& from, const QString& to);
-    // The same for a batch that listed the source's folder (ListNonFolders) before its first
-    // rename there: a source listed as no folder skips the lstat, which costs a fifth of a
-    // rename on tmpfs. Any other source (a folder, a type the listing did not give, a name that
-    // came since) is looked at as above, so a folder in a listed file's place is still refused.
+    // The same for a batch that read the source's folder whole (ListPossibleFolders) before
+    // its first rename there: a source the listing did not show as a possible folder skips the
+    // lstat, which costs a fifth of a rename on tmpfs, so a folder that stood at the name when
+    // the batch began is still refused. A folder made at the name during the batch is the same
+    // race as one made between an lstat and its rename.
     FileResult RenameNoReplace(const QByteArray& from, const QByteArray& to, bool listedAsNoFolder);
 
     // The reason text for an errno, as a sentence: "A file with that name already exists."
@@ -70,7 +71,7 @@ public:
     int Unlink(const QByteArray& path) override;
     int RenameReplacing(const QByteArray& from, const QByteArray& to) override;
     int Lstat(const QByteArray& path, Identity& identity) override;
-    int ListNonFolders(const QByteArray& folder, QSet<QByteArray>& names) override;
+    int ListPossibleFolders(const QByteArray& folder, QSet<QByteArray>& names) override;
     int CurrentFolder(QByteArray& path) override;
     int ChangeFolder(const QByteArray& path) override;
     int OpenExclusive(const QByteArray& path, int mode, int& fd) override;
