@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Why the line's names cannot be renamed; empty when they can. The first name must name a file
@@ -19,31 +21,37 @@ QString NamesRefusal(const QString& sourcePath, qsizetype nameStart, const QStri
     return NewNameRefusal(newName);
 }
 
-// The folder the renames run in. Lines of a folder given from the root are renamed from inside
-// it by their bare names, so the kernel walks no path for either name (a tenth of a rename on
-// tmpfs); a line given from the current folder is renamed from there. The current folder is the
-// one the run started in again at the end.
+// The folder the renames run in. When every line names its folder from the root, the current
+// folder means nothing to the script, and each line is renamed from inside its folder by bare
+// names, so the kernel walks no path for either name (a tenth of a rename on tmpfs). Otherwise
+// every line is renamed from the current folder by the names it gives. The current folder is
+// the one the run started in again at the end.
 class RenameFolder {
 public:
-    explicit RenameFolder(FileOperations& ops)
+    RenameFolder(FileOperations& ops, const std::vector<ScriptCommand>& commands)
         : ops(ops)
-        , canMove(ops.CurrentFolder(home) == 0) {}
+        , canMove(std::all_of(commands.begin(), commands.end(),
+                              [](const ScriptCommand& command) {
+                                  return !command.refusal.isEmpty() ||
+                                         command.sourcePath.startsWith(QLatin1Char('/'));
+                              }) &&
+                  ops.CurrentFolder(home) == 0) {}
     ~RenameFolder() {
-        if (!inside.isEmpty())
+        if (moved)
             ops.ChangeFolder(home);
     }
     RenameFolder(const RenameFolder&) = delete;
     RenameFolder& operator=(const RenameFolder&) = delete;
 
-    // Whether the renames of `folder` (ending in "/", or empty) can use bare names.
+    // Whether the renames of `folder` (ending in "/") can use bare names.
     bool Enter(QByteArrayView folder) {
-        if (folder == inside)
-            return !inside.isEmpty();
-        if (!inside.isEmpty())
-            ops.ChangeFolder(home);
-        inside.clear();
-        if (canMove && folder.startsWith('/') && ops.ChangeFolder(folder.toByteArray()) == 0)
-            inside = folder.toByteArray();
+        if (!canMove)
+            return false;
+        if (folder != inside) {
+            inside =
+                ops.ChangeFolder(folder.toByteArray()) == 0 ? folder.toByteArray() : QByteArray();
+            moved = moved || !inside.isEmpty();
+        }
         return !inside.isEmpty();
     }
 
@@ -51,7 +59,8 @@ private:
     FileOperations& ops;
     QByteArray home;
     const bool canMove;
-    QByteArray inside; // empty: in home
+    QByteArray inside; // empty: in no folder of the script
+    bool moved = false;
 };
 
 } // namespace
@@ -69,7 +78,7 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
     QHash<QByteArray, Listing> listings;
     Listing* listed = nullptr;
     QByteArray listedFolder;
-    RenameFolder renameFolder(ops);
+    RenameFolder renameFolder(ops, commands);
     for (const ScriptCommand& command : commands) {
         if (!command.refusal.isEmpty()) {
             failures.push_back({command.lineNumber, {}, {}, command.refusal});
@@ -82,7 +91,6 @@ std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
             const qsizetype byteNameStart = from.lastIndexOf('/') + 1;
             const QByteArray name = from.sliced(byteNameStart);
             const QByteArrayView folder = QByteArrayView(from).first(byteNameStart);
-            // Entered first, so that a folder given from the current one is listed from there.
             const bool bare = renameFolder.Enter(folder);
             if (listed == nullptr || folder != listedFolder) {
                 listedFolder = folder.toByteArray();

@@ -166,12 +166,12 @@ private slots:
     }
 
     void namesFromTheRootAndFromTheCurrentFolder() {
-        // Lines of a folder given from the root run from inside it; a line given from the
-        // current folder still means the current folder, where "f" is a folder, not the file
-        // "f" of the other folder.
+        // A line given from the current folder means the current folder, where "f" is a
+        // folder, not the file "f" of the other folder; a folder among names given from the
+        // root is refused too. The run leaves the current folder as it found it.
         QTemporaryDir dir;
         const QString d = dir.path();
-        QVERIFY(QDir(d).mkpath("in") && QDir(d).mkpath("cwd/f"));
+        QVERIFY(QDir(d).mkpath("in/sub") && QDir(d).mkpath("cwd/f"));
         for (const char* file : {"in/f", "in/g", "cwd/h"}) {
             QFile put(d + "/" + QLatin1String(file));
             QVERIFY(put.open(QIODevice::WriteOnly));
@@ -179,19 +179,30 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(d + "/cwd"));
         PosixFileOperations ops;
-        const std::vector<LineFailure> failures = RunScript(
+        const std::vector<LineFailure> mixed = RunScript(
             ParseScript(QFile::encodeName("REN \"" + d + "/in/g\" g2\nREN f f2\nREN h h2\nREN \"" +
                                           d + "/in/f\" f3\n")),
             ops);
-        const QString after = QDir::currentPath();
+        const QString afterMixed = QDir::currentPath();
+        const std::vector<LineFailure> fromRoot =
+            RunScript(ParseScript(QFile::encodeName("REN \"" + d + "/in/sub\" s\nREN \"" + d +
+                                                    "/in/g2\" g\nREN \"" + d + "/cwd/f\" f4\n")),
+                      ops);
+        const QString afterFromRoot = QDir::currentPath();
         QVERIFY(QDir::setCurrent(before));
-        const std::vector<LineFailure> expected{{2, "f", "f2", "A folder stands in its place."}};
-        QCOMPARE(failures, expected);
-        QCOMPARE(after, d + "/cwd");
-        QCOMPARE(QDir(d + "/in").entryList(QDir::Files), QStringList({"f3", "g2"}));
+        QCOMPARE(mixed,
+                 std::vector<LineFailure>({{2, "f", "f2", "A folder stands in its place."}}));
+        QCOMPARE(fromRoot, std::vector<LineFailure>(
+                               {{1, d + "/in/sub", "s", "A folder stands in its place."},
+                                {3, d + "/cwd/f", "f4", "A folder stands in its place."}}));
+        QCOMPARE(afterMixed, d + "/cwd");
+        QCOMPARE(afterFromRoot, d + "/cwd");
+        QCOMPARE(QDir(d + "/in").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({"f3", "g", "sub"}));
         QCOMPARE(QDir(d + "/cwd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"f", "h2"}));
         QVERIFY(QFileInfo(d + "/cwd/f").isDir());
+        QVERIFY(QFileInfo(d + "/in/sub").isDir());
     }
 
     void foreignTextIsNoFailureLine() {
