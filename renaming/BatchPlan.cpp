@@ -70,7 +70,11 @@ RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    FolderSnapshot snapshot = ReadFolderSnapshot(file1Path);
+    return ListConflictIndex(rows, file1Path, ReadFolderSnapshot(file1Path));
+}
+
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path,
+                                const FolderSnapshot& snapshot) {
     std::vector<FolderNames> folders;
     if (!snapshot.ok())
         return ConflictIndex(rows, folders);

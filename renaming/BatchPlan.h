@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderSnapshot.h"
+
 #include "preview/ConflictCheck.h"
 #include "preview/RenameRow.h"
 #include "renaming/RenamePlan.h"
@@ -25,3 +27,7 @@ RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1
 // window builds when the list is filled or rows go, and after a batch. Rows of another folder
 // are checked only against each other.
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path);
+// The same against a snapshot of the listed folder taken earlier, for rows that changed while
+// the folder did not (rows removed from the list).
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path,
+                                const FolderSnapshot& snapshot);

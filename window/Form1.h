@@ -2,6 +2,7 @@
 
 #include "platform/DirectoryLookup.h"
 #include "platform/FileOperations.h"
+#include "platform/FolderSnapshot.h"
 #include "platform/Volumes.h"
 #include "preview/ConflictCheck.h"
 #include "window/DriveFolders.h"
@@ -141,9 +142,10 @@ private:
     void CreateListActions();
     // Checks every row's new name and marks the rows that cannot be renamed; after every
     // preview and every edit of the list. The index of the folder's files and the rows' old
-    // names is built again only when those may have changed (MarkFolderChanged).
+    // names is built again only when the rows changed; the folder is read again only when it
+    // may have changed (MarkFolderChanged), not when rows are merely removed from the list.
     void MarkConflicts();
-    void MarkFolderChanged() { conflictIndexStale = true; }
+    void MarkFolderChanged() { folderSnapshotStale = true; }
     // Keeps the batch for "Undo last renaming" and writes its undo script.
     void RememberBatch(std::vector<RenameRow> renamed);
 
@@ -153,7 +155,8 @@ private:
     QStringList commandLine;
     StoredNameLookup directoryLookup;
     PosixFileOperations fileOperations;
+    FolderSnapshot folderSnapshot;
+    bool folderSnapshotStale = true;
     ConflictIndex conflictIndex;
-    bool conflictIndexStale = true;
     std::vector<RenameRow> lastBatch;
 };

@@ -30,10 +30,13 @@ void Form1::CreateListActions() {
 
 void Form1::MarkConflicts() {
     RenameListModel& list = ListBox1->Model();
-    if (conflictIndexStale || conflictIndex.rowCount() != list.rows().size()) {
-        conflictIndex = ListConflictIndex(list.rows(), File1->Path());
-        conflictIndexStale = false;
+    const bool folderChanged = folderSnapshotStale;
+    if (folderSnapshotStale) {
+        folderSnapshot = ReadFolderSnapshot(File1->Path());
+        folderSnapshotStale = false;
     }
+    if (folderChanged || conflictIndex.rowCount() != list.rows().size())
+        conflictIndex = ListConflictIndex(list.rows(), File1->Path(), folderSnapshot);
     list.SetConflicts(CheckConflicts(list.rows(), conflictIndex));
 }
 
