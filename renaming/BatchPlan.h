@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/FolderSnapshot.h"
-
 #include "preview/ConflictCheck.h"
 #include "preview/RenameRow.h"
 #include "renaming/RenamePlan.h"
