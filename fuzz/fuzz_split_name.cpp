@@ -22,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QString base = texts.value(1);
     const QString extension = texts.value(2);
+    // A surrogate pair cut between the parts is no input: a split at the last dot never cuts
+    // one, and the whole-text reference would read the two halves as one character.
+    if (!base.isEmpty() && !extension.isEmpty() && base.back().isHighSurrogate() &&
+        extension.front().isLowSurrogate())
+        return 0;
     const QString cased = ApplyCaseMode(base, extension, mode);
     Require(SameUpToLoneSurrogates(cased, Reference::ApplyCaseMode(base, extension, mode)),
             "ApplyCaseMode converts the parts its mode names", {base, extension, cased});
