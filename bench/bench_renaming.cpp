@@ -3,7 +3,7 @@
 // removal over big lists. Targets: script within 1.5x of the bare loop, per-row within 2x,
 // search-and-replace and removal of 100,000 rows under 100 ms each.
 
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"

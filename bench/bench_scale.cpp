@@ -4,7 +4,7 @@
 // renameat2(RENAME_NOREPLACE) for the renames), and the peak resident memory after each size:
 // the growth from 10,000 to 100,000 rows per row shows whether memory grows linearly.
 
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "preview/Preview.h"
 #include "preview/RenameListModel.h"
 #include "renaming/RowRemoval.h"

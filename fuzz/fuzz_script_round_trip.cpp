@@ -75,18 +75,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (written.empty())
         Require(script.bytes.isEmpty(), "an empty list gives an empty script");
 
-    const std::vector<ScriptCommand> commands = ParseScript(script.bytes);
+    const std::vector<ScriptCommand> commands = ParseScript(script.bytes.toStdString());
     Require(commands.size() == written.size(), "one command per row in the listed folder");
     for (size_t i = 0; i < written.size(); ++i) {
         const ScriptCommand& command = commands[i];
         const QString sourcePath = prefix + written[i].oldName;
-        Require(command.refusal.isEmpty(), "every written line can be carried out",
-                {sourcePath, written[i].newName, command.refusal});
+        const QString refusal = QString::fromStdString(command.refusal);
+        const QString readSource = QString::fromStdString(command.sourcePath);
+        const QString readNewName = QString::fromStdString(command.newName);
+        Require(refusal.isEmpty(), "every written line can be carried out",
+                {sourcePath, written[i].newName, refusal});
         Require(command.lineNumber == int(i + 1), "commands keep the row order");
-        Require(command.sourcePath == LoneSurrogatesReplaced(sourcePath),
-                "the parser reads back the row's source path", {sourcePath, command.sourcePath});
-        Require(command.newName == LoneSurrogatesReplaced(written[i].newName),
-                "the parser reads back the row's new name", {written[i].newName, command.newName});
+        Require(readSource == LoneSurrogatesReplaced(sourcePath),
+                "the parser reads back the row's source path", {sourcePath, readSource});
+        Require(readNewName == LoneSurrogatesReplaced(written[i].newName),
+                "the parser reads back the row's new name", {written[i].newName, readNewName});
     }
     return 0;
 }

@@ -1,23 +1,19 @@
 #include "interpreter/ScriptExecutor.h"
 
-#include "platform/FileOperations.h"
-#include "platform/NewNameCheck.h"
-
-#include <QFile>
-#include <QHash>
-#include <QRegularExpression>
-#include <QSet>
+#include "platform/system/FileOperations.h"
+#include "platform/system/NewNameCheck.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 // Why the line's names cannot be renamed; empty when they can. The first name must name a file
 // in a folder, not the folder itself; the second must be a bare name.
-QString NamesRefusal(const QString& sourcePath, qsizetype nameStart, const QString& newName) {
-    const QStringView name = QStringView(sourcePath).mid(nameStart);
-    if (name.isEmpty() || name == u"." || name == u"..")
-        return QStringLiteral("The first name does not name a file.");
+std::string_view NamesRefusal(std::string_view name, std::string_view newName) {
+    if (name.empty() || name == "." || name == "..")
+        return "The first name does not name a file.";
     return NewNameRefusal(newName);
 }
 
@@ -32,8 +28,8 @@ public:
         : ops(ops)
         , canMove(std::all_of(commands.begin(), commands.end(),
                               [](const ScriptCommand& command) {
-                                  return !command.refusal.isEmpty() ||
-                                         command.sourcePath.startsWith(QLatin1Char('/'));
+                                  return !command.refusal.empty() ||
+                                         command.sourcePath.starts_with('/');
                               }) &&
                   ops.CurrentFolder(home) == 0) {}
     ~RenameFolder() {
@@ -44,90 +40,79 @@ public:
     RenameFolder& operator=(const RenameFolder&) = delete;
 
     // Whether the renames of `folder` (ending in "/") can use bare names.
-    bool Enter(QByteArrayView folder) {
+    bool Enter(std::string_view folder) {
         if (!canMove)
             return false;
         if (folder != inside) {
-            inside =
-                ops.ChangeFolder(folder.toByteArray()) == 0 ? folder.toByteArray() : QByteArray();
-            moved = moved || !inside.isEmpty();
+            inside = folder;
+            if (ops.ChangeFolder(inside) != 0)
+                inside.clear();
+            moved = moved || !inside.empty();
         }
-        return !inside.isEmpty();
+        return !inside.empty();
     }
 
 private:
     FileOperations& ops;
-    QByteArray home;
+    std::string home;
     const bool canMove;
-    QByteArray inside; // empty: in no folder of the script
+    std::string inside; // empty: in no folder of the script
     bool moved = false;
 };
 
 } // namespace
 
-std::vector<LineFailure> RunScript(const std::vector<ScriptCommand>& commands,
-                                   FileOperations& ops) {
-    std::vector<LineFailure> failures;
+std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops) {
+    std::vector<FailedLine> failures;
     // Each folder is listed once, at its first line: a source that the listing does not show
     // as a possible folder then needs no lstat of its own. In a folder that could not be read
     // whole, every source is looked at.
     struct Listing {
         bool whole = false;
-        QSet<QByteArray> possibleFolders;
+        std::unordered_set<std::string> possibleFolders;
     };
-    QHash<QByteArray, Listing> listings;
+    std::unordered_map<std::string, Listing> listings;
     Listing* listed = nullptr;
-    QByteArray listedFolder;
+    std::string listedFolder;
+    std::string name;
     RenameFolder renameFolder(ops, commands);
     for (const ScriptCommand& command : commands) {
-        if (!command.refusal.isEmpty()) {
+        if (!command.refusal.empty()) {
             failures.push_back({command.lineNumber, {}, {}, command.refusal});
             continue;
         }
-        const qsizetype nameStart = command.sourcePath.lastIndexOf(QLatin1Char('/')) + 1;
-        QString reason = NamesRefusal(command.sourcePath, nameStart, command.newName);
-        if (reason.isEmpty()) {
-            const QByteArray from = QFile::encodeName(command.sourcePath);
-            const qsizetype byteNameStart = from.lastIndexOf('/') + 1;
-            const QByteArray name = from.sliced(byteNameStart);
-            const QByteArrayView folder = QByteArrayView(from).first(byteNameStart);
+        const std::size_t nameStart = command.sourcePath.rfind('/') + 1; // 0 without a folder
+        const std::string_view folder = std::string_view(command.sourcePath).substr(0, nameStart);
+        name.assign(command.sourcePath, nameStart);
+        const std::string_view refusal = NamesRefusal(name, command.newName);
+        int error = 0;
+        if (refusal.empty()) {
             const bool bare = renameFolder.Enter(folder);
             if (listed == nullptr || folder != listedFolder) {
-                listedFolder = folder.toByteArray();
-                const auto known = listings.find(listedFolder);
-                listed = known != listings.end() ? &*known : &listings[listedFolder];
-                if (known == listings.end())
-                    listed->whole = ops.ListPossibleFolders(listedFolder.isEmpty() ? QByteArray(".")
-                                                                                   : listedFolder,
-                                                            listed->possibleFolders) == 0;
+                listedFolder = folder;
+                const auto [entry, first] = listings.try_emplace(listedFolder);
+                listed = &entry->second;
+                if (first)
+                    listed->whole =
+                        ops.ListPossibleFolders(listedFolder.empty() ? "." : listedFolder,
+                                                listed->possibleFolders) == 0;
             }
             const bool noFolder = listed->whole && !listed->possibleFolders.contains(name);
-            const QByteArray newName = QFile::encodeName(command.newName);
-            reason = bare ? ops.RenameNoReplace(name, newName, noFolder).reason
-                          : ops.RenameNoReplace(from, listedFolder + newName, noFolder).reason;
+            error = bare ? ops.RenameNoReplace(name, command.newName, noFolder)
+                         : ops.RenameNoReplace(command.sourcePath, listedFolder + command.newName,
+                                               noFolder);
         }
-        if (!reason.isEmpty())
-            failures.push_back({command.lineNumber, command.sourcePath, command.newName, reason});
+        if (!refusal.empty() || error != 0)
+            failures.push_back(
+                {command.lineNumber, command.sourcePath, command.newName,
+                 refusal.empty() ? FileOperations::ReasonFor(error) : std::string(refusal)});
     }
     return failures;
 }
 
-QString FailureLine(const LineFailure& failure) {
-    if (failure.sourcePath.isEmpty() && failure.newName.isEmpty())
-        return QStringLiteral("tolvane-cmd: line %1: %2")
-            .arg(failure.lineNumber)
-            .arg(failure.reason);
-    return QStringLiteral("tolvane-cmd: line %1: \"%2\" -> \"%3\": %4")
-        .arg(QString::number(failure.lineNumber), failure.sourcePath, failure.newName,
-             failure.reason);
-}
-
-std::optional<LineFailure> ParseFailureLine(const QString& line) {
-    static const QRegularExpression form(
-        QStringLiteral("^tolvane-cmd: line (\\d+): (?:\"([^\"]*)\" -> \"([^\"]*)\": )?(.*)$"));
-    const QRegularExpressionMatch match = form.match(line);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return LineFailure{match.captured(1).toInt(), match.captured(2), match.captured(3),
-                       match.captured(4)};
+std::string FailureLine(const FailedLine& failure) {
+    std::string line = "tolvane-cmd: line " + std::to_string(failure.lineNumber) + ": ";
+    if (!failure.sourcePath.empty() || !failure.newName.empty())
+        line += '"' + failure.sourcePath + "\" -> \"" + failure.newName + "\": ";
+    return line + failure.reason;
 }

@@ -1,120 +1,129 @@
 #include "interpreter/ScriptParser.h"
 
-#include "platform/DirectoryReader.h"
-
-#include <QStringList>
+#include "platform/system/TextCheck.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-bool IsBlank(QChar c) {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-const QString NotTextRefusal = QStringLiteral(
-    "The line is not valid text in this system's encoding, so its names cannot be used safely.");
+constexpr std::string_view NotTextRefusal =
+    "The line is not valid text in this system's encoding, so its names cannot be used safely.";
 
-ScriptCommand Refused(int lineNumber, const QString& reason) {
-    return {lineNumber, {}, {}, reason};
+ScriptCommand Refused(int lineNumber, std::string_view reason) {
+    return {lineNumber, {}, {}, std::string(reason)};
+}
+
+// Whether `word` is `upper` in any case; a command word is plain ASCII.
+bool IsWord(std::string_view word, std::string_view upper) {
+    return std::equal(word.begin(), word.end(), upper.begin(), upper.end(), [](char a, char b) {
+        return (a >= 'a' && a <= 'z' ? char(a - 'a' + 'A') : a) == b;
+    });
 }
 
 // "%%" stands for one "%"; a "%" alone is kept as it is, never expanded.
-QString UndoublePercent(const QString& text) {
-    if (!text.contains(QLatin1String("%%")))
-        return text;
-    QString result;
+std::string UndoublePercent(std::string_view text) {
+    if (text.find("%%") == std::string_view::npos)
+        return std::string(text);
+    std::string result;
     result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
         result += text[i];
-        if (text[i] == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] == QLatin1Char('%'))
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%')
             ++i;
     }
     return result;
 }
 
-// Splits the arguments after the command word; false with `error` set when they are malformed.
-bool SplitArguments(const QString& line, qsizetype at, QStringList& arguments, QString& error) {
-    const QChar quote = QLatin1Char('"');
+// The arguments after the command word; a third one is kept only to be counted.
+struct Arguments {
+    std::array<std::string_view, 3> names;
+    std::size_t count = 0;
+    std::string_view error; // why they are malformed; empty when they are not
+};
+
+Arguments SplitArguments(std::string_view line, std::size_t at) {
+    Arguments arguments;
     while (true) {
         while (at < line.size() && IsBlank(line[at]))
             ++at;
         if (at == line.size())
-            return true;
-        qsizetype end;
-        if (line[at] == quote) {
-            end = line.indexOf(quote, at + 1);
-            if (end < 0) {
-                error = QStringLiteral("A name has no closing double quote.");
-                return false;
+            return arguments;
+        std::size_t end;
+        std::string_view argument;
+        if (line[at] == '"') {
+            end = line.find('"', at + 1);
+            if (end == std::string_view::npos) {
+                arguments.error = "A name has no closing double quote.";
+                return arguments;
             }
-            arguments << line.mid(at + 1, end - at - 1);
+            argument = line.substr(at + 1, end - at - 1);
             ++end;
             if (end < line.size() && !IsBlank(line[end])) {
-                error = QStringLiteral("A closing double quote is followed by more text.");
-                return false;
+                arguments.error = "A closing double quote is followed by more text.";
+                return arguments;
             }
         } else {
             end = at;
             while (end < line.size() && !IsBlank(line[end]))
                 ++end;
-            const QString argument = line.mid(at, end - at);
-            if (argument.contains(quote)) {
-                error = QStringLiteral("A double quote stands inside a name.");
-                return false;
+            argument = line.substr(at, end - at);
+            if (argument.find('"') != std::string_view::npos) {
+                arguments.error = "A double quote stands inside a name.";
+                return arguments;
             }
-            arguments << argument;
         }
+        if (arguments.count < arguments.names.size())
+            arguments.names[arguments.count] = argument;
+        ++arguments.count;
         at = end;
     }
 }
 
 } // namespace
 
-ScriptCommand ParseScriptLine(const QString& line, int lineNumber) {
-    if (line.contains(QChar(0)))
-        return Refused(lineNumber, QStringLiteral("The line holds a NUL character."));
-    qsizetype at = 0;
+ScriptCommand ParseScriptLine(std::string_view line, int lineNumber) {
+    if (line.find('\0') != std::string_view::npos)
+        return Refused(lineNumber, "The line holds a NUL character.");
+    std::size_t at = 0;
     while (at < line.size() && IsBlank(line[at]))
         ++at;
-    qsizetype wordEnd = at;
+    std::size_t wordEnd = at;
     while (wordEnd < line.size() && !IsBlank(line[wordEnd]))
         ++wordEnd;
-    const QStringView word = QStringView(line).mid(at, wordEnd - at);
-    if (word.compare(QLatin1String("RENAME"), Qt::CaseInsensitive) != 0 &&
-        word.compare(QLatin1String("REN"), Qt::CaseInsensitive) != 0)
-        return Refused(
-            lineNumber,
-            QStringLiteral("Only RENAME and REN lines are carried out; this line is not."));
-    QStringList arguments;
-    QString error;
-    if (!SplitArguments(line, wordEnd, arguments, error))
-        return Refused(lineNumber, error);
-    if (arguments.size() != 2)
-        return Refused(lineNumber, QStringLiteral("A RENAME line takes exactly two names."));
-    return {lineNumber, UndoublePercent(arguments[0]), UndoublePercent(arguments[1]), {}};
+    const std::string_view word = line.substr(at, wordEnd - at);
+    if (!IsWord(word, "RENAME") && !IsWord(word, "REN"))
+        return Refused(lineNumber, "Only RENAME and REN lines are carried out; this line is not.");
+    const Arguments arguments = SplitArguments(line, wordEnd);
+    if (!arguments.error.empty())
+        return Refused(lineNumber, arguments.error);
+    if (arguments.count != 2)
+        return Refused(lineNumber, "A RENAME line takes exactly two names.");
+    return {
+        lineNumber, UndoublePercent(arguments.names[0]), UndoublePercent(arguments.names[1]), {}};
 }
 
-std::vector<ScriptCommand> ParseScript(const QByteArray& script) {
+std::vector<ScriptCommand> ParseScript(std::string_view script) {
     std::vector<ScriptCommand> commands;
-    commands.reserve(std::size_t(script.count('\n')) + 1);
+    commands.reserve(std::size_t(std::count(script.begin(), script.end(), '\n')) + 1);
     int lineNumber = 0;
-    // Line by line over the bytes: a script of 100,000 lines is never held twice as text.
-    for (qsizetype start = 0; start < script.size();) {
-        qsizetype end = script.indexOf('\n', start);
-        if (end < 0)
+    for (std::size_t start = 0; start < script.size();) {
+        std::size_t end = script.find('\n', start);
+        if (end == std::string_view::npos)
             end = script.size();
         ++lineNumber;
-        QByteArrayView bytes(script.constData() + start, end - start);
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
+        std::string_view line = script.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
         start = end + 1;
-        if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\t'; }))
+        if (std::all_of(line.begin(), line.end(), IsBlank))
             continue;
-        const QString line = QString::fromLocal8Bit(bytes);
-        // Bytes the encoding cannot read turn into U+FFFD, and a name holding that would reach
-        // another file, or none.
-        if (!BytesAreText(bytes, line))
+        // A name holding bytes that are not text would reach another file, or none.
+        if (!BytesAreText(line))
             commands.push_back(Refused(lineNumber, NotTextRefusal));
         else
             commands.push_back(ParseScriptLine(line, lineNumber));

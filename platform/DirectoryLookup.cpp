@@ -1,6 +1,6 @@
 #include "platform/DirectoryLookup.h"
 
-#include "platform/DirectoryReader.h"
+#include "platform/system/TextCheck.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -66,8 +66,9 @@ QString StoredNameLookup::StoredName(const QString& path) const {
     closedir(dir);
     // A stored name that is not valid text has no text that leads back to it (a leading
     // byte-order mark is dropped, bad bytes become U+FFFD): its text would name another file.
-    const QString name = QFile::decodeName(stored);
-    return BytesAreText(stored, name) ? name : QString();
+    return BytesAreText(std::string_view(stored.constData(), std::size_t(stored.size())))
+               ? QFile::decodeName(stored)
+               : QString();
 }
 
 bool StoredNameLookup::IsFile(const QString& path) const {

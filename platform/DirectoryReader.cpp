@@ -1,8 +1,8 @@
 #include "platform/DirectoryReader.h"
 
-#include <QFile>
+#include "platform/system/TextCheck.h"
 
-#include <algorithm>
+#include <QFile>
 
 #include <cerrno>
 #include <cstring>
@@ -26,13 +26,6 @@ bool IsListedFile(int folderFd, const dirent& entry) {
 
 } // namespace
 
-bool BytesAreText(QByteArrayView bytes, const QString& decoded) {
-    // Most names are ASCII, which always reads back as it was.
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
-        return true;
-    return QFile::encodeName(decoded) == bytes;
-}
-
 DirectoryListing ReadDirectory(const QString& folder) {
     DirectoryListing listing;
     DIR* dir = opendir(QFile::encodeName(folder).constData());
@@ -47,9 +40,8 @@ DirectoryListing ReadDirectory(const QString& folder) {
             continue;
         if (!IsListedFile(folderFd, *entry))
             continue;
-        const QByteArrayView stored(entry->d_name);
         QString name = QFile::decodeName(entry->d_name);
-        if (!BytesAreText(stored, name))
+        if (!BytesAreText(entry->d_name))
             listing.namesNotText.push_back(name);
         listing.names.push_back(std::move(name));
     }

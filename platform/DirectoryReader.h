@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QString>
 #include <vector>
 
@@ -22,7 +21,3 @@ struct DirectoryListing {
 };
 
 DirectoryListing ReadDirectory(const QString& folder);
-
-// Whether `decoded`, the QFile::decodeName of `bytes`, encodes back to the very same bytes: a
-// name or a script line that is not valid text in the system's encoding does not.
-bool BytesAreText(QByteArrayView bytes, const QString& decoded);

@@ -1,6 +1,6 @@
 #include "platform/SafeFileWriter.h"
 
-#include "platform/FileOperations.h"
+#include "platform/FileOperationsText.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -10,9 +10,10 @@
 namespace {
 
 // Writes, flushes and closes the new file, then puts it in the target's place.
-int FillAndReplace(FileOperations& ops, const QByteArray& temporary, const QByteArray& target,
+int FillAndReplace(FileOperations& ops, const std::string& temporary, const std::string& target,
                    const QByteArray& content, Durability durability, int fd) {
-    int error = ops.WriteAll(fd, content);
+    int error =
+        ops.WriteAll(fd, std::string_view(content.constData(), std::size_t(content.size())));
     if (error == 0 && durability == Durability::Flushed)
         error = ops.Sync(fd);
     const int closeError = ops.Close(fd);
@@ -29,11 +30,12 @@ int FillAndReplace(FileOperations& ops, const QByteArray& temporary, const QByte
 
 QString WriteFileSafely(const QString& targetPath, const QByteArray& content, FileOperations& ops,
                         Durability durability, int mode) {
-    const QByteArray target = QFile::encodeName(targetPath);
+    const std::string target = QFile::encodeName(targetPath).toStdString();
     int error = EEXIST;
     for (int attempt = 0; attempt < 8 && error == EEXIST; ++attempt) {
-        const QByteArray temporary =
-            target + ".new-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const std::string temporary =
+            target + ".new-" +
+            QByteArray::number(QRandomGenerator::global()->generate64(), 36).toStdString();
         int fd = -1;
         error = ops.OpenExclusive(temporary, mode, fd);
         if (error == 0)
@@ -42,5 +44,5 @@ QString WriteFileSafely(const QString& targetPath, const QByteArray& content, Fi
     if (error == 0)
         return {};
     return QStringLiteral("The file %1 could not be written: %2")
-        .arg(targetPath, FileOperations::ReasonFor(error));
+        .arg(targetPath, ReasonText(error));
 }

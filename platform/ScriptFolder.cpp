@@ -1,6 +1,6 @@
 #include "platform/ScriptFolder.h"
 
-#include "platform/FileOperations.h"
+#include "platform/FileOperationsText.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,10 +32,10 @@ ScriptFolder PrepareScriptFolder(const QString& path) {
     if (::mkdir(name.constData(), 0700) == 0)
         ::chmod(name.constData(), 0700);
     else if (errno != EEXIST)
-        return Refused(path, FileOperations::ReasonFor(errno));
+        return Refused(path, ReasonText(errno));
     struct stat status;
     if (::lstat(name.constData(), &status) != 0)
-        return Refused(path, FileOperations::ReasonFor(errno));
+        return Refused(path, ReasonText(errno));
     if (S_ISLNK(status.st_mode))
         return Refused(path, QStringLiteral("it is a link, which could lead anywhere."));
     if (!S_ISDIR(status.st_mode))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interpreter/ScriptExecutor.h"
 #include "platform/SafeFileWriter.h"
+#include "renaming/LineFailure.h"
 #include "renaming/Message.h"
 #include "renaming/RenamePlan.h"
 

@@ -1,7 +1,6 @@
 #include "renaming/PlanExecutor.h"
 
-#include "platform/FileOperations.h"
-#include "platform/NewNameCheck.h"
+#include "platform/FileOperationsText.h"
 #include "renaming/FolderPrefix.h"
 
 namespace {
@@ -58,7 +57,7 @@ private:
         const QString reason = NewNameRefusal(to);
         if (!reason.isEmpty())
             return reason;
-        return ops.RenameNoReplace(prefix + from, prefix + to).reason;
+        return RenameNoReplace(ops, prefix + from, prefix + to).reason;
     }
 
     void Renamed(int row) {
@@ -174,7 +173,7 @@ QString PutBackSteps(const std::vector<RenameStep>& steps, const std::vector<std
     QStringList stranded;
     for (auto index = done.rbegin(); index != done.rend(); ++index) {
         const RenameStep& step = steps[*index];
-        const QString reason = ops.RenameNoReplace(prefix + step.to, prefix + step.from).reason;
+        const QString reason = RenameNoReplace(ops, prefix + step.to, prefix + step.from).reason;
         if (!reason.isEmpty())
             stranded << QStringLiteral("%1 is now named %2 (%3)").arg(step.from, step.to, reason);
     }

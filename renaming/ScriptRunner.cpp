@@ -1,7 +1,7 @@
 #include "renaming/ScriptRunner.h"
 
-#include "platform/FileOperations.h"
 #include "platform/ScriptFolder.h"
+#include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchScript.h"

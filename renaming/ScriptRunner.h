@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interpreter/ScriptExecutor.h"
+#include "renaming/LineFailure.h"
 #include "renaming/Message.h"
 #include "renaming/PlanExecutor.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/DirectoryLookup.h"
-#include "platform/FileOperations.h"
 #include "platform/FolderSnapshot.h"
 #include "platform/Volumes.h"
+#include "platform/system/FileOperations.h"
 #include "preview/ConflictCheck.h"
 #include "window/DriveFolders.h"
 

@@ -1,13 +1,25 @@
 #include "interpreter/ScriptParser.h"
 #include "interpreter/ScriptExecutor.h"
 
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+QString Text(const std::string& bytes) {
+    return QString::fromStdString(bytes);
+}
+
+std::string Bytes(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
+
+} // namespace
 
 class ScriptParserTest : public QObject {
     Q_OBJECT
@@ -95,11 +107,11 @@ private slots:
         QFETCH(QString, sourcePath);
         QFETCH(QString, newName);
         QFETCH(QString, refusal);
-        const ScriptCommand command = ParseScriptLine(line, 7);
+        const ScriptCommand command = ParseScriptLine(Bytes(line), 7);
         QCOMPARE(command.lineNumber, 7);
-        QCOMPARE(command.sourcePath, sourcePath);
-        QCOMPARE(command.newName, newName);
-        QCOMPARE(command.refusal, refusal);
+        QCOMPARE(Text(command.sourcePath), sourcePath);
+        QCOMPARE(Text(command.newName), newName);
+        QCOMPARE(Text(command.refusal), refusal);
     }
 
     void parseScriptNumbersLinesAndSkipsBlanks() {
@@ -107,12 +119,12 @@ private slots:
             ParseScript("RENAME \"/a/x\" \"y\"\r\n\r\n  \t\nren /a/p q\nECHO hi\r\n");
         QCOMPARE(commands.size(), size_t(3));
         QCOMPARE(commands[0].lineNumber, 1);
-        QCOMPARE(commands[0].sourcePath, QString("/a/x"));
-        QCOMPARE(commands[0].newName, QString("y"));
+        QCOMPARE(Text(commands[0].sourcePath), QString("/a/x"));
+        QCOMPARE(Text(commands[0].newName), QString("y"));
         QCOMPARE(commands[1].lineNumber, 4);
-        QCOMPARE(commands[1].newName, QString("q"));
+        QCOMPARE(Text(commands[1].newName), QString("q"));
         QCOMPARE(commands[2].lineNumber, 5);
-        QCOMPARE(commands[2].refusal,
+        QCOMPARE(Text(commands[2].refusal),
                  QString("Only RENAME and REN lines are carried out; this line is not."));
         QVERIFY(ParseScript("").empty());
     }
@@ -143,23 +155,22 @@ private slots:
         QFETCH(QString, newName);
         QFETCH(QString, reason);
         QFETCH(QString, text);
-        const LineFailure failure{lineNumber, sourcePath, newName, reason};
-        QCOMPARE(FailureLine(failure), text);
-        QCOMPARE(ParseFailureLine(text), std::optional<LineFailure>(failure));
+        QCOMPARE(Text(FailureLine({lineNumber, Bytes(sourcePath), Bytes(newName), Bytes(reason)})),
+                 text);
     }
 
     void refusedNamesRenameNothing() {
         QTemporaryDir dir;
         const QString d = dir.path();
         PosixFileOperations ops;
-        const std::vector<LineFailure> failures =
-            RunScript(ParseScript(QFile::encodeName("REN \"" + d + "/\" y\nREN \"" + d +
-                                                    "/..\" y\nREN \"" + d + "/x\" \"\"\nREN a\n")),
+        const std::vector<FailedLine> failures =
+            RunScript(ParseScript(Bytes("REN \"" + d + "/\" y\nREN \"" + d + "/..\" y\nREN \"" + d +
+                                        "/x\" \"\"\nREN a\n")),
                       ops);
-        const std::vector<LineFailure> expected{
-            {1, d + "/", "y", "The first name does not name a file."},
-            {2, d + "/..", "y", "The first name does not name a file."},
-            {3, d + "/x", "", "The new name is empty."},
+        const std::vector<FailedLine> expected{
+            {1, Bytes(d + "/"), "y", "The first name does not name a file."},
+            {2, Bytes(d + "/.."), "y", "The first name does not name a file."},
+            {3, Bytes(d + "/x"), "", "The new name is empty."},
             {4, "", "", "A RENAME line takes exactly two names."}};
         QCOMPARE(failures, expected);
         QVERIFY(QDir(d).isEmpty());
@@ -179,22 +190,21 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(d + "/cwd"));
         PosixFileOperations ops;
-        const std::vector<LineFailure> mixed = RunScript(
-            ParseScript(QFile::encodeName("REN \"" + d + "/in/g\" g2\nREN f f2\nREN h h2\nREN \"" +
-                                          d + "/in/f\" f3\n")),
-            ops);
+        const std::vector<FailedLine> mixed =
+            RunScript(ParseScript(Bytes("REN \"" + d + "/in/g\" g2\nREN f f2\nREN h h2\nREN \"" +
+                                        d + "/in/f\" f3\n")),
+                      ops);
         const QString afterMixed = QDir::currentPath();
-        const std::vector<LineFailure> fromRoot =
-            RunScript(ParseScript(QFile::encodeName("REN \"" + d + "/in/sub\" s\nREN \"" + d +
-                                                    "/in/g2\" g\nREN \"" + d + "/cwd/f\" f4\n")),
+        const std::vector<FailedLine> fromRoot =
+            RunScript(ParseScript(Bytes("REN \"" + d + "/in/sub\" s\nREN \"" + d +
+                                        "/in/g2\" g\nREN \"" + d + "/cwd/f\" f4\n")),
                       ops);
         const QString afterFromRoot = QDir::currentPath();
         QVERIFY(QDir::setCurrent(before));
-        QCOMPARE(mixed,
-                 std::vector<LineFailure>({{2, "f", "f2", "A folder stands in its place."}}));
-        QCOMPARE(fromRoot, std::vector<LineFailure>(
-                               {{1, d + "/in/sub", "s", "A folder stands in its place."},
-                                {3, d + "/cwd/f", "f4", "A folder stands in its place."}}));
+        QCOMPARE(mixed, std::vector<FailedLine>({{2, "f", "f2", "A folder stands in its place."}}));
+        QCOMPARE(fromRoot, std::vector<FailedLine>(
+                               {{1, Bytes(d + "/in/sub"), "s", "A folder stands in its place."},
+                                {3, Bytes(d + "/cwd/f"), "f4", "A folder stands in its place."}}));
         QCOMPARE(afterMixed, d + "/cwd");
         QCOMPARE(afterFromRoot, d + "/cwd");
         QCOMPARE(QDir(d + "/in").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
@@ -203,11 +213,6 @@ private slots:
                  QStringList({"f", "h2"}));
         QVERIFY(QFileInfo(d + "/cwd/f").isDir());
         QVERIFY(QFileInfo(d + "/in/sub").isDir());
-    }
-
-    void foreignTextIsNoFailureLine() {
-        QCOMPARE(ParseFailureLine("tolvane-cmd: cannot read /x: No such file"), std::nullopt);
-        QCOMPARE(ParseFailureLine("line 3: x"), std::nullopt);
     }
 };
 

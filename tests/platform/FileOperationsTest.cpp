@@ -1,5 +1,4 @@
-#include "platform/FileOperations.h"
-#include "platform/NewNameCheck.h"
+#include "platform/FileOperationsText.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -37,15 +36,15 @@ public:
     int unlinkError = 0;
     int renameCalls = 0;
     int linkCalls = 0;
-    int RenameAt2NoReplace(const QByteArray& from, const QByteArray& to) override {
+    int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
         ++renameCalls;
         return renameError ? renameError : PosixFileOperations::RenameAt2NoReplace(from, to);
     }
-    int Link(const QByteArray& from, const QByteArray& to) override {
+    int Link(const std::string& from, const std::string& to) override {
         ++linkCalls;
         return linkError ? linkError : PosixFileOperations::Link(from, to);
     }
-    int Unlink(const QByteArray& path) override {
+    int Unlink(const std::string& path) override {
         if (unlinkError) {
             const int error = unlinkError;
             unlinkError = 0; // only the first: the roll-back must get through
@@ -60,20 +59,21 @@ public:
 class CaseBlindFileOperations : public PosixFileOperations {
 public:
     QString folder;
-    QByteArray Stored(const QByteArray& path) const {
-        const QString wanted = QFile::decodeName(path).section(QLatin1Char('/'), -1);
+    std::string Stored(const std::string& path) const {
+        const QString wanted =
+            QFile::decodeName(QByteArray::fromStdString(path)).section(QLatin1Char('/'), -1);
         for (const QString& entry : Entries(folder)) {
             if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-                return QFile::encodeName(folder + QLatin1Char('/') + entry);
+                return QFile::encodeName(folder + QLatin1Char('/') + entry).toStdString();
         }
         return path;
     }
-    int RenameAt2NoReplace(const QByteArray& from, const QByteArray& to) override {
+    int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
         if (Stored(to) != to)
             return EEXIST;
         return PosixFileOperations::RenameAt2NoReplace(Stored(from), to);
     }
-    int Lstat(const QByteArray& path, Identity& identity) override {
+    int Lstat(const std::string& path, Identity& identity) override {
         return PosixFileOperations::Lstat(Stored(path), identity);
     }
 };
@@ -121,7 +121,7 @@ private slots:
         for (const QString& name : present)
             Put(dir.filePath(name), name.toUtf8());
         PosixFileOperations ops;
-        const FileResult result = ops.RenameNoReplace(dir.filePath(from), dir.filePath(to));
+        const FileResult result = RenameNoReplace(ops, dir.filePath(from), dir.filePath(to));
         QCOMPARE(result.reason, reason);
         QCOMPARE(result.ok(), reason.isEmpty());
         QCOMPARE(Entries(dir.path()), after);
@@ -140,7 +140,8 @@ private slots:
                         QFile::encodeName(dir.filePath("A.TXT")).constData()),
                  0);
         PosixFileOperations ops;
-        const FileResult result = ops.RenameNoReplace(dir.filePath("a.txt"), dir.filePath("A.TXT"));
+        const FileResult result =
+            RenameNoReplace(ops, dir.filePath("a.txt"), dir.filePath("A.TXT"));
         QCOMPARE(result.reason, QString("A file with that name already exists."));
         QCOMPARE(Entries(dir.path()), QStringList({"A.TXT", "a.txt"}));
     }
@@ -151,12 +152,12 @@ private slots:
         Put(dir.filePath("other.jpg"), "o");
         CaseBlindFileOperations ops;
         ops.folder = dir.path();
-        QCOMPARE(ops.RenameNoReplace(dir.filePath("photo.jpg"), dir.filePath("Photo.JPG")).reason,
+        QCOMPARE(RenameNoReplace(ops, dir.filePath("photo.jpg"), dir.filePath("Photo.JPG")).reason,
                  QString());
         QCOMPARE(Entries(dir.path()), QStringList({"Photo.JPG", "other.jpg"}));
         QCOMPARE(Read(dir.filePath("Photo.JPG")), QByteArray("p"));
         // Another file's name in other case is still refused.
-        QCOMPARE(ops.RenameNoReplace(dir.filePath("Photo.JPG"), dir.filePath("OTHER.jpg")).reason,
+        QCOMPARE(RenameNoReplace(ops, dir.filePath("Photo.JPG"), dir.filePath("OTHER.jpg")).reason,
                  QString("A file with that name already exists."));
         QCOMPARE(Entries(dir.path()), QStringList({"Photo.JPG", "other.jpg"}));
     }
@@ -208,7 +209,7 @@ private slots:
         ops.linkError = linkError;
         ops.unlinkError = unlinkError;
         const FileResult result =
-            ops.RenameNoReplace(dir.filePath("old.txt"), dir.filePath("new.txt"));
+            RenameNoReplace(ops, dir.filePath("old.txt"), dir.filePath("new.txt"));
         QCOMPARE(result.reason, reason);
         QCOMPARE(ops.linkCalls, linkCalls);
         QCOMPARE(Entries(dir.path()), after);
@@ -225,7 +226,8 @@ private slots:
         if (QProcess::execute("chattr", {"+i", dir.path()}) != 0)
             QSKIP("chattr +i does not work on this file system");
         PosixFileOperations ops;
-        const FileResult result = ops.RenameNoReplace(dir.filePath("a.txt"), dir.filePath("b.txt"));
+        const FileResult result =
+            RenameNoReplace(ops, dir.filePath("a.txt"), dir.filePath("b.txt"));
         QProcess::execute("chattr", {"-i", dir.path()});
         QCOMPARE(result.reason, QString("Permission denied."));
         QCOMPARE(Entries(dir.path()), QStringList{"a.txt"});
@@ -243,8 +245,8 @@ private slots:
         Put(mount + "/a.txt", "a");
         Put(mount + "/b.txt", "b");
         PosixFileOperations ops;
-        const FileResult free = ops.RenameNoReplace(mount + "/a.txt", mount + "/c.txt");
-        const FileResult taken = ops.RenameNoReplace(mount + "/a.txt", mount + "/b.txt");
+        const FileResult free = RenameNoReplace(ops, mount + "/a.txt", mount + "/c.txt");
+        const FileResult taken = RenameNoReplace(ops, mount + "/a.txt", mount + "/b.txt");
         const QStringList after = Entries(mount);
         const QByteArray a = Read(mount + "/a.txt");
         Quietly("fusermount", {"-u", mount});

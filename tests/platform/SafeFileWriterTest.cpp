@@ -1,5 +1,5 @@
 #include "platform/SafeFileWriter.h"
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -23,10 +23,10 @@ class FaultyWriter : public PosixFileOperations {
 public:
     int openError = 0;
     int writeError = 0;
-    int OpenExclusive(const QByteArray& path, int mode, int& fd) override {
+    int OpenExclusive(const std::string& path, int mode, int& fd) override {
         return openError ? openError : PosixFileOperations::OpenExclusive(path, mode, fd);
     }
-    int WriteAll(int fd, const QByteArray& data) override {
+    int WriteAll(int fd, std::string_view data) override {
         return writeError ? writeError : PosixFileOperations::WriteAll(fd, data);
     }
 };

@@ -1,6 +1,6 @@
 #include "tests/reliability/RawFolder.h"
 
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRenamer.h"
@@ -91,10 +91,10 @@ public:
 class InterferingOperations : public PosixFileOperations {
 public:
     std::function<void()> before;
-    QByteArray when;
+    std::string when;
 
-    int RenameAt2NoReplace(const QByteArray& from, const QByteArray& to) override {
-        if (before && from.endsWith(when)) {
+    int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
+        if (before && from.ends_with(when)) {
             before();
             before = nullptr;
         }
@@ -374,7 +374,7 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::addColumn<QString>("error");
         QTest::newRow("missing") << "missing" << QString(": No such file or directory");
-        QTest::newRow("a-folder") << "folder" << QString(": file to open is a directory");
+        QTest::newRow("a-folder") << "folder" << QString(": Is a directory");
     }
     void interpreterGivenNoScript() {
         QFETCH(QString, what);

@@ -1,7 +1,7 @@
 #include "tests/reliability/RawFolder.h"
 
 #include "platform/DirectoryReader.h"
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "preview/Preview.h"
 #include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"

@@ -1,6 +1,6 @@
 #include "renaming/BatchScript.h"
 #include "interpreter/ScriptParser.h"
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/FolderPrefix.h"
 #include "tests/support/TestFiles.h"
@@ -253,11 +253,11 @@ private slots:
         list.AppendRows({{oldName, newName, {}}});
         const BatchScriptText script = BuildBatchScript(list, folder);
         QCOMPARE(script.refusal, QString());
-        const std::vector<ScriptCommand> commands = ParseScript(script.bytes);
+        const std::vector<ScriptCommand> commands = ParseScript(script.bytes.toStdString());
         QCOMPARE(commands.size(), size_t(1));
-        QCOMPARE(commands[0].refusal, QString());
-        QCOMPARE(commands[0].sourcePath, folder + "/" + oldName);
-        QCOMPARE(commands[0].newName, newName);
+        QCOMPARE(QString::fromStdString(commands[0].refusal), QString());
+        QCOMPARE(QString::fromStdString(commands[0].sourcePath), folder + "/" + oldName);
+        QCOMPARE(QString::fromStdString(commands[0].newName), newName);
     }
 };
 

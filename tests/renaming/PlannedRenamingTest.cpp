@@ -1,4 +1,4 @@
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchScript.h"

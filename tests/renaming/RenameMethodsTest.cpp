@@ -1,4 +1,4 @@
-#include "platform/FileOperations.h"
+#include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
@@ -166,10 +166,10 @@ private slots:
         // Records the order of progress steps and renames; one row fails with an injected fault.
         struct Recording : PosixFileOperations {
             QStringList* log = nullptr;
-            int RenameAt2NoReplace(const QByteArray& from, const QByteArray& to) override {
-                *log << "rename " + QFile::decodeName(from).section('/', -1);
-                return from.endsWith("/b") ? ENOSPC
-                                           : PosixFileOperations::RenameAt2NoReplace(from, to);
+            int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
+                *log << "rename " + QString::fromStdString(from).section('/', -1);
+                return from.ends_with("/b") ? ENOSPC
+                                            : PosixFileOperations::RenameAt2NoReplace(from, to);
             }
         };
         QTemporaryDir dir;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/system/FileOperations.h"
+#include "platform/system/NewNameCheck.h"
+
+#include <QString>
+
+// FileOperations and the new-name check for names and reasons as the list holds them: text.
+
+// What a rename came to: errno 0 on success, else the errno and a reason a user can read.
+struct FileResult {
+    int error = 0;
+    QString reason;
+    bool ok() const { return error == 0; }
+};
+
+// FileOperations::RenameNoReplace of the paths' stored names.
+FileResult RenameNoReplace(FileOperations& ops, const QString& from, const QString& to);
+
+// FileOperations::ReasonFor as text.
+QString ReasonText(int error);
+
+// NewNameRefusal of the name's stored bytes, as text.
+QString NewNameRefusal(const QString& newName);

@@ -1,0 +1,212 @@
+#include "platform/system/FileOperations.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file system without the flag (old FUSE, some network file systems) answers one of these.
+bool FlagUnsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A name no one else is likely to be using, for the middle step of a case-only rename.
+std::string TemporaryName() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    std::uint64_t value = generator();
+    std::string name = ".tolvane-";
+    do {
+        name += "0123456789abcdefghijklmnopqrstuvwxyz"[value % 36];
+        value /= 36;
+    } while (value != 0);
+    return name;
+}
+
+} // namespace
+
+int FileOperations::RenameNoReplace(const std::string& from, const std::string& to,
+                                    bool listedAsNoFolder) {
+    // Only files are renamed: a folder that has taken a listed file's name since the listing is
+    // not that file. A name given its own name again is already where it should be.
+    if (!listedAsNoFolder) {
+        Identity source;
+        if (const int error = Lstat(from, source); error != 0)
+            return error;
+        if (source.folder)
+            return EISDIR;
+    }
+    if (from == to)
+        return 0;
+    const int error = MoveNoReplace(from, to);
+    return error == EEXIST ? RenameCaseOnly(from, to) : error;
+}
+
+int FileOperations::MoveNoReplace(const std::string& from, const std::string& to) {
+    int error = RenameAt2NoReplace(from, to);
+    if (!FlagUnsupported(error))
+        return error;
+    // link refuses an existing target just as the flag does; a plain rename would replace it.
+    // Where links are refused too (fusefat), no rename here is safe, and the reason says so.
+    error = Link(from, to);
+    if (error == EPERM || error == EOPNOTSUPP)
+        return EOPNOTSUPP;
+    if (error != 0)
+        return error;
+    error = Unlink(from);
+    if (error != 0)
+        Unlink(to);
+    return error;
+}
+
+// On a file system that ignores case, the new name of a case-only rename finds the file itself,
+// so the no-replace rename refuses it. Only when both names reach the same file and that file
+// has one link (no second name that a rename could lose) is it the same entry; it then goes
+// through a temporary name in the folder, each step without replacing anything.
+int FileOperations::RenameCaseOnly(const std::string& from, const std::string& to) {
+    Identity source;
+    Identity target;
+    if (Lstat(from, source) != 0 || Lstat(to, target) != 0 || source.device != target.device ||
+        source.inode != target.inode || source.links != 1)
+        return EEXIST;
+    const std::string folder = FolderOf(to);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::string temporary = folder + TemporaryName();
+        int error = MoveNoReplace(from, temporary);
+        if (error == EEXIST)
+            continue;
+        if (error != 0)
+            return error;
+        error = MoveNoReplace(temporary, to);
+        if (error != 0)
+            MoveNoReplace(temporary, from);
+        return error;
+    }
+    return EEXIST;
+}
+
+std::string FileOperations::ReasonFor(int error) {
+    switch (error) {
+    case EEXIST:
+    case ENOTEMPTY:
+        return "A file with that name already exists.";
+    case ENOENT:
+        return "The file does not exist.";
+    case EACCES:
+    case EPERM:
+        return "Permission denied.";
+    case EROFS:
+        return "The file system is read-only.";
+    case ENOSPC:
+        return "There is no space left on the device.";
+    case EDQUOT:
+        return "The disk quota is exhausted.";
+    case ENAMETOOLONG:
+        return "The name is too long.";
+    case EISDIR:
+        return "A folder stands in its place.";
+    case ENOTDIR:
+        return "A part of the path is not a folder.";
+    case EBUSY:
+        return "The file is in use.";
+    case EOPNOTSUPP:
+        return "This file system cannot rename a file without the risk of replacing another one.";
+    case EIO:
+        return "An input/output error occurred.";
+    default:
+        return std::string(std::strerror(error)) + '.';
+    }
+}
+
+int PosixFileOperations::RenameAt2NoReplace(const std::string& from, const std::string& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
+                                                                                            : errno;
+}
+
+int PosixFileOperations::Link(const std::string& from, const std::string& to) {
+    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixFileOperations::Unlink(const std::string& path) {
+    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixFileOperations::RenameReplacing(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixFileOperations::Lstat(const std::string& path, Identity& identity) {
+    struct stat status;
+    if (::lstat(path.c_str(), &status) != 0)
+        return errno;
+    identity = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino),
+                std::uint64_t(status.st_nlink), S_ISDIR(status.st_mode)};
+    return 0;
+}
+
+int PosixFileOperations::ListPossibleFolders(const std::string& folder,
+                                             std::unordered_set<std::string>& names) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return errno;
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr)
+            break;
+        if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
+            names.insert(entry->d_name);
+    }
+    const int error = errno;
+    ::closedir(dir);
+    return error;
+}
+
+int PosixFileOperations::CurrentFolder(std::string& path) {
+    char* current = ::getcwd(nullptr, 0);
+    if (current == nullptr)
+        return errno;
+    path = current;
+    std::free(current);
+    return 0;
+}
+
+int PosixFileOperations::ChangeFolder(const std::string& path) {
+    return ::chdir(path.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixFileOperations::OpenExclusive(const std::string& path, int mode, int& fd) {
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    return fd >= 0 ? 0 : errno;
+}
+
+int PosixFileOperations::WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data.remove_prefix(std::size_t(written));
+    }
+    return 0;
+}
+
+int PosixFileOperations::Sync(int fd) {
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+int PosixFileOperations::Close(int fd) {
+    return ::close(fd) == 0 ? 0 : errno;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+// The seam over the system calls that rename and write files. The rules built on them (never
+// replace a file, fall back where the file system lacks the flag, go through a temporary name
+// for a change of case) live here once, so a test double that overrides one call sees them all
+// run against the fault it injects. Paths are the bytes the system stores.
+class FileOperations {
+public:
+    virtual ~FileOperations() = default;
+
+    // Each call returns 0 or the errno of the failure.
+    virtual int RenameAt2NoReplace(const std::string& from, const std::string& to) = 0;
+    virtual int Link(const std::string& from, const std::string& to) = 0;
+    virtual int Unlink(const std::string& path) = 0;
+    // Replaces whatever stands at `to`: only for a file of our own written beside it.
+    virtual int RenameReplacing(const std::string& from, const std::string& to) = 0;
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::uint64_t links = 0;
+        bool folder = false;
+    };
+    virtual int Lstat(const std::string& path, Identity& identity) = 0;
+    // The stored names of the entries of `folder` that one readdir shows to be folders, or
+    // whose type it does not give; 0 only when the whole folder was read.
+    virtual int ListPossibleFolders(const std::string& folder,
+                                    std::unordered_set<std::string>& names) = 0;
+    // The process's current folder, and a change of it: a batch of one folder renames from
+    // inside it by bare names, which the kernel finds without walking a path.
+    virtual int CurrentFolder(std::string& path) = 0;
+    virtual int ChangeFolder(const std::string& path) = 0;
+    virtual int OpenExclusive(const std::string& path, int mode, int& fd) = 0;
+    virtual int WriteAll(int fd, std::string_view data) = 0;
+    virtual int Sync(int fd) = 0;
+    virtual int Close(int fd) = 0;
+
+    // Renames the file `from` to `to` (both paths) without ever replacing an existing file;
+    // 0 or the errno of the failure. A folder at `from` is refused (EISDIR): only files are
+    // listed, so it is not the listed file.
+    // `listedAsNoFolder` is for a batch that read the source's folder whole
+    // (ListPossibleFolders) before its first rename there: a source the listing did not show as
+    // a possible folder skips the lstat, which costs a fifth of a rename on tmpfs, so a folder
+    // that stood at the name when the batch began is still refused. A folder made at the name
+    // during the batch is the same race as one made between an lstat and its rename.
+    int RenameNoReplace(const std::string& from, const std::string& to,
+                        bool listedAsNoFolder = false);
+
+    // The reason for an errno, as a sentence: "A file with that name already exists."
+    static std::string ReasonFor(int error);
+
+private:
+    int MoveNoReplace(const std::string& from, const std::string& to);
+    int RenameCaseOnly(const std::string& from, const std::string& to);
+};
+
+// The real system calls.
+class PosixFileOperations : public FileOperations {
+public:
+    int RenameAt2NoReplace(const std::string& from, const std::string& to) override;
+    int Link(const std::string& from, const std::string& to) override;
+    int Unlink(const std::string& path) override;
+    int RenameReplacing(const std::string& from, const std::string& to) override;
+    int Lstat(const std::string& path, Identity& identity) override;
+    int ListPossibleFolders(const std::string& folder,
+                            std::unordered_set<std::string>& names) override;
+    int CurrentFolder(std::string& path) override;
+    int ChangeFolder(const std::string& path) override;
+    int OpenExclusive(const std::string& path, int mode, int& fd) override;
+    int WriteAll(int fd, std::string_view data) override;
+    int Sync(int fd) override;
+    int Close(int fd) override;
+};
