@@ -1,7 +1,7 @@
 // The script writer and tolvane-cmd's parser together: for every list the writer accepts, the
-// parser reads back exactly each row's source path and new name, one command per row in row
-// order; a list holding a name the script cannot carry (a double quote, CR, LF, NUL) is refused
-// whole, and a list of well-formed names without them is accepted.
+// parser reads back exactly the bytes written for each row's source path and new name, one
+// command per row in row order; a list holding a name the script cannot carry (a double quote, CR,
+// LF, NUL) is refused whole, and a list of well-formed names without them is accepted.
 //
 // A lone surrogate cannot be written in the locale's encoding: it comes back as U+FFFD, which
 // would name another file. No name from the file system or from a text field holds one, and the
@@ -12,6 +12,8 @@
 #include "preview/RenameListModel.h"
 #include "renaming/BatchScript.h"
 #include "renaming/FolderPrefix.h"
+
+#include <QFile>
 
 #include <vector>
 
@@ -81,15 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const ScriptCommand& command = commands[i];
         const QString sourcePath = prefix + written[i].oldName;
         const QString refusal = QString::fromStdString(command.refusal);
-        const QString readSource = QString::fromStdString(command.sourcePath);
-        const QString readNewName = QString::fromStdString(command.newName);
         Require(refusal.isEmpty(), "every written line can be carried out",
                 {sourcePath, written[i].newName, refusal});
         Require(command.lineNumber == int(i + 1), "commands keep the row order");
-        Require(readSource == LoneSurrogatesReplaced(sourcePath),
-                "the parser reads back the row's source path", {sourcePath, readSource});
-        Require(readNewName == LoneSurrogatesReplaced(written[i].newName),
-                "the parser reads back the row's new name", {written[i].newName, readNewName});
+        // The interpreter takes the names as the bytes the writer wrote for them.
+        Require(command.sourcePath == QFile::encodeName(sourcePath).toStdString(),
+                "the parser reads back the row's source path",
+                {sourcePath, QString::fromStdString(command.sourcePath)});
+        Require(command.newName == QFile::encodeName(written[i].newName).toStdString(),
+                "the parser reads back the row's new name",
+                {written[i].newName, QString::fromStdString(command.newName)});
     }
     return 0;
 }
