@@ -16,11 +16,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -92,21 +95,51 @@ double Script(const QString& folder, const QString& scriptFolder, int count, cha
     return ms;
 }
 
+// One run of both methods over a fresh folder of `count` files.
+struct Run {
+    double bare;
+    double perRow;
+    double script;
+};
+
+Run RunMethods(const QString& base, int count) {
+    QTemporaryDir dir(base + QStringLiteral("/bench_renaming-XXXXXX"));
+    QTemporaryDir scripts(base + QStringLiteral("/bench_scripts-XXXXXX"));
+    MakeFiles(dir.path(), count);
+    // The baseline runs before and after the methods, so that a directory that grows slower
+    // or faster as it is reworked weighs on both sides alike.
+    const double bareBefore = BareLoop(dir.path(), count, 'a', 'b');
+    const double perRow = PerRow(dir.path(), count, 'b', 'c');
+    const double script = Script(dir.path(), scripts.path(), count, 'c', 'd');
+    const double bareAfter = BareLoop(dir.path(), count, 'd', 'e');
+    return {(bareBefore + bareAfter) / 2, perRow, script};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double Worst(const std::vector<double>& values) {
+    return *std::max_element(values.begin(), values.end());
+}
+
+// A run of a thousand files lasts a few milliseconds, where a scheduling hiccup weighs: each
+// size is run several times, and the median and the worst ratio are shown.
 void Methods(const char* where, const QString& base) {
-    for (const int count : {1000, 32767, 100000}) {
-        QTemporaryDir dir(base + QStringLiteral("/bench_renaming-XXXXXX"));
-        QTemporaryDir scripts(base + QStringLiteral("/bench_scripts-XXXXXX"));
-        MakeFiles(dir.path(), count);
-        // The baseline runs before and after the methods, so that a directory that grows slower
-        // or faster as it is reworked weighs on both sides alike.
-        const double bareBefore = BareLoop(dir.path(), count, 'a', 'b');
-        const double perRow = PerRow(dir.path(), count, 'b', 'c');
-        const double script = Script(dir.path(), scripts.path(), count, 'c', 'd');
-        const double bareAfter = BareLoop(dir.path(), count, 'd', 'e');
-        const double bare = (bareBefore + bareAfter) / 2;
-        std::printf("%-6s %7d files: bare loop %8.1f ms | per-row %8.1f ms (%.2fx, target 2x) | "
-                    "script %8.1f ms (%.2fx, target 1.5x)\n",
-                    where, count, bare, perRow, perRow / bare, script, script / bare);
+    for (const auto& [count, runs] :
+         {std::pair{1000, 9}, std::pair{32767, 5}, std::pair{100000, 3}}) {
+        std::vector<double> bare, perRowRatio, scriptRatio;
+        for (int i = 0; i < runs; ++i) {
+            const Run run = RunMethods(base, count);
+            bare.push_back(run.bare);
+            perRowRatio.push_back(run.perRow / run.bare);
+            scriptRatio.push_back(run.script / run.bare);
+        }
+        std::printf("%-6s %6d files, median of %d runs: bare loop %7.1f ms | per-row %.2fx "
+                    "(worst %.2fx, target 2x) | script %.2fx (worst %.2fx, target 1.5x)\n",
+                    where, count, runs, Median(bare), Median(perRowRatio), Worst(perRowRatio),
+                    Median(scriptRatio), Worst(scriptRatio));
     }
 }
 
