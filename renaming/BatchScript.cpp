@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QStringList>
 
 namespace {
@@ -38,18 +39,38 @@ QString Shown(QString name) {
     return name;
 }
 
-// Appends the text with "%" doubled; most names hold none, and are appended whole.
-void AppendScripted(QString& script, const QString& text) {
-    if (!text.contains(QLatin1Char('%'))) {
-        script += text;
-        return;
+// Appends names to a script as the system stores them (QFile::encodeName), each straight into
+// the script's bytes, with "%" doubled.
+class ScriptBytes {
+public:
+    explicit ScriptBytes(qsizetype expectedSize) { bytes.reserve(expectedSize); }
+
+    void AppendBytes(QByteArrayView text) { bytes.append(text); }
+
+    // Most names hold no "%", and are encoded as they stand.
+    void AppendName(QStringView name) {
+        if (!name.contains(u'%')) {
+            Encode(name);
+            return;
+        }
+        QString doubled = name.toString();
+        Encode(doubled.replace(QLatin1Char('%'), QLatin1String("%%")));
     }
-    for (const QChar c : text) {
-        script += c;
-        if (c == QLatin1Char('%'))
-            script += c;
+
+    QByteArray Take() { return std::move(bytes); }
+
+private:
+    void Encode(QStringView text) {
+        const qsizetype size = bytes.size();
+        bytes.resize(size + encoder.requiredSpace(text.size()));
+        char* const end = encoder.appendToBuffer(bytes.data() + size, text);
+        bytes.truncate(end - bytes.constData());
     }
-}
+
+    QByteArray bytes;
+    // Stateless: a lone surrogate at the end of one name is not joined to the next one.
+    QStringEncoder encoder{QStringConverter::System, QStringConverter::Flag::Stateless};
+};
 
 } // namespace
 
@@ -85,17 +106,19 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
     if (refusedCount > 0)
         return {{}, RefusalText + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
 
-    QString text;
-    text.reserve(qsizetype(plan.steps.size()) * (prefix.size() + 48));
+    ScriptBytes scriptedPrefix(prefix.size() * 3);
+    scriptedPrefix.AppendName(prefix);
+    const QByteArray prefixBytes = scriptedPrefix.Take();
+    ScriptBytes script(qsizetype(plan.steps.size()) * (prefixBytes.size() + 48));
     for (const RenameStep& step : plan.steps) {
-        text += QLatin1String("RENAME \"");
-        AppendScripted(text, prefix);
-        AppendScripted(text, step.from);
-        text += QLatin1String("\" \"");
-        AppendScripted(text, step.to);
-        text += QLatin1String("\"\r\n");
+        script.AppendBytes("RENAME \"");
+        script.AppendBytes(prefixBytes);
+        script.AppendName(step.from);
+        script.AppendBytes("\" \"");
+        script.AppendName(step.to);
+        script.AppendBytes("\"\r\n");
     }
-    return {QFile::encodeName(text), {}, std::move(leftOut)};
+    return {script.Take(), {}, std::move(leftOut)};
 }
 
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
