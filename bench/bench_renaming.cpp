@@ -1,5 +1,6 @@
 // The two ways of renaming against the physical limit, a bare loop of renameat2(RENAME_NOREPLACE)
-// over the same files in the same run, on tmpfs and on disk; then search-and-replace and row
+// over the same files in the same run, on tmpfs and on disk; the same loop run as a process of its
+// own shows what any separate interpreter costs at the least. Then search-and-replace and row
 // removal over big lists. Targets: script within 1.5x of the bare loop, per-row within 2x,
 // search-and-replace and removal of 100,000 rows under 100 ms each.
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -55,6 +57,21 @@ double BareLoop(const QString& folder, int count, char from, char to) {
     const double ms = timer.nsecsElapsed() / 1e6;
     if (failed)
         std::printf("  bare loop: %d failed\n", failed);
+    return ms;
+}
+
+// The same loop in a process of its own, started and waited for as tolvane-cmd is.
+double BareLoopProcess(const QString& folder, int count, char from, char to) {
+    QElapsedTimer timer;
+    timer.start();
+    QProcess process;
+    process.start(
+        QStringLiteral(BARE_RENAME_LOOP),
+        {folder, QString(QLatin1Char(from)), QString(QLatin1Char(to)), QString::number(count)});
+    process.waitForFinished(-1);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        std::printf("  bare loop process: failed\n");
     return ms;
 }
 
@@ -100,6 +117,7 @@ struct Run {
     double bare;
     double perRow;
     double script;
+    double bareProcess;
 };
 
 Run RunMethods(const QString& base, int count) {
@@ -111,8 +129,9 @@ Run RunMethods(const QString& base, int count) {
     const double bareBefore = BareLoop(dir.path(), count, 'a', 'b');
     const double perRow = PerRow(dir.path(), count, 'b', 'c');
     const double script = Script(dir.path(), scripts.path(), count, 'c', 'd');
-    const double bareAfter = BareLoop(dir.path(), count, 'd', 'e');
-    return {(bareBefore + bareAfter) / 2, perRow, script};
+    const double bareProcess = BareLoopProcess(dir.path(), count, 'd', 'e');
+    const double bareAfter = BareLoop(dir.path(), count, 'e', 'f');
+    return {(bareBefore + bareAfter) / 2, perRow, script, bareProcess};
 }
 
 double Median(std::vector<double> values) {
@@ -129,17 +148,19 @@ double Worst(const std::vector<double>& values) {
 void Methods(const char* where, const QString& base) {
     for (const auto& [count, runs] :
          {std::pair{1000, 9}, std::pair{32767, 5}, std::pair{100000, 3}}) {
-        std::vector<double> bare, perRowRatio, scriptRatio;
+        std::vector<double> bare, perRowRatio, scriptRatio, processRatio;
         for (int i = 0; i < runs; ++i) {
             const Run run = RunMethods(base, count);
             bare.push_back(run.bare);
             perRowRatio.push_back(run.perRow / run.bare);
             scriptRatio.push_back(run.script / run.bare);
+            processRatio.push_back(run.bareProcess / run.bare);
         }
         std::printf("%-6s %6d files, median of %d runs: bare loop %7.1f ms | per-row %.2fx "
-                    "(worst %.2fx, target 2x) | script %.2fx (worst %.2fx, target 1.5x)\n",
+                    "(worst %.2fx, target 2x) | script %.2fx (worst %.2fx, target 1.5x) | "
+                    "bare loop as a process %.2fx\n",
                     where, count, runs, Median(bare), Median(perRowRatio), Worst(perRowRatio),
-                    Median(scriptRatio), Worst(scriptRatio));
+                    Median(scriptRatio), Worst(scriptRatio), Median(processRatio));
     }
 }
 
