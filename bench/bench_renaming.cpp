@@ -120,18 +120,43 @@ struct Run {
     double bareProcess;
 };
 
-Run RunMethods(const QString& base, int count) {
+// The methods run in turn over one folder; `turn` rotates their order from run to run, so that
+// none always runs first after the baseline or right after another.
+Run RunMethods(const QString& base, int count, int turn) {
     QTemporaryDir dir(base + QStringLiteral("/bench_renaming-XXXXXX"));
     QTemporaryDir scripts(base + QStringLiteral("/bench_scripts-XXXXXX"));
     MakeFiles(dir.path(), count);
+    char generation = 'a';
+    // Renames every file from this generation's name to the next one's.
+    const auto next = [&](auto method) {
+        ++generation;
+        return method(char(generation - 1), generation);
+    };
     // The baseline runs before and after the methods, so that a directory that grows slower
     // or faster as it is reworked weighs on both sides alike.
-    const double bareBefore = BareLoop(dir.path(), count, 'a', 'b');
-    const double perRow = PerRow(dir.path(), count, 'b', 'c');
-    const double script = Script(dir.path(), scripts.path(), count, 'c', 'd');
-    const double bareProcess = BareLoopProcess(dir.path(), count, 'd', 'e');
-    const double bareAfter = BareLoop(dir.path(), count, 'e', 'f');
-    return {(bareBefore + bareAfter) / 2, perRow, script, bareProcess};
+    const double bareBefore =
+        next([&](char from, char to) { return BareLoop(dir.path(), count, from, to); });
+    Run run{};
+    for (int step = 0; step < 3; ++step) {
+        switch ((step + turn) % 3) {
+        case 0:
+            run.perRow =
+                next([&](char from, char to) { return PerRow(dir.path(), count, from, to); });
+            break;
+        case 1:
+            run.script = next([&](char from, char to) {
+                return Script(dir.path(), scripts.path(), count, from, to);
+            });
+            break;
+        default:
+            run.bareProcess = next(
+                [&](char from, char to) { return BareLoopProcess(dir.path(), count, from, to); });
+        }
+    }
+    const double bareAfter =
+        next([&](char from, char to) { return BareLoop(dir.path(), count, from, to); });
+    run.bare = (bareBefore + bareAfter) / 2;
+    return run;
 }
 
 double Median(std::vector<double> values) {
@@ -147,10 +172,10 @@ double Worst(const std::vector<double>& values) {
 // size is run several times, and the median and the worst ratio are shown.
 void Methods(const char* where, const QString& base) {
     for (const auto& [count, runs] :
-         {std::pair{1000, 9}, std::pair{32767, 5}, std::pair{100000, 3}}) {
+         {std::pair{1000, 9}, std::pair{32767, 6}, std::pair{100000, 3}}) {
         std::vector<double> bare, perRowRatio, scriptRatio, processRatio;
         for (int i = 0; i < runs; ++i) {
-            const Run run = RunMethods(base, count);
+            const Run run = RunMethods(base, count, i);
             bare.push_back(run.bare);
             perRowRatio.push_back(run.perRow / run.bare);
             scriptRatio.push_back(run.script / run.bare);
