@@ -33,3 +33,13 @@ function(tolvane_bench name)
   target_compile_options(${name} PRIVATE ${TOLVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# tolvane_plain_program(NAME): a program of plain C++ without Qt, linked whole so that it loads no
+# shared library when it starts. Sanitizer builds need the shared runtime.
+function(tolvane_plain_program name)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_compile_options(${name} PRIVATE ${TOLVANE_WARNINGS})
+  if(NOT CMAKE_CXX_FLAGS MATCHES "sanitize")
+    target_link_options(${name} PRIVATE -static)
+  endif()
+endfunction()
