@@ -38,10 +38,24 @@ bool MatchesWildcards(QStringView name, QStringView pattern) {
     return p == pattern.size();
 }
 
-// The system locale may be C, where the collator ignores numeric mode; a fixed locale keeps
-// the natural order on every desktop.
+// The user's collation, found as the C library finds it: LC_ALL, then LC_COLLATE, then LANG.
+// The collator ignores numeric mode in the C locale (C.UTF-8 too), so there, and where the name
+// gives no language at all, an English collator keeps the natural order.
+QLocale CollationLocale() {
+    for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG"}) {
+        const QString name = qEnvironmentVariable(variable);
+        if (name.isEmpty())
+            continue;
+        const QLocale locale(name);
+        if (locale.language() != QLocale::C)
+            return locale;
+        break;
+    }
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
 QCollator NaturalCollator() {
-    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+    QCollator collator{CollationLocale()};
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     return collator;

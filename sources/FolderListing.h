@@ -14,9 +14,10 @@
 // either case. A trailing ".*" also matches a name without any dot, so "*.*" matches every name.
 bool MatchesPattern(const QString& name, const QString& pattern);
 
-// Case-insensitive, digit runs compared by value (IMG_2 before IMG_10) for every user locale,
-// C included, and names equal under that order kept apart by their exact text, so the order
-// never depends on the order of the folder.
+// The user's collation (LC_COLLATE: in Swedish Å, Ä and Ö come after Z), English where the
+// locale is C, POSIX or unknown; case-insensitive, digit runs compared by value (IMG_2 before
+// IMG_10) for every user locale, C included, and names equal under that order kept apart by
+// their exact text, so the order never depends on the order of the folder.
 void SortNaturally(std::vector<QString>& names);
 
 // The names of `names` that match `pattern`, in their order: narrowing a listing that is

@@ -10,6 +10,36 @@
 
 using Names = std::vector<QString>;
 
+// Sets the locale variables for the life of a test row and puts the old values back.
+class SessionLocale {
+public:
+    SessionLocale(std::initializer_list<std::pair<const char*, QByteArray>> values) {
+        for (const auto& [name, value] : values) {
+            saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    ~SessionLocale() {
+        for (const Saved& old : saved) {
+            if (old.wasSet)
+                qputenv(old.name, old.value);
+            else
+                qunsetenv(old.name);
+        }
+    }
+
+private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool wasSet;
+    };
+    std::vector<Saved> saved;
+};
+
 class FolderListingTest : public QObject {
     Q_OBJECT
 
@@ -115,6 +145,53 @@ private slots:
     void sortNaturally() {
         QFETCH(Names, names);
         QFETCH(Names, sorted);
+        SortNaturally(names);
+        QCOMPARE(names, sorted);
+    }
+
+    // The environment as the user's session sets it; an empty value is left unset.
+    void sortNaturallyInUserCollation_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcCollate");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<Names>("names");
+        QTest::addColumn<Names>("sorted");
+        const Names nordic{"Örn", "Zebra", "Åsa", "Ärlig", "apa", "Ara"};
+        const Names swedish{"apa", "Ara", "Zebra", "Åsa", "Ärlig", "Örn"};
+        const Names english{"apa", "Ara", "Ärlig", "Åsa", "Örn", "Zebra"};
+        QTest::newRow("sv/after-z")
+            << QByteArray() << QByteArray() << QByteArray("sv_SE.UTF-8") << nordic << swedish;
+        QTest::newRow("sv/digits-by-value")
+            << QByteArray("sv_SE.UTF-8") << QByteArray() << QByteArray()
+            << Names{"Öl_10", "Öl_2", "öl_1"} << Names{"öl_1", "Öl_2", "Öl_10"};
+        QTest::newRow("de/umlaut-with-its-letter")
+            << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8")
+            << Names{"Zebra", "Ärger", "Birne", "Apfel"}
+            << Names{"Apfel", "Ärger", "Birne", "Zebra"};
+        QTest::newRow("lc-collate/over-lang") << QByteArray() << QByteArray("sv_SE.UTF-8")
+                                              << QByteArray("de_DE.UTF-8") << nordic << swedish;
+        QTest::newRow("lc-all/over-lc-collate")
+            << QByteArray("de_DE.UTF-8") << QByteArray("sv_SE.UTF-8") << QByteArray() << nordic
+            << english;
+        QTest::newRow("c/english")
+            << QByteArray("C") << QByteArray("sv_SE.UTF-8") << QByteArray() << nordic << english;
+        QTest::newRow("posix/english") << QByteArray() << QByteArray("POSIX")
+                                       << QByteArray("sv_SE.UTF-8") << nordic << english;
+        QTest::newRow("unset/english")
+            << QByteArray() << QByteArray() << QByteArray() << nordic << english;
+        QTest::newRow("unknown/english")
+            << QByteArray("xx_YY.UTF-8") << QByteArray() << QByteArray() << nordic << english;
+        QTest::newRow("unknown/digits-by-value")
+            << QByteArray("xx_YY.UTF-8") << QByteArray() << QByteArray() << Names{"IMG_10", "IMG_2"}
+            << Names{"IMG_2", "IMG_10"};
+    }
+    void sortNaturallyInUserCollation() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcCollate);
+        QFETCH(QByteArray, lang);
+        QFETCH(Names, names);
+        QFETCH(Names, sorted);
+        const SessionLocale session({{"LC_ALL", lcAll}, {"LC_COLLATE", lcCollate}, {"LANG", lang}});
         SortNaturally(names);
         QCOMPARE(names, sorted);
     }
