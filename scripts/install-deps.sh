@@ -2,6 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -eu
 packages=(cmake g++ make qt6-base-dev libgl-dev
+          qt6-tools-dev qt6-l10n-tools qt6-translations-l10n locales
           xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
           fonts-dejavu-core fonts-droid-fallback x11-utils desktop-file-utils
           clang libclang-rt-14-dev fusefat dosfstools)

@@ -2,6 +2,7 @@
 #include "platform/Volumes.h"
 #include "window/Form1.h"
 #include "window/MessageBoxPresenter.h"
+#include "window/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("tolvane");
+    InstallTranslations(app, TranslationsFolder());
     const QStringList arguments = ProgramArguments(argc, argv);
 
     MessageBoxPresenter messages;
