@@ -1,6 +1,7 @@
 // The handlers of the controls' events.
 #include "window/Form1.h"
 
+#include "renaming/Message.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
@@ -18,7 +19,7 @@ void Form1::Drive1_Change() {
     if (Dir1->SetPath(drive)) {
         return;
     }
-    messages.ShowMessage("No Disk was found on drive " + Drive1->Drive(), "Tolvane",
+    messages.ShowMessage(tr("No Disk was found on drive %1").arg(Drive1->Drive()), ProgramTitle,
                          MessagePresenter::Icon::None);
     if (Dir1->SetPath(drive)) {
         return;

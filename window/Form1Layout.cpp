@@ -96,12 +96,12 @@ void Form1::CreateControls() {
     };
 
     Drive1 = place(new DriveList(drives), "Drive1", this, 240, 360, 2535, 315);
-    Drive1->setAccessibleName("Drive");
+    Drive1->setAccessibleName(tr("Drive"));
     Dir1 = place(new FolderList(drives), "Dir1", this, 240, 840, 2535, 2340);
-    Dir1->setAccessibleName("Folder");
+    Dir1->setAccessibleName(tr("Folder"));
 
-    Frame3 = frame("Frame3", 2880, 240, 1815, 735, "Filter");
-    Label10 = label("Label10", Frame3, 120, 240, 855, 255, "Extension");
+    Frame3 = frame("Frame3", 2880, 240, 1815, 735, tr("Filter"));
+    Label10 = label("Label10", Frame3, 120, 240, 855, 255, tr("Extension"));
     Combo1 = place(new QComboBox, "Combo1", Frame3, 960, 240, 735, 315);
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
@@ -114,29 +114,29 @@ void Form1::CreateControls() {
     entries->setMinimumWidth(twips.Pixels(1815));
     Label10->setBuddy(Combo1);
 
-    Frame4 = frame("Frame4", 2880, 1080, 1815, 2175, "Search and Replace");
-    Label13 = label("Label13", Frame4, 120, 240, 1335, 255, "Search String");
+    Frame4 = frame("Frame4", 2880, 1080, 1815, 2175, tr("Search and Replace"));
+    Label13 = label("Label13", Frame4, 120, 240, 1335, 255, tr("Search String"));
     Text2 = textBox("Text2", Frame4, 120, 480, 1575, 375);
     Label13->setBuddy(Text2);
-    Label14 = label("Label14", Frame4, 120, 960, 1455, 255, "Replace String");
+    Label14 = label("Label14", Frame4, 120, 960, 1455, 255, tr("Replace String"));
     Text3 = textBox("Text3", Frame4, 120, 1200, 1575, 375);
     Label14->setBuddy(Text3);
-    Command3 = button("Command3", Frame4, 240, 1680, 1335, 375, "&Update");
+    Command3 = button("Command3", Frame4, 240, 1680, 1335, 375, tr("&Update"));
 
-    Frame1 = frame("Frame1", 4920, 240, 4695, 2175, "Template");
+    Frame1 = frame("Frame1", 4920, 240, 4695, 2175, tr("Template"));
     Check1 = place(new QCheckBox, "Check1", Frame1, 120, 240, 255, 255);
-    Check1->setAccessibleName("Specify a template to use for renaming files");
+    Check1->setAccessibleName(tr("Specify a template to use for renaming files"));
     Label7 = label("Label7", Frame1, 360, 240, 3135, 255,
-                   "Specify a template to use for renaming files");
+                   tr("Specify a template to use for renaming files"));
     Label7->setBuddy(Check1);
     Label4 = label("Label4", Frame1, 240, 600, 4095, 255,
-                   "* Use #'s to specify postions used by numeric enumerator.");
+                   tr("* Use #'s to specify postions used by numeric enumerator."));
     Label5 = label("Label5", Frame1, 240, 840, 3855, 255,
-                   "* Use * to insert original filename in pattern.");
-    Label1 = label("Label1", Frame1, 360, 1200, 735, 255, "Template:");
+                   tr("* Use * to insert original filename in pattern."));
+    Label1 = label("Label1", Frame1, 360, 1200, 735, 255, tr("Template:"));
     Text4 = textBox("Text4", Frame1, 1200, 1200, 3015, 375);
     Label1->setBuddy(Text4);
-    Label2 = label("Label2", Frame1, 480, 1680, 615, 255, "Start at:");
+    Label2 = label("Label2", Frame1, 480, 1680, 615, 255, tr("Start at:"));
     Text1 = textBox("Text1", Frame1, 1200, 1680, 1575, 315);
     Text1->setText("1");
     // Only whole numbers 0 to 9999 can be typed or pasted, so the start number is always the
@@ -144,55 +144,56 @@ void Form1::CreateControls() {
     Text1->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,4}"), Text1));
     Label2->setBuddy(Text1);
     VScroll1 = place(new QScrollBar(Qt::Vertical), "VScroll1", Frame1, 2760, 1680, 255, 255);
-    VScroll1->setAccessibleName("Start number");
+    VScroll1->setAccessibleName(tr("Start number"));
     VScroll1->setRange(0, 32767);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setValue(0);
     VScroll1->setFocusPolicy(Qt::StrongFocus);
 
-    Frame2 = frame("Frame2", 4920, 2520, 4695, 735, "Filename Case");
+    Frame2 = frame("Frame2", 4920, 2520, 4695, 735, tr("Filename Case"));
     cboFileNameCase = place(new QComboBox, "cboFileNameCase", Frame2, 360, 240, 4095, 315);
-    cboFileNameCase->addItems({"No change", "filename to lowercase", "extension to lowercase",
-                               "filename & extension to lowercase", "filename to UPPERCASE",
-                               "extension to UPPERCASE", "filename & extension to UPPERCASE",
-                               "capitalize initial letter"});
-    cboFileNameCase->setPlaceholderText("No change");
+    cboFileNameCase->addItems(
+        {tr("No change"), tr("filename to lowercase"), tr("extension to lowercase"),
+         tr("filename & extension to lowercase"), tr("filename to UPPERCASE"),
+         tr("extension to UPPERCASE"), tr("filename & extension to UPPERCASE"),
+         tr("capitalize initial letter")});
+    cboFileNameCase->setPlaceholderText(tr("No change"));
     cboFileNameCase->setCurrentIndex(-1);
-    cboFileNameCase->setAccessibleName("Filename Case");
+    cboFileNameCase->setAccessibleName(tr("Filename Case"));
 
-    Label8 = label("Label8", this, 120, 3360, 855, 255, "Old Name");
-    Label9 = label("Label9", this, 4800, 3360, 1095, 255, "New Name");
+    Label8 = label("Label8", this, 120, 3360, 855, 255, tr("Old Name"));
+    Label9 = label("Label9", this, 4800, 3360, 1095, 255, tr("New Name"));
     ListBox1 = place(new RenameListView, "ListBox1", this, 120, 3720, 9495, 2055);
-    ListBox1->setAccessibleName("Rename list");
+    ListBox1->setAccessibleName(tr("Rename list"));
     QFont listFont = ListBox1->font();
     listFont.setPointSizeF(8.25);
     ListBox1->setFont(listFont);
 
-    cmdCreateBatch = button("cmdCreateBatch", this, 120, 5880, 1095, 375, "&Batch File");
+    cmdCreateBatch = button("cmdCreateBatch", this, 120, 5880, 1095, 375, tr("&Batch File"));
     ProgressBar1 = place(new QProgressBar, "ProgressBar1", this, 1320, 5880, 3855, 375);
-    ProgressBar1->setAccessibleName("Progress");
+    ProgressBar1->setAccessibleName(tr("Progress"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
-    Label11 = label("Label11", this, 120, 6360, 855, 255, "File Count:");
+    Label11 = label("Label11", this, 120, 6360, 855, 255, tr("File Count:"));
     Label12 = label("Label12", this, 1080, 6360, 975, 375, "0");
     Label15 = label("Label15", this, 4080, 6600, 735, 375, "0");
     Label15->hide();
 
-    Frame6 = frame("Frame6", 5280, 5880, 1695, 1095, "Spaces");
-    Option5 = option("Option5", Frame6, 120, 240, 1215, 255, "No Change");
-    Option3 = option("Option3", Frame6, 120, 480, 1455, 255, "No Redundant");
-    Option4 = option("Option4", Frame6, 120, 720, 1215, 255, "No Space");
+    Frame6 = frame("Frame6", 5280, 5880, 1695, 1095, tr("Spaces"));
+    Option5 = option("Option5", Frame6, 120, 240, 1215, 255, tr("No Change"));
+    Option3 = option("Option3", Frame6, 120, 480, 1455, 255, tr("No Redundant"));
+    Option4 = option("Option4", Frame6, 120, 720, 1215, 255, tr("No Space"));
     Option5->setChecked(true);
 
-    Frame5 = frame("Frame5", 7080, 5880, 1215, 855, "Method ");
-    Option1 = option("Option1", Frame5, 120, 240, 975, 255, "Shell");
-    Option2 = option("Option2", Frame5, 120, 480, 975, 255, "API(slow)");
+    Frame5 = frame("Frame5", 7080, 5880, 1215, 855, tr("Method "));
+    Option1 = option("Option1", Frame5, 120, 240, 975, 255, tr("Shell"));
+    Option2 = option("Option2", Frame5, 120, 480, 975, 255, tr("API(slow)"));
     Option1->setChecked(true);
 
-    Command1 = button("Command1", this, 8400, 5880, 1215, 375, "&Ok");
-    Command2 = button("Command2", this, 8400, 6360, 1215, 375, "&Cancel");
+    Command1 = button("Command1", this, 8400, 5880, 1215, 375, tr("&Ok"));
+    Command2 = button("Command2", this, 8400, 6360, 1215, 375, tr("&Cancel"));
 
     File1 = new FileList(this);
     File1->setObjectName("File1");
