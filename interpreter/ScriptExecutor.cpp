@@ -2,6 +2,7 @@
 
 #include "platform/system/FileOperations.h"
 #include "platform/system/NewNameCheck.h"
+#include "platform/system/TranslatableText.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -13,7 +14,7 @@ namespace {
 // in a folder, not the folder itself; the second must be a bare name.
 std::string_view NamesRefusal(std::string_view name, std::string_view newName) {
     if (name.empty() || name == "." || name == "..")
-        return "The first name does not name a file.";
+        return QT_TRANSLATE_NOOP("SystemReason", "The first name does not name a file.");
     return NewNameRefusal(newName);
 }
 

@@ -1,6 +1,7 @@
 #include "interpreter/ScriptParser.h"
 
 #include "platform/system/TextCheck.h"
+#include "platform/system/TranslatableText.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +12,9 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-constexpr std::string_view NotTextRefusal =
-    "The line is not valid text in this system's encoding, so its names cannot be used safely.";
+constexpr std::string_view NotTextRefusal = QT_TRANSLATE_NOOP(
+    "SystemReason",
+    "The line is not valid text in this system's encoding, so its names cannot be used safely.");
 
 ScriptCommand Refused(int lineNumber, std::string_view reason) {
     return {lineNumber, {}, {}, std::string(reason)};
@@ -58,13 +60,15 @@ Arguments SplitArguments(std::string_view line, std::size_t at) {
         if (line[at] == '"') {
             end = line.find('"', at + 1);
             if (end == std::string_view::npos) {
-                arguments.error = "A name has no closing double quote.";
+                arguments.error =
+                    QT_TRANSLATE_NOOP("SystemReason", "A name has no closing double quote.");
                 return arguments;
             }
             argument = line.substr(at + 1, end - at - 1);
             ++end;
             if (end < line.size() && !IsBlank(line[end])) {
-                arguments.error = "A closing double quote is followed by more text.";
+                arguments.error = QT_TRANSLATE_NOOP(
+                    "SystemReason", "A closing double quote is followed by more text.");
                 return arguments;
             }
         } else {
@@ -73,7 +77,8 @@ Arguments SplitArguments(std::string_view line, std::size_t at) {
                 ++end;
             argument = line.substr(at, end - at);
             if (argument.find('"') != std::string_view::npos) {
-                arguments.error = "A double quote stands inside a name.";
+                arguments.error =
+                    QT_TRANSLATE_NOOP("SystemReason", "A double quote stands inside a name.");
                 return arguments;
             }
         }
@@ -88,7 +93,8 @@ Arguments SplitArguments(std::string_view line, std::size_t at) {
 
 ScriptCommand ParseScriptLine(std::string_view line, int lineNumber) {
     if (line.find('\0') != std::string_view::npos)
-        return Refused(lineNumber, "The line holds a NUL character.");
+        return Refused(lineNumber,
+                       QT_TRANSLATE_NOOP("SystemReason", "The line holds a NUL character."));
     std::size_t at = 0;
     while (at < line.size() && IsBlank(line[at]))
         ++at;
@@ -97,12 +103,16 @@ ScriptCommand ParseScriptLine(std::string_view line, int lineNumber) {
         ++wordEnd;
     const std::string_view word = line.substr(at, wordEnd - at);
     if (!IsWord(word, "RENAME") && !IsWord(word, "REN"))
-        return Refused(lineNumber, "Only RENAME and REN lines are carried out; this line is not.");
+        return Refused(
+            lineNumber,
+            QT_TRANSLATE_NOOP("SystemReason",
+                              "Only RENAME and REN lines are carried out; this line is not."));
     const Arguments arguments = SplitArguments(line, wordEnd);
     if (!arguments.error.empty())
         return Refused(lineNumber, arguments.error);
     if (arguments.count != 2)
-        return Refused(lineNumber, "A RENAME line takes exactly two names.");
+        return Refused(lineNumber,
+                       QT_TRANSLATE_NOOP("SystemReason", "A RENAME line takes exactly two names."));
     return {
         lineNumber, UndoublePercent(arguments.names[0]), UndoublePercent(arguments.names[1]), {}};
 }

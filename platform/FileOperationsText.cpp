@@ -1,6 +1,9 @@
 #include "platform/FileOperationsText.h"
 
+#include <QCoreApplication>
 #include <QFile>
+
+#include <string>
 
 FileResult RenameNoReplace(FileOperations& ops, const QString& from, const QString& to) {
     const int error = ops.RenameNoReplace(QFile::encodeName(from).toStdString(),
@@ -8,13 +11,17 @@ FileResult RenameNoReplace(FileOperations& ops, const QString& from, const QStri
     return {error, error == 0 ? QString() : ReasonText(error)};
 }
 
+QString SystemReasonText(const std::string& reason) {
+    return QCoreApplication::translate("SystemReason", reason.c_str());
+}
+
 QString ReasonText(int error) {
-    return QString::fromStdString(FileOperations::ReasonFor(error));
+    return SystemReasonText(FileOperations::ReasonFor(error));
 }
 
 QString NewNameRefusal(const QString& newName) {
     const QByteArray stored = QFile::encodeName(newName);
     const std::string_view reason =
         NewNameRefusal(std::string_view(stored.constData(), std::size_t(stored.size())));
-    return QString::fromUtf8(reason.data(), qsizetype(reason.size()));
+    return SystemReasonText(std::string(reason));
 }

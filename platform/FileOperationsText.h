@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <string>
+
 // FileOperations and the new-name check for names and reasons as the list holds them: text.
 
 // What a rename came to: errno 0 on success, else the errno and a reason a user can read.
@@ -16,6 +18,10 @@ struct FileResult {
 
 // FileOperations::RenameNoReplace of the paths' stored names.
 FileResult RenameNoReplace(FileOperations& ops, const QString& from, const QString& to);
+
+// A reason given by the plain C++ layer or by tolvane-cmd, which write English, in the user's
+// language; a reason that has no translation stays as it is.
+QString SystemReasonText(const std::string& reason);
 
 // FileOperations::ReasonFor as text.
 QString ReasonText(int error);

@@ -2,6 +2,7 @@
 
 #include "preview/NameTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -215,25 +216,30 @@ QString ConflictText(const std::vector<RenameRow>& rows, const RowCheck& check) 
     case Conflict::None:
         return {};
     case Conflict::EmptyName:
-        return QStringLiteral("The new name is empty.");
+        return QCoreApplication::translate("ConflictCheck", "The new name is empty.");
     case Conflict::DotName:
-        return QStringLiteral("The new name cannot be \".\" or \"..\".");
+        return QCoreApplication::translate("ConflictCheck",
+                                           "The new name cannot be \".\" or \"..\".");
     case Conflict::HoldsSlash:
-        return QStringLiteral("The new name holds \"/\"; a file is renamed within its own folder.");
+        return QCoreApplication::translate(
+            "ConflictCheck", "The new name holds \"/\"; a file is renamed within its own folder.");
     case Conflict::HoldsNul:
-        return QStringLiteral("The new name holds a NUL character.");
+        return QCoreApplication::translate("ConflictCheck", "The new name holds a NUL character.");
     case Conflict::TooLong:
-        return QStringLiteral("The new name is longer than the file system allows (255 bytes).");
+        return QCoreApplication::translate(
+            "ConflictCheck", "The new name is longer than the file system allows (255 bytes).");
     case Conflict::FileMissing:
-        return QStringLiteral("The file no longer exists.");
+        return QCoreApplication::translate("ConflictCheck", "The file no longer exists.");
     case Conflict::SameFile:
-        return QStringLiteral("Another row renames the same file.");
+        return QCoreApplication::translate("ConflictCheck", "Another row renames the same file.");
     case Conflict::SameNewName:
-        return QStringLiteral("Another row gets the same new name.");
+        return QCoreApplication::translate("ConflictCheck", "Another row gets the same new name.");
     case Conflict::TargetExists:
-        return QStringLiteral("A file of that name exists and no row moves it away.");
+        return QCoreApplication::translate("ConflictCheck",
+                                           "A file of that name exists and no row moves it away.");
     case Conflict::HeldBack:
-        return QStringLiteral("Waits on row %1 (%2), which cannot be renamed.")
+        return QCoreApplication::translate("ConflictCheck",
+                                           "Waits on row %1 (%2), which cannot be renamed.")
             .arg(check.waitsOn + 1)
             .arg(rows[size_t(check.waitsOn)].oldName);
     }

@@ -47,7 +47,7 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole)
         return List(index.row(), index.column());
     if (role == Qt::ToolTipRole && m_rows[static_cast<std::size_t>(index.row())].nameNotText)
-        return NameNotTextReason;
+        return NameNotTextReason();
     if (index.column() != 1 || m_checks.empty())
         return {};
     const RowCheck& check = m_checks[static_cast<std::size_t>(index.row())];

@@ -3,6 +3,7 @@
 // Beside the agreed three texts, nameNotText: a row whose stored name cannot be reached through
 // its text must be shown, marked, and never renamed.
 
+#include <QCoreApplication>
 #include <QString>
 
 // One row of the rename list. folder is the file's own folder (absolute, no trailing "/") for
@@ -18,5 +19,8 @@ struct RenameRow {
 };
 
 // Why a row with nameNotText is never renamed, by either method; also its tooltip in the list.
-inline const QString NameNotTextReason = QStringLiteral(
-    "The name is not valid text in this system's encoding, so it cannot be renamed safely.");
+inline QString NameNotTextReason() {
+    return QCoreApplication::translate(
+        "RenameRow",
+        "The name is not valid text in this system's encoding, so it cannot be renamed safely.");
+}

@@ -18,7 +18,7 @@ InsideRows SplitByFolder(const std::vector<RenameRow>& rows, const QString& file
     InsideRows inside;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QString refusal =
-            rows[i].nameNotText ? NameNotTextReason : OutsideFolderRefusal(rows[i], file1Path);
+            rows[i].nameNotText ? NameNotTextReason() : OutsideFolderRefusal(rows[i], file1Path);
         if (!refusal.isEmpty()) {
             inside.outside.push_back({int(i), refusal, -1});
             continue;

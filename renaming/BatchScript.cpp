@@ -6,6 +6,7 @@
 #include "renaming/BatchPlan.h"
 #include "renaming/FolderPrefix.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,9 +18,12 @@ namespace {
 // Rows named in a refusal; the rest are counted.
 constexpr int RowsNamed = 10;
 
-const QString RefusalText = QStringLiteral(
-    "The script was not written, and nothing was renamed: the names of these rows hold a double "
-    "quote, a line break or a NUL character, which a script line cannot carry safely.");
+QString RefusalText() {
+    return QCoreApplication::translate(
+        "BatchScript",
+        "The script was not written, and nothing was renamed: the names of these rows hold a "
+        "double quote, a line break or a NUL character, which a script line cannot carry safely.");
+}
 
 bool Unscriptable(const QString& text) {
     for (const QChar c : text) {
@@ -99,12 +103,15 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
             (!prefixUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName)))
             continue;
         if (++refusedCount <= RowsNamed)
-            refused << QStringLiteral("row %1: %2").arg(i + 1).arg(Shown(row.oldName));
+            refused << QCoreApplication::translate("BatchScript", "row %1: %2")
+                           .arg(i + 1)
+                           .arg(Shown(row.oldName));
     }
     if (refusedCount > RowsNamed)
-        refused << QStringLiteral("and %1 more rows.").arg(refusedCount - RowsNamed);
+        refused << QCoreApplication::translate("BatchScript", "and %1 more rows.")
+                       .arg(refusedCount - RowsNamed);
     if (refusedCount > 0)
-        return {{}, RefusalText + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
+        return {{}, RefusalText() + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
 
     ScriptBytes scriptedPrefix(prefix.size() * 3);
     scriptedPrefix.AppendName(prefix);
@@ -147,9 +154,11 @@ std::optional<Message> CreateBatchFile(const RenameListModel& list, const QStrin
     if (error.isEmpty())
         error = OpenInDefaultApplication(written.scriptPath);
     if (error.isEmpty() && !written.leftOut.empty()) {
-        QStringList lines{QStringLiteral("These files got no line in the script:")};
+        QStringList lines{
+            QCoreApplication::translate("BatchScript", "These files got no line in the script:")};
         for (const LineFailure& row : written.leftOut)
-            lines << QStringLiteral("%1: %2").arg(QFileInfo(row.sourcePath).fileName(), row.reason);
+            lines << QCoreApplication::translate("BatchScript", "%1: %2")
+                         .arg(QFileInfo(row.sourcePath).fileName(), row.reason);
         error = lines.join(QLatin1Char('\n'));
     }
     if (error.isEmpty())

@@ -1,5 +1,6 @@
 #include "renaming/FolderPrefix.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -23,6 +24,7 @@ QString FolderPrefix(const QString& file1Path) {
 QString OutsideFolderRefusal(const RenameRow& row, const QString& file1Path) {
     if (row.folder.isEmpty() || Resolved(row.folder) == Resolved(file1Path))
         return {};
-    return QStringLiteral("The file is in %1, not in the listed folder %2.")
+    return QCoreApplication::translate("FolderPrefix",
+                                       "The file is in %1, not in the listed folder %2.")
         .arg(row.folder, file1Path);
 }

@@ -1,5 +1,7 @@
 #include "renaming/LineFailure.h"
 
+#include "platform/FileOperationsText.h"
+
 #include <QRegularExpression>
 
 std::optional<LineFailure> ParseFailureLine(const QString& line) {
@@ -9,5 +11,5 @@ std::optional<LineFailure> ParseFailureLine(const QString& line) {
     if (!match.hasMatch())
         return std::nullopt;
     return LineFailure{match.captured(1).toInt(), match.captured(2), match.captured(3),
-                       match.captured(4)};
+                       SystemReasonText(match.captured(4).toStdString())};
 }

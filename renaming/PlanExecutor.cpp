@@ -3,6 +3,8 @@
 #include "platform/FileOperationsText.h"
 #include "renaming/FolderPrefix.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Names listed in one report; the rest are counted.
@@ -11,7 +13,8 @@ constexpr qsizetype kNamesListed = 5;
 QString Listed(const QStringList& names) {
     QString text = names.mid(0, kNamesListed).join(QStringLiteral(", "));
     if (names.size() > kNamesListed)
-        text += QStringLiteral(" and %1 more").arg(names.size() - kNamesListed);
+        text += QCoreApplication::translate("PlanExecutor", " and %1 more")
+                    .arg(names.size() - kNamesListed);
     return text;
 }
 
@@ -175,22 +178,27 @@ QString PutBackSteps(const std::vector<RenameStep>& steps, const std::vector<std
         const RenameStep& step = steps[*index];
         const QString reason = RenameNoReplace(ops, prefix + step.to, prefix + step.from).reason;
         if (!reason.isEmpty())
-            stranded << QStringLiteral("%1 is now named %2 (%3)").arg(step.from, step.to, reason);
+            stranded << QCoreApplication::translate("PlanExecutor", "%1 is now named %2 (%3)")
+                            .arg(step.from, step.to, reason);
     }
     if (stranded.isEmpty())
         return {};
-    return QStringLiteral(" Could not be put back: %1.").arg(stranded.join(QStringLiteral("; ")));
+    return QCoreApplication::translate("PlanExecutor", " Could not be put back: %1.")
+        .arg(stranded.join(QStringLiteral("; ")));
 }
 
 QString CycleSentence(const QStringList& others) {
     if (others.isEmpty())
         return {};
-    return QStringLiteral(" The other rows of its cycle were left as they are: %1.")
+    return QCoreApplication::translate("PlanExecutor",
+                                       " The other rows of its cycle were left as they are: %1.")
         .arg(Listed(others));
 }
 
 QString HeldBackSentence(const QStringList& names) {
     if (names.isEmpty())
         return {};
-    return QStringLiteral(" Rows that wait on it were left as they are: %1.").arg(Listed(names));
+    return QCoreApplication::translate("PlanExecutor",
+                                       " Rows that wait on it were left as they are: %1.")
+        .arg(Listed(names));
 }

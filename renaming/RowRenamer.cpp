@@ -3,6 +3,8 @@
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 
+#include <QCoreApplication>
+
 BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
                             FileOperations& ops, const RenameProgress& progress,
                             const RenameFailureReport& failure) {
@@ -11,12 +13,12 @@ BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Pat
 }
 
 Message RowFailureMessage(const RowFailure& failure) {
-    return {QStringLiteral("Cannot rename %1 to %2: %3")
+    return {QCoreApplication::translate("RowRenamer", "Cannot rename %1 to %2: %3")
                 .arg(failure.oldName, failure.newName, failure.reason),
-            QStringLiteral("Error Renaming File"), MessageIcon::Warning};
+            QCoreApplication::translate("RowRenamer", "Error Renaming File"), MessageIcon::Warning};
 }
 
 Message RowRenameFinishedMessage() {
-    return {QStringLiteral("Finished Renaming Files"), QStringLiteral("Rename status"),
-            MessageIcon::Information};
+    return {QCoreApplication::translate("RowRenamer", "Finished Renaming Files"),
+            QCoreApplication::translate("RowRenamer", "Rename status"), MessageIcon::Information};
 }

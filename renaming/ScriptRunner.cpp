@@ -20,13 +20,16 @@ namespace {
 constexpr int FailuresNamed = 5;
 
 Message Warning(const QString& text) {
-    return {text, QStringLiteral("Rename status"), MessageIcon::Warning};
+    return {text, QCoreApplication::translate("ScriptRunner", "Rename status"),
+            MessageIcon::Warning};
 }
 
 QString Described(const LineFailure& failure) {
     if (failure.sourcePath.isEmpty())
-        return QStringLiteral("line %1: %2").arg(failure.lineNumber).arg(failure.reason);
-    return QStringLiteral("%1 -> %2: %3")
+        return QCoreApplication::translate("ScriptRunner", "line %1: %2")
+            .arg(failure.lineNumber)
+            .arg(failure.reason);
+    return QCoreApplication::translate("ScriptRunner", "%1 -> %2: %3")
         .arg(QFileInfo(failure.sourcePath).fileName(), failure.newName, failure.reason);
 }
 
@@ -43,9 +46,10 @@ ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPa
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(interpreterPath, {scriptPath});
     if (!process.waitForStarted(-1)) {
-        run.startError =
-            QStringLiteral("The renaming could not be started: %1 is missing or cannot be run.")
-                .arg(interpreterPath);
+        run.startError = QCoreApplication::translate(
+                             "ScriptRunner",
+                             "The renaming could not be started: %1 is missing or cannot be run.")
+                             .arg(interpreterPath);
         return run;
     }
     process.waitForFinished(-1);
@@ -60,28 +64,32 @@ ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPa
     }
     run.otherErrors = others.join(QLatin1Char('\n'));
     if (process.exitStatus() != QProcess::NormalExit)
-        run.startError =
-            QStringLiteral("The renaming stopped before its end: %1 crashed.").arg(interpreterPath);
+        run.startError = QCoreApplication::translate(
+                             "ScriptRunner", "The renaming stopped before its end: %1 crashed.")
+                             .arg(interpreterPath);
     else if (process.exitCode() != 0 && run.failures.empty() && run.otherErrors.isEmpty())
-        run.otherErrors =
-            QStringLiteral("%1 ended with status %2.").arg(interpreterPath).arg(process.exitCode());
+        run.otherErrors = QCoreApplication::translate("ScriptRunner", "%1 ended with status %2.")
+                              .arg(interpreterPath)
+                              .arg(process.exitCode());
     return run;
 }
 
 Message ScriptRunMessage(const ScriptRun& run, int fileCount) {
     if (run.succeeded())
-        return {QStringLiteral("Finished renaming files!"), ProgramTitle, MessageIcon::None};
+        return {QCoreApplication::translate("ScriptRunner", "Finished renaming files!"),
+                ProgramTitle, MessageIcon::None};
     QStringList lines;
     if (!run.startError.isEmpty())
         lines << run.startError;
     if (!run.failures.empty()) {
-        lines << QStringLiteral("%1 of %2 files could not be renamed:")
+        lines << QCoreApplication::translate("ScriptRunner", "%1 of %2 files could not be renamed:")
                      .arg(run.failures.size())
                      .arg(fileCount);
         for (size_t i = 0; i < run.failures.size() && i < size_t(FailuresNamed); ++i)
             lines << Described(run.failures[i]);
         if (run.failures.size() > size_t(FailuresNamed))
-            lines << QStringLiteral("and %1 more.").arg(run.failures.size() - FailuresNamed);
+            lines << QCoreApplication::translate("ScriptRunner", "and %1 more.")
+                         .arg(run.failures.size() - FailuresNamed);
     }
     if (!run.otherErrors.isEmpty())
         lines << run.otherErrors;
@@ -122,7 +130,8 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
             if (failureOfStep[index] == nullptr)
                 renamed(step.row);
             else if (step.waitsOn >= 0 && failed[std::size_t(step.waitsOn)])
-                fail(step, QStringLiteral("It waits on %1, which could not be renamed.")
+                fail(step, QCoreApplication::translate(
+                               "ScriptRunner", "It waits on %1, which could not be renamed.")
                                .arg(rows[std::size_t(step.waitsOn)].oldName));
             else
                 fail(step, failureOfStep[index]->reason);
@@ -151,7 +160,8 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
             for (std::size_t member = index; member + 1 < end; ++member) {
                 if (plan.steps[member].row != failing.row)
                     fail(plan.steps[member],
-                         QStringLiteral("Its cycle was undone, since %1 could not be renamed.")
+                         QCoreApplication::translate(
+                             "ScriptRunner", "Its cycle was undone, since %1 could not be renamed.")
                              .arg(rows[std::size_t(failing.row)].oldName));
             }
         }

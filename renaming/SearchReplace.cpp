@@ -2,6 +2,8 @@
 
 #include "preview/RenameListModel.h"
 
+#include <QCoreApplication>
+
 QString ReplaceAll(const QString& text, const QString& search, const QString& replace) {
     if (search.isEmpty())
         return text;
@@ -21,6 +23,7 @@ void SearchAndReplace(RenameListModel& list, const QString& search, const QStrin
 }
 
 Message SearchReplaceFinishedMessage() {
-    return {QStringLiteral("Search and Replace Finished"),
-            QStringLiteral("Search and Replace status"), MessageIcon::Information};
+    return {QCoreApplication::translate("SearchReplace", "Search and Replace Finished"),
+            QCoreApplication::translate("SearchReplace", "Search and Replace status"),
+            MessageIcon::Information};
 }

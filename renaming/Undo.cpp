@@ -3,6 +3,7 @@
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -35,20 +36,23 @@ std::vector<RowFailure> UndoRenaming(const std::vector<RenameRow>& renamed, File
 }
 
 Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
-    const QString caption = QStringLiteral("Undo last renaming");
+    const QString caption = QCoreApplication::translate("Undo", "Undo last renaming");
     if (failures.empty())
-        return {QStringLiteral("Every file of the last renaming has its old name again."), caption,
-                MessageIcon::Information};
-    QStringList lines{QStringLiteral("%1 of %2 files could not go back to their old names:")
-                          .arg(failures.size())
-                          .arg(fileCount)};
+        return {QCoreApplication::translate(
+                    "Undo", "Every file of the last renaming has its old name again."),
+                caption, MessageIcon::Information};
+    QStringList lines{
+        QCoreApplication::translate("Undo", "%1 of %2 files could not go back to their old names:")
+            .arg(failures.size())
+            .arg(fileCount)};
     for (std::size_t i = 0; i < failures.size() && i < kFailuresNamed; ++i) {
         const RowFailure& failure = failures[i];
-        lines
-            << QStringLiteral("%1 -> %2: %3").arg(failure.oldName, failure.newName, failure.reason);
+        lines << QCoreApplication::translate("Undo", "%1 -> %2: %3")
+                     .arg(failure.oldName, failure.newName, failure.reason);
     }
     if (failures.size() > kFailuresNamed)
-        lines << QStringLiteral("and %1 more.").arg(failures.size() - kFailuresNamed);
+        lines << QCoreApplication::translate("Undo", "and %1 more.")
+                     .arg(failures.size() - kFailuresNamed);
     return {lines.join(QLatin1Char('\n')), caption, MessageIcon::Warning};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/system/FileOperations.h"
 
+#include "platform/system/TranslatableText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -99,30 +101,32 @@ std::string FileOperations::ReasonFor(int error) {
     switch (error) {
     case EEXIST:
     case ENOTEMPTY:
-        return "A file with that name already exists.";
+        return QT_TRANSLATE_NOOP("SystemReason", "A file with that name already exists.");
     case ENOENT:
-        return "The file does not exist.";
+        return QT_TRANSLATE_NOOP("SystemReason", "The file does not exist.");
     case EACCES:
     case EPERM:
-        return "Permission denied.";
+        return QT_TRANSLATE_NOOP("SystemReason", "Permission denied.");
     case EROFS:
-        return "The file system is read-only.";
+        return QT_TRANSLATE_NOOP("SystemReason", "The file system is read-only.");
     case ENOSPC:
-        return "There is no space left on the device.";
+        return QT_TRANSLATE_NOOP("SystemReason", "There is no space left on the device.");
     case EDQUOT:
-        return "The disk quota is exhausted.";
+        return QT_TRANSLATE_NOOP("SystemReason", "The disk quota is exhausted.");
     case ENAMETOOLONG:
-        return "The name is too long.";
+        return QT_TRANSLATE_NOOP("SystemReason", "The name is too long.");
     case EISDIR:
-        return "A folder stands in its place.";
+        return QT_TRANSLATE_NOOP("SystemReason", "A folder stands in its place.");
     case ENOTDIR:
-        return "A part of the path is not a folder.";
+        return QT_TRANSLATE_NOOP("SystemReason", "A part of the path is not a folder.");
     case EBUSY:
-        return "The file is in use.";
+        return QT_TRANSLATE_NOOP("SystemReason", "The file is in use.");
     case EOPNOTSUPP:
-        return "This file system cannot rename a file without the risk of replacing another one.";
+        return QT_TRANSLATE_NOOP(
+            "SystemReason",
+            "This file system cannot rename a file without the risk of replacing another one.");
     case EIO:
-        return "An input/output error occurred.";
+        return QT_TRANSLATE_NOOP("SystemReason", "An input/output error occurred.");
     default:
         return std::string(std::strerror(error)) + '.';
     }
