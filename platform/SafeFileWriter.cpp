@@ -2,6 +2,7 @@
 
 #include "platform/FileOperationsText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -43,6 +44,6 @@ QString WriteFileSafely(const QString& targetPath, const QByteArray& content, Fi
     }
     if (error == 0)
         return {};
-    return QStringLiteral("The file %1 could not be written: %2")
+    return QCoreApplication::translate("SafeFileWriter", "The file %1 could not be written: %2")
         .arg(targetPath, ReasonText(error));
 }

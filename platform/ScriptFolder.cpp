@@ -2,6 +2,7 @@
 
 #include "platform/FileOperationsText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,7 +15,9 @@
 namespace {
 
 ScriptFolder Refused(const QString& path, const QString& why) {
-    return {path, QStringLiteral("The private script folder %1 is not used: %2").arg(path, why)};
+    return {path, QCoreApplication::translate("ScriptFolder",
+                                              "The private script folder %1 is not used: %2")
+                      .arg(path, why)};
 }
 
 } // namespace
@@ -26,7 +29,8 @@ ScriptFolder PrivateScriptFolder() {
 
 ScriptFolder PrepareScriptFolder(const QString& path) {
     if (path.isEmpty())
-        return {path, QStringLiteral("There is no folder for private files (is HOME set?).")};
+        return {path, QCoreApplication::translate(
+                          "ScriptFolder", "There is no folder for private files (is HOME set?).")};
     const QByteArray name = QFile::encodeName(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (::mkdir(name.constData(), 0700) == 0)
@@ -37,13 +41,17 @@ ScriptFolder PrepareScriptFolder(const QString& path) {
     if (::lstat(name.constData(), &status) != 0)
         return Refused(path, ReasonText(errno));
     if (S_ISLNK(status.st_mode))
-        return Refused(path, QStringLiteral("it is a link, which could lead anywhere."));
+        return Refused(path, QCoreApplication::translate(
+                                 "ScriptFolder", "it is a link, which could lead anywhere."));
     if (!S_ISDIR(status.st_mode))
-        return Refused(path, QStringLiteral("it is not a folder."));
+        return Refused(path, QCoreApplication::translate("ScriptFolder", "it is not a folder."));
     if (status.st_uid != ::geteuid())
-        return Refused(path, QStringLiteral("it belongs to another user."));
+        return Refused(path,
+                       QCoreApplication::translate("ScriptFolder", "it belongs to another user."));
     if ((status.st_mode & 07777) != 0700)
-        return Refused(path, QStringLiteral("other users have access to it (mode %1, not 0700).")
-                                 .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0')));
+        return Refused(
+            path, QCoreApplication::translate("ScriptFolder",
+                                              "other users have access to it (mode %1, not 0700).")
+                      .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0')));
     return {path, {}};
 }
