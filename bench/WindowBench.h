@@ -1,0 +1,83 @@
+#pragma once
+
+// What the benchmarks of the real window share: folders of numbered files, a message box that
+// stops the clock, and the window opened on a folder as the program opens it.
+
+#include "platform/Volumes.h"
+#include "window/Form1.h"
+#include "window/MessagePresenter.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+namespace bench {
+
+// Names as a camera gives them, so the template and the sort have real work.
+inline QByteArray FileName(int i) {
+    return "IMG_" + QByteArray::number(i) + (i % 4 == 0 ? ".png" : ".jpg");
+}
+
+inline bool MakeFiles(const QString& folder, int count) {
+    const QByteArray prefix = QFile::encodeName(folder) + '/';
+    for (int i = 0; i < count; ++i) {
+        const int fd =
+            ::open((prefix + FileName(i)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+    }
+    return true;
+}
+
+// Answers every question with Yes, and notes when the first message after Arm() arrives: the
+// moment the user would read it.
+class StopwatchPresenter final : public MessagePresenter {
+public:
+    void Arm() {
+        messages.clear();
+        stoppedNs = -1;
+        clock.start();
+    }
+    void ShowMessage(const QString& text, const QString&, Icon) override {
+        if (stoppedNs < 0)
+            stoppedNs = clock.nsecsElapsed();
+        messages << text;
+    }
+    bool Confirm(const QString&, const QString&) override { return true; }
+
+    double StoppedMs() const { return stoppedNs / 1e6; }
+    const QStringList& Messages() const { return messages; }
+
+private:
+    QElapsedTimer clock;
+    qint64 stoppedNs = -1;
+    QStringList messages;
+};
+
+// The window on `folder`, loaded as main loads it.
+inline std::unique_ptr<Form1> OpenWindow(const QString& folder, MessagePresenter& messages) {
+    auto form = std::make_unique<Form1>(Form1Setup{MountedVolumes(), folder, {}}, messages);
+    form->Form1_Load();
+    return form;
+}
+
+inline double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+inline double Worst(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+} // namespace bench

@@ -1,0 +1,338 @@
+// The batch as the window runs it, from the handler of "&Ok" to the message the user reads,
+// with everything the window does after the renames (the list, the conflict marks, the undo
+// record), and "Undo last renaming" from its handler to its message. Each against the bare
+// renameat2(RENAME_NOREPLACE) loop over a copy of the same folder in the same run, by bare
+// names from the folder's descriptor, and beside mmv and perl's rename doing the same number
+// of renames; on tmpfs and on ext4. Then the opening of a folder against a bare readdir and
+// natural sort of it.
+//
+// Targets: each method and the undo within 1.2x of the bare loop at 32,767 and 100,000 files,
+// and ahead of mmv and perl rename at every size; opening 100,000 files within 1.5x.
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise; the undo record goes to a throw-away
+// XDG_DATA_HOME on disk, as a home folder would be. Sizes may be given as arguments.
+
+#include "bench/WindowBench.h"
+#include "preview/RenameListModel.h"
+#include "window/RenameListView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCollator>
+#include <QCollatorSortKey>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <dirent.h>
+#include <functional>
+#include <numeric>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+namespace {
+
+constexpr double kRenameTarget = 1.2;
+constexpr double kOpenTarget = 1.5;
+constexpr unsigned long kExt4Magic = 0xEF53;
+const QString kTemplate = QStringLiteral("Trip ####_*");
+
+using NamePairs = std::vector<std::pair<QByteArray, QByteArray>>;
+
+double MsSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Each rename by bare names from the folder's descriptor: the least any renamer pays.
+double BareLoop(const QString& folder, const NamePairs& pairs, bool back) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    QElapsedTimer timer;
+    timer.start();
+    int failed = 0;
+    for (const auto& [from, to] : pairs) {
+        const QByteArray& source = back ? to : from;
+        const QByteArray& target = back ? from : to;
+        failed +=
+            ::renameat2(fd, source.constData(), fd, target.constData(), RENAME_NOREPLACE) != 0;
+    }
+    const double ms = MsSince(timer);
+    ::close(fd);
+    if (failed)
+        std::printf("  FAULT: the bare loop failed %d renames\n", failed);
+    return ms;
+}
+
+// A program in `folder`, its standard input given, waited for.
+double RunProgram(const QString& folder, const QString& program, const QStringList& arguments,
+                  const QByteArray& input = {}) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    const double ms = MsSince(timer);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        std::printf("  FAULT: %s: %s\n", qPrintable(program),
+                    process.readAllStandardError().left(200).constData());
+    return ms;
+}
+
+double Mmv(const QString& folder) {
+    return RunProgram(folder, QStringLiteral("mmv"),
+                      {QStringLiteral("IMG_*"), QStringLiteral("Trip_#1")});
+}
+
+double PerlRename(const QString& folder, int count) {
+    QByteArray names;
+    for (int i = 0; i < count; ++i)
+        names += bench::FileName(i) + '\0';
+    return RunProgram(folder, QStringLiteral("rename"),
+                      {QStringLiteral("-0"), QStringLiteral("s/^IMG_/Trip_/")}, names);
+}
+
+bool Installed(const QString& program) {
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+struct WindowRun {
+    double batch = 0;
+    double undo = 0;
+};
+
+// One batch by the window and its undo, each from its handler to its message.
+WindowRun RunWindow(const QString& folder, bool shell, bench::StopwatchPresenter& messages) {
+    WindowRun run;
+    const auto form = bench::OpenWindow(folder, messages);
+    form->Check1->setChecked(true);
+    form->Text4->setText(kTemplate);
+    (shell ? form->Option1 : form->Option2)->setChecked(true);
+
+    messages.Arm();
+    form->Command1_Click();
+    run.batch = messages.StoppedMs();
+    const QString finished = shell ? QStringLiteral("Finished renaming files!")
+                                   : QStringLiteral("Finished Renaming Files");
+    if (messages.Messages() != QStringList{finished})
+        std::printf("  FAULT: the batch said \"%s\"\n",
+                    qPrintable(messages.Messages().join(" | ").left(300)));
+
+    messages.Arm();
+    form->UndoLastRenaming();
+    run.undo = messages.StoppedMs();
+    if (messages.Messages() !=
+        QStringList{QStringLiteral("Every file of the last renaming has its old name again.")})
+        std::printf("  FAULT: the undo said \"%s\"\n",
+                    qPrintable(messages.Messages().join(" | ").left(300)));
+    return run;
+}
+
+struct Figures {
+    std::vector<double> bare, bareBack, shell, shellUndo, api, apiUndo, mmv, perl;
+};
+
+// A folder of `count` files for one contender, under `base`.
+std::unique_ptr<QTemporaryDir> Folder(const QString& base, int count) {
+    auto dir = std::make_unique<QTemporaryDir>(base + QStringLiteral("/bench_window-XXXXXX"));
+    if (!dir->isValid() || !bench::MakeFiles(dir->path(), count)) {
+        std::printf("cannot make %d files under %s\n", count, qPrintable(base));
+        std::exit(2);
+    }
+    return dir;
+}
+
+// The new names the window gives the files of `folder`, for the bare loop to do the same.
+NamePairs PlannedNames(const QString& folder, bench::StopwatchPresenter& messages) {
+    const auto form = bench::OpenWindow(folder, messages);
+    form->Check1->setChecked(true);
+    form->Text4->setText(kTemplate);
+    NamePairs pairs;
+    for (const RenameRow& row : form->ListBox1->Model().rows())
+        pairs.emplace_back(QFile::encodeName(row.oldName), QFile::encodeName(row.newName));
+    return pairs;
+}
+
+// Every contender once over a folder of its own; `turn` rotates their order from run to run, so
+// none always runs first or right after another.
+void RunOnce(const QString& base, int count, int turn, bench::StopwatchPresenter& messages,
+             Figures& figures) {
+    const auto bareFolder = Folder(base, count);
+    const NamePairs pairs = PlannedNames(bareFolder->path(), messages);
+    const std::vector<std::function<void()>> contenders{
+        [&] {
+            figures.bare.push_back(BareLoop(bareFolder->path(), pairs, false));
+            figures.bareBack.push_back(BareLoop(bareFolder->path(), pairs, true));
+        },
+        [&] {
+            const WindowRun run = RunWindow(Folder(base, count)->path(), true, messages);
+            figures.shell.push_back(run.batch);
+            figures.shellUndo.push_back(run.undo);
+        },
+        [&] {
+            const WindowRun run = RunWindow(Folder(base, count)->path(), false, messages);
+            figures.api.push_back(run.batch);
+            figures.apiUndo.push_back(run.undo);
+        },
+        [&] {
+            if (Installed(QStringLiteral("mmv")))
+                figures.mmv.push_back(Mmv(Folder(base, count)->path()));
+        },
+        [&] {
+            if (Installed(QStringLiteral("rename")))
+                figures.perl.push_back(PerlRename(Folder(base, count)->path(), count));
+        },
+    };
+    for (std::size_t i = 0; i < contenders.size(); ++i)
+        contenders[(i + std::size_t(turn)) % contenders.size()]();
+}
+
+QString Ratio(const std::vector<double>& times, double floorMs, double target,
+              bool& withinTargets) {
+    if (times.empty())
+        return QStringLiteral("  (not installed)");
+    const double median = bench::Median(times) / floorMs;
+    if (target > 0 && median > target)
+        withinTargets = false;
+    return QStringLiteral("%1x (%2 ms, worst %3x)")
+        .arg(median, 5, 'f', 2)
+        .arg(bench::Median(times), 0, 'f', 0)
+        .arg(bench::Worst(times) / floorMs, 0, 'f', 2);
+}
+
+bool Renames(const char* where, const QString& base, const std::vector<int>& sizes,
+             bench::StopwatchPresenter& messages) {
+    bool withinTargets = true;
+    for (int count : sizes) {
+        const int runs = count >= 100000 ? 3 : 5;
+        Figures figures;
+        for (int turn = 0; turn < runs; ++turn)
+            RunOnce(base, count, turn, messages, figures);
+        const double bare = bench::Median(figures.bare);
+        const double bareBack = bench::Median(figures.bareBack);
+        const bool targeted = count >= 32767;
+        const double target = targeted ? kRenameTarget : 0;
+        bool ahead = true;
+        const double shell = bench::Median(figures.shell), api = bench::Median(figures.api);
+        for (const std::vector<double>* other : {&figures.mmv, &figures.perl}) {
+            if (!other->empty())
+                ahead = ahead && shell < bench::Median(*other) && api < bench::Median(*other);
+        }
+        withinTargets = withinTargets && ahead;
+        std::printf("%-5s %6d files, median of %d runs, bare loop %.0f ms (back %.0f ms):\n", where,
+                    count, runs, bare, bareBack);
+        std::printf("  Shell     %s   undo %s\n",
+                    qPrintable(Ratio(figures.shell, bare, target, withinTargets)),
+                    qPrintable(Ratio(figures.shellUndo, bareBack, target, withinTargets)));
+        std::printf("  API(slow) %s   undo %s\n",
+                    qPrintable(Ratio(figures.api, bare, target, withinTargets)),
+                    qPrintable(Ratio(figures.apiUndo, bareBack, target, withinTargets)));
+        std::printf("  mmv       %s\n", qPrintable(Ratio(figures.mmv, bare, 0, withinTargets)));
+        std::printf("  rename    %s\n", qPrintable(Ratio(figures.perl, bare, 0, withinTargets)));
+        std::printf("  target: both methods and the undo within %.1fx%s, ahead of mmv and "
+                    "rename: %s\n",
+                    kRenameTarget, targeted ? "" : " (not at this size)",
+                    ahead ? "ahead" : "BEHIND");
+    }
+    return withinTargets;
+}
+
+// The floor of any listing: one readdir trusting d_type, the names decoded, sorted naturally
+// through precomputed keys.
+double BareOpen(const QString& folder) {
+    QElapsedTimer timer;
+    timer.start();
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    std::vector<QString> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] != '.' && entry->d_type == DT_REG)
+            names.push_back(QFile::decodeName(entry->d_name));
+    }
+    ::closedir(dir);
+    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys.push_back(collator.sortKey(name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    return MsSince(timer);
+}
+
+bool Opening(const char* where, const QString& base, bench::StopwatchPresenter& messages) {
+    const int count = 100000;
+    const auto dir = Folder(base, count);
+    std::vector<double> bare, window;
+    for (int round = 0; round < 5; ++round) {
+        bare.push_back(BareOpen(dir->path()));
+        QElapsedTimer timer;
+        timer.start();
+        const auto form = bench::OpenWindow(dir->path(), messages);
+        window.push_back(MsSince(timer));
+    }
+    const double ratio = bench::Median(window) / bench::Median(bare);
+    std::printf("%-5s opening %d files: %.0f ms, bare readdir + sort %.0f ms: %.2fx (target "
+                "%.1fx)\n",
+                where, count, bench::Median(window), bench::Median(bare), ratio, kOpenTarget);
+    return ratio <= kOpenTarget;
+}
+
+// A folder on ext4: the given one, or a loop image mounted under it when it is on another file
+// system (as root). Empty when there is none.
+QString Ext4Folder(const QString& candidate, QTemporaryDir& mountPoint) {
+    struct statfs info;
+    if (::statfs(QFile::encodeName(candidate).constData(), &info) == 0 &&
+        (static_cast<unsigned long>(info.f_type) & 0xffff) == kExt4Magic)
+        return candidate;
+    const QString image = mountPoint.path() + QStringLiteral(".img");
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        return QProcess::execute(program, arguments) == 0;
+    };
+    if (run("truncate", {"-s", "2G", image}) && run("mkfs.ext4", {"-q", "-F", image}) &&
+        run("mount", {"-o", "loop", image, mountPoint.path()}))
+        return mountPoint.path();
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home(QStringLiteral("/var/tmp/bench_window_home-XXXXXX"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("tolvane"));
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {1000, 32767, 100000};
+
+    bench::StopwatchPresenter messages;
+    QTemporaryDir ext4Mount(QStringLiteral("/var/tmp/bench_window_ext4-XXXXXX"));
+    const QString ext4 = Ext4Folder(QStringLiteral("/var/tmp"), ext4Mount);
+    bool met = Renames("tmpfs", QStringLiteral("/dev/shm"), sizes, messages);
+    if (ext4.isEmpty())
+        std::printf("ext4: no folder on ext4 and no loop image could be mounted (run as root)\n");
+    else
+        met = Renames("ext4", ext4, sizes, messages) && met;
+    met = Opening("tmpfs", QStringLiteral("/dev/shm"), messages) && met;
+    if (!ext4.isEmpty())
+        met = Opening("ext4", ext4, messages) && met;
+    if (ext4 == ext4Mount.path())
+        QProcess::execute("umount", {ext4Mount.path()});
+    std::printf("targets: %s\n", met ? "met" : "MISSED");
+    return 0;
+}
