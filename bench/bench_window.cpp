@@ -312,6 +312,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home(QStringLiteral("/var/tmp/bench_window_home-XXXXXX"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures as they come, also into a file
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tolvane"));
     std::vector<int> sizes;

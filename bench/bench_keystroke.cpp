@@ -1,0 +1,122 @@
+// A keystroke in "Template:" with 100,000 rows in the list, as the user meets it: the key event
+// sent to the shown window's field, its handler, and the event loop until the list has painted
+// the new names; then until the rows that cannot be renamed are marked. On tmpfs and on disk.
+//
+// Targets: the new names painted within 16 ms (one frame at 60 Hz), the marks within 100 ms.
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include "bench/WindowBench.h"
+#include "preview/RenameListModel.h"
+#include "window/RenameListView.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr double kNamesTargetMs = 16;
+constexpr double kMarksTargetMs = 100;
+constexpr int kKeystrokes = 21;
+constexpr int kRows = 100000;
+
+// Notes when the list's viewport has finished painting, and when the conflict marks arrive.
+class ListWatch : public QObject {
+public:
+    explicit ListWatch(RenameListView& list)
+        : viewport(*list.viewport()) {
+        viewport.installEventFilter(this);
+        connect(&list.Model(), &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.contains(RenameListModel::ConflictRole) && markedNs < 0)
+                        markedNs = clock.nsecsElapsed();
+                });
+    }
+
+    void Start() {
+        paintedNs = markedNs = -1;
+        clock.start();
+    }
+    bool Painted() const { return paintedNs >= 0; }
+    bool Marked() const { return markedNs >= 0; }
+    double PaintedMs() const { return paintedNs / 1e6; }
+    double MarkedMs() const { return markedNs / 1e6; }
+
+protected:
+    // The paint is delivered from here, so the time taken after it is the end of the paint.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (&viewport != watched || event->type() != QEvent::Paint || inPaint)
+            return false;
+        inPaint = true;
+        QCoreApplication::sendEvent(watched, event);
+        inPaint = false;
+        if (paintedNs < 0 && clock.isValid())
+            paintedNs = clock.nsecsElapsed();
+        return true;
+    }
+
+private:
+    QWidget& viewport;
+    QElapsedTimer clock;
+    qint64 paintedNs = -1;
+    qint64 markedNs = -1;
+    bool inPaint = false;
+};
+
+// Runs the event loop until `done` or a second has passed.
+template <typename Done> void Await(Done done) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+bool Keystrokes(const char* where, const QString& base) {
+    QTemporaryDir dir(base + QStringLiteral("/bench_keystroke-XXXXXX"));
+    if (!dir.isValid() || !bench::MakeFiles(dir.path(), kRows)) {
+        std::printf("cannot make %d files under %s\n", kRows, qPrintable(base));
+        return false;
+    }
+    bench::StopwatchPresenter messages;
+    const auto form = bench::OpenWindow(dir.path(), messages);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        std::printf("  the window was not shown\n");
+    form->Check1->setChecked(true);
+    form->Text4->setFocus();
+    form->Text4->setText(QStringLiteral("Trip ####_*"));
+    form->Text4->end(false);
+    ListWatch watch(*form->ListBox1);
+    Await([] { return false; }); // every paint of the set-up done
+
+    std::vector<double> names, marks;
+    for (int key = 0; key < kKeystrokes; ++key) {
+        watch.Start();
+        // Types a letter, then takes it back: every key changes every row's new name.
+        QTest::keyClick(form->Text4, key % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
+        Await([&] { return watch.Painted() && watch.Marked(); });
+        names.push_back(watch.Painted() ? watch.PaintedMs() : 1000);
+        marks.push_back(watch.Marked() ? watch.MarkedMs() : 1000);
+    }
+    const double namesMs = bench::Median(names), marksMs = bench::Median(marks);
+    std::printf("%-5s keystroke at %d rows, median of %d: new names painted %.1f ms (worst %.1f, "
+                "target %.0f ms), conflicts marked %.1f ms (worst %.1f, target %.0f ms)\n",
+                where, kRows, kKeystrokes, namesMs, bench::Worst(names), kNamesTargetMs, marksMs,
+                bench::Worst(marks), kMarksTargetMs);
+    return namesMs <= kNamesTargetMs && marksMs <= kMarksTargetMs;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures as they come, also into a file
+    QApplication app(argc, argv);
+    bool met = Keystrokes("tmpfs", QStringLiteral("/dev/shm"));
+    met = Keystrokes("disk", QStringLiteral("/var/tmp")) && met;
+    std::printf("targets: %s\n", met ? "met" : "MISSED");
+    return 0;
+}
