@@ -28,6 +28,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 // What the window starts from: the volumes of the drive list, the process's current folder
 // and the command-line arguments (without the program's name).
@@ -145,6 +146,11 @@ private:
     // names is built again only when the rows changed; the folder is read again only when it
     // may have changed (MarkFolderChanged), not when rows are merely removed from the list.
     void MarkConflicts();
+    // A rule change marks its conflicts once the event loop has painted the new names, so a
+    // keystroke shows its names without waiting on the check; whatever reads the marks first
+    // (SelectConflictingRows) runs a pending check at once.
+    void ScheduleConflictCheck();
+    void RunPendingConflictCheck();
     void MarkFolderChanged() { folderSnapshotStale = true; }
     // Keeps the batch for "Undo last renaming" and writes its undo script.
     void RememberBatch(std::vector<RenameRow> renamed);
@@ -158,5 +164,6 @@ private:
     FolderSnapshot folderSnapshot;
     bool folderSnapshotStale = true;
     ConflictIndex conflictIndex;
+    QTimer* pendingConflictCheck;
     std::vector<RenameRow> lastBatch;
 };

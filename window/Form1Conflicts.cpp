@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QItemSelection>
+#include <QTimer>
 
 void Form1::CreateListActions() {
     actionSelectConflicts = new QAction(tr("Select conflicting rows"), ListBox1);
@@ -26,9 +27,23 @@ void Form1::CreateListActions() {
     ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionSelectConflicts, &QAction::triggered, this, &Form1::SelectConflictingRows);
     connect(actionUndo, &QAction::triggered, this, &Form1::UndoLastRenaming);
+    pendingConflictCheck = new QTimer(this);
+    pendingConflictCheck->setSingleShot(true);
+    pendingConflictCheck->setInterval(0);
+    connect(pendingConflictCheck, &QTimer::timeout, this, &Form1::MarkConflicts);
+}
+
+void Form1::ScheduleConflictCheck() {
+    pendingConflictCheck->start();
+}
+
+void Form1::RunPendingConflictCheck() {
+    if (pendingConflictCheck->isActive())
+        MarkConflicts();
 }
 
 void Form1::MarkConflicts() {
+    pendingConflictCheck->stop();
     RenameListModel& list = ListBox1->Model();
     const bool folderChanged = folderSnapshotStale;
     if (folderSnapshotStale) {
@@ -41,6 +56,7 @@ void Form1::MarkConflicts() {
 }
 
 void Form1::SelectConflictingRows() {
+    RunPendingConflictCheck();
     const std::vector<int> rows = ListBox1->Model().ConflictingRows();
     // One range for each run of adjacent rows, so a long list is selected in one go.
     QItemSelection selection;

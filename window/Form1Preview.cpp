@@ -31,7 +31,7 @@ void Form1::UpdatePreview() {
     Label12->setText(outcome.fileCountText);
     const ControlStates& states = outcome.controls;
     ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);
-    MarkConflicts();
+    ScheduleConflictCheck();
 }
 
 void Form1::EnableControls() {

@@ -42,6 +42,7 @@ private slots:
     void init();
 
     void conflictsFollowEveryPreviewAndEdit();
+    void aRuleChangeShowsItsNamesBeforeItsMarks();
     void selectConflictingRows();
     void undoLastRenamingAfterAConfirmation();
 
@@ -97,10 +98,10 @@ void Form1ConflictsTest::conflictsFollowEveryPreviewAndEdit() {
     form->Check1->setChecked(true);
     form->Text4->setText("keep");
     const QString same = "Another row gets the same new name.";
-    QCOMPARE(Marks(*form), (QStringList{same, same, ""}));
+    QTRY_COMPARE(Marks(*form), (QStringList{same, same, ""}));
 
     form->Text4->setText("n#");
-    QCOMPARE(Marks(*form), (QStringList{"", "", ""}));
+    QTRY_COMPARE(Marks(*form), (QStringList{"", "", ""}));
 
     form->Text2->setText("n2");
     form->Text3->setText("keep");
@@ -117,6 +118,27 @@ void Form1ConflictsTest::conflictsFollowEveryPreviewAndEdit() {
     form->ListBox1_KeyDown(46, 0);
     QCOMPARE(Marks(*form),
              (QStringList{"", "A file of that name exists and no row moves it away."}));
+}
+
+void Form1ConflictsTest::aRuleChangeShowsItsNamesBeforeItsMarks() {
+    const auto form = MakeForm({"a.txt", "b.txt", "keep.txt"});
+    form->Check1->setChecked(true);
+    form->Text4->setText("keep");
+    // The check waits for the event loop, which paints the new names first.
+    QCOMPARE(form->ListBox1->List(0, 1), "keep.txt");
+    QCOMPARE(form->ListBox1->List(1, 1), "keep.txt");
+    QCOMPARE(Marks(*form), (QStringList{"", "", ""}));
+    const QString same = "Another row gets the same new name.";
+    QTRY_COMPARE(Marks(*form), (QStringList{same, same, ""}));
+
+    // Asked for before the check has run, the conflicting rows are those of the names shown.
+    form->Text4->setText("n#");
+    form->actionSelectConflicts->trigger();
+    QCOMPARE(form->ListBox1->SelectedRows(), std::vector<int>{});
+    form->Text4->setText("keep");
+    form->actionSelectConflicts->trigger();
+    QCOMPARE(form->ListBox1->SelectedRows(), (std::vector<int>{0, 1}));
+    QCOMPARE(Marks(*form), (QStringList{same, same, ""}));
 }
 
 void Form1ConflictsTest::selectConflictingRows() {
