@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
-PacedProgress::PacedProgress(QProgressBar& progressBar, int steps)
+PacedProgress::PacedProgress(QProgressBar& progressBar, int stepCount)
     : bar(progressBar)
-    , pacer(steps) {
+    , pacer(stepCount)
+    , steps(std::max(stepCount, 1))
+    , drawnStates(std::max(progressBar.width(), 1)) {
     // A range of 0 to 0 would show a busy bar; no steps show an empty one instead.
-    bar.setMaximum(std::max(steps, 1));
+    bar.setMaximum(steps);
     bar.setUpdatesEnabled(false);
 }
 
@@ -16,7 +18,14 @@ PacedProgress::~PacedProgress() {
     bar.setUpdatesEnabled(true);
 }
 
+long long PacedProgress::DrawnState(int value) const {
+    return static_cast<long long>(value) * drawnStates / steps;
+}
+
 void PacedProgress::Step(int value) {
+    current = value;
+    if (value < steps && DrawnState(value) == DrawnState(bar.value()))
+        return;
     bar.setValue(value);
     if (pacer.Due(value)) {
         PaintNow();
@@ -24,6 +33,7 @@ void PacedProgress::Step(int value) {
 }
 
 void PacedProgress::Pause() {
+    bar.setValue(current);
     bar.setUpdatesEnabled(true);
     bar.repaint();
 }

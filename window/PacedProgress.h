@@ -4,11 +4,12 @@
 
 class QProgressBar;
 
-// Drives a progress bar through a loop that runs without the event loop. The value is set at
-// every step, so whatever reads it (an assistive tool, a dialog the loop opens) sees the row
-// at hand, but the bar is painted directly and no more often than a screen can show, and
-// always at the last step: QProgressBar repaints itself on every visible change, which on a
-// fast file system would cost more than the renames.
+// Drives a progress bar through a loop that runs without the event loop. The value is set only
+// when the drawn bar would change (one step of its width in pixels), and always at the last
+// step and when a dialog opens, which then sees the row at hand: each new value is an event
+// for every assistive tool listening, which at one a row would cost more than the renames. The
+// bar is painted directly and no more often than a screen can show: QProgressBar repaints
+// itself on every visible change.
 class PacedProgress {
 public:
     PacedProgress(QProgressBar& bar, int steps);
@@ -17,13 +18,18 @@ public:
     PacedProgress& operator=(const PacedProgress&) = delete;
 
     void Step(int value);
-    // Paints the bar as it stands and lets it paint itself until Resume: a modal box is open.
+    // Shows the row at hand and lets the bar paint itself until Resume: a modal box is open.
     void Pause();
     void Resume();
 
 private:
+    // Which of the bar's drawn states `value` falls in.
+    long long DrawnState(int value) const;
     void PaintNow();
 
     QProgressBar& bar;
     ProgressPacer pacer;
+    int steps;
+    int drawnStates;
+    int current = 0;
 };

@@ -3,11 +3,13 @@
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
+#include "window/PacedProgress.h"
 #include "window/RenameListView.h"
 #include "window/VbKeyCode.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,6 +33,7 @@ private slots:
     void renameListReportsDeleteAs46();
     void renameListTypeAheadMovesToTheNextMatchingRow();
     void renameListRemoveItemMovesSelectionWithTheRows();
+    void progressIsSetOnlyWhenTheDrawnBarChanges();
     void keyCodes_data();
     void keyCodes();
 
@@ -236,6 +239,28 @@ void AdaptersTest::renameListRemoveItemMovesSelectionWithTheRows() {
     list.Clear();
     list.Clear();
     QCOMPARE(list.ListCount(), 0);
+}
+
+void AdaptersTest::progressIsSetOnlyWhenTheDrawnBarChanges() {
+    QProgressBar bar;
+    bar.resize(100, 20);
+    const int steps = 100000;
+    PacedProgress progress(bar, steps);
+    QSignalSpy set(&bar, &QProgressBar::valueChanged);
+    for (int step = 1; step <= steps; ++step) {
+        progress.Step(step);
+        if (step == 12345) {
+            // A box opened in the loop sees the row at hand, not the last drawn one.
+            progress.Pause();
+            QCOMPARE(bar.value(), 12345);
+            progress.Resume();
+        }
+    }
+    QCOMPARE(bar.value(), steps);
+    QCOMPARE(bar.maximum(), steps);
+    // One value for each pixel of the bar's width, and the two the box and the end asked for.
+    QVERIFY2(set.count() <= 100 + 2, qPrintable(QString::number(set.count())));
+    QVERIFY(set.count() >= 50);
 }
 
 void AdaptersTest::keyCodes_data() {
