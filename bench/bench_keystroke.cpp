@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures as they come, also into a file
     QApplication app(argc, argv);
-    bool met = Keystrokes("tmpfs", QStringLiteral("/dev/shm"));
-    met = Keystrokes("disk", QStringLiteral("/var/tmp")) && met;
+    bool met = Keystrokes("disk", QStringLiteral("/var/tmp"));
+    met = Keystrokes("tmpfs", QStringLiteral("/dev/shm")) && met;
     std::printf("targets: %s\n", met ? "met" : "MISSED");
     return 0;
 }

@@ -273,18 +273,24 @@ double BareOpen(const QString& folder) {
 bool Opening(const char* where, const QString& base, bench::StopwatchPresenter& messages) {
     const int count = 100000;
     const auto dir = Folder(base, count);
-    std::vector<double> bare, window;
+    std::vector<double> bare, window, marked;
     for (int round = 0; round < 5; ++round) {
         bare.push_back(BareOpen(dir->path()));
         QElapsedTimer timer;
         timer.start();
         const auto form = bench::OpenWindow(dir->path(), messages);
         window.push_back(MsSince(timer));
+        // The conflict check follows once the event loop runs.
+        while (form->ListBox1->Model().Conflicts().empty())
+            QCoreApplication::processEvents();
+        marked.push_back(MsSince(timer));
     }
-    const double ratio = bench::Median(window) / bench::Median(bare);
+    const double floorMs = bench::Median(bare);
+    const double ratio = bench::Median(window) / floorMs;
     std::printf("%-5s opening %d files: %.0f ms, bare readdir + sort %.0f ms: %.2fx (target "
-                "%.1fx)\n",
-                where, count, bench::Median(window), bench::Median(bare), ratio, kOpenTarget);
+                "%.1fx); conflicts marked after %.0f ms (%.2fx)\n",
+                where, count, bench::Median(window), floorMs, ratio, kOpenTarget,
+                bench::Median(marked), bench::Median(marked) / floorMs);
     return ratio <= kOpenTarget;
 }
 

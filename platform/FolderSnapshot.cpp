@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-#include <cerrno>
-#include <cstring>
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -53,19 +49,19 @@ bool HasAsciiLetter(const QByteArray& name) {
 } // namespace
 
 FolderSnapshot ReadFolderSnapshot(const QString& folder) {
+    return SnapshotOf(folder, ReadDirectory(folder));
+}
+
+FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing) {
     FolderSnapshot snapshot;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
-    if (dir == nullptr) {
-        snapshot.error = errno;
-        snapshot.errorText = QString::fromLocal8Bit(std::strerror(snapshot.error));
+    snapshot.error = listing.error;
+    snapshot.errorText = listing.errorText;
+    if (!listing.ok())
         return snapshot;
-    }
-    while (const dirent* entry = readdir(dir)) {
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-            continue;
-        snapshot.names.push_back(QFile::decodeName(entry->d_name));
-    }
-    closedir(dir);
+    snapshot.names.reserve(listing.names.size() + listing.subfolders.size() +
+                           listing.otherNames.size());
+    for (const auto* part : {&listing.names, &listing.subfolders, &listing.otherNames})
+        snapshot.names.insert(snapshot.names.end(), part->begin(), part->end());
     snapshot.ignoresCase = FolderIgnoresCase(folder, snapshot.names);
     return snapshot;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DirectoryReader.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,6 +19,8 @@ struct FolderSnapshot {
 };
 
 FolderSnapshot ReadFolderSnapshot(const QString& folder);
+// The same from a read already made: the names are shared with it, not copied.
+FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing);
 
 // Whether the file system of `folder` finds a name in another case. Asked of the folder itself
 // where one of `names` (its entries) holds an ASCII letter: is that name found with its letters'

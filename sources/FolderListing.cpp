@@ -93,6 +93,7 @@ void SortNaturally(std::vector<QString>& names) {
 
 std::vector<QString> SelectMatching(const std::vector<QString>& names, const QString& pattern) {
     std::vector<QString> matching;
+    matching.reserve(names.size());
     for (const QString& name : names) {
         if (MatchesPattern(name, pattern))
             matching.push_back(name);
@@ -105,12 +106,14 @@ std::vector<QString> ListFolder(const QString& folder, const QString& pattern) {
 }
 
 FolderFiles ListFolderFiles(const QString& folder, const QString& pattern) {
-    DirectoryListing listing = ReadDirectory(folder);
-    FolderFiles files{std::move(listing.names), {}};
-    std::erase_if(files.names, [&](const QString& name) { return !MatchesPattern(name, pattern); });
+    return ListedFiles(ReadDirectory(folder), pattern);
+}
+
+FolderFiles ListedFiles(const DirectoryListing& listing, const QString& pattern) {
+    FolderFiles files{SelectMatching(listing.names, pattern), {}};
     SortNaturally(files.names);
-    for (QString& name : listing.namesNotText)
-        files.namesNotText.insert(std::move(name));
+    for (const QString& name : listing.namesNotText)
+        files.namesNotText.insert(name);
     return files;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DirectoryReader.h"
 #include "preview/RenameRow.h"
 
 #include <QSet>
@@ -36,6 +37,8 @@ struct FolderFiles {
     QSet<QString> namesNotText;
 };
 FolderFiles ListFolderFiles(const QString& folder, const QString& pattern);
+// The same from a read already made; the names are shared with it.
+FolderFiles ListedFiles(const DirectoryListing& listing, const QString& pattern);
 
 // The rows of a listing: each name an old name, marked where it is not text.
 std::vector<RenameRow> ListedRows(const FolderFiles& files);

@@ -1,12 +1,14 @@
 #include "window/FileList.h"
 
 #include "sources/FolderListing.h"
+#include "window/FolderReads.h"
 
-FileList::FileList(QObject* parent)
-    : QObject(parent) {}
+FileList::FileList(FolderReads& folderReads, QObject* parent)
+    : QObject(parent)
+    , reads(folderReads) {}
 
 void FileList::SetPath(const QString& folder) {
-    listing.reset();
+    Relist();
     if (folder == path) {
         return;
     }
@@ -16,12 +18,20 @@ void FileList::SetPath(const QString& folder) {
 
 void FileList::SetPattern(const QString& newPattern) {
     pattern = newPattern;
+    Relist();
+}
+
+void FileList::Relist() {
+    // A listing already made came from the held read, which is then as old as it is: the next
+    // one reads the folder anew. Nothing listed since the folder was opened: its read serves.
+    if (listing)
+        reads.Forget(path);
     listing.reset();
 }
 
 const FolderFiles& FileList::Files() const {
     if (!listing) {
-        listing = ListFolderFiles(path, pattern);
+        listing = ListedFiles(reads.Of(path), pattern);
     }
     return *listing;
 }

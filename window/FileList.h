@@ -2,6 +2,8 @@
 
 #include "sources/FolderListing.h"
 
+class FolderReads;
+
 #include <QObject>
 #include <QString>
 
@@ -11,13 +13,15 @@
 // File1, the invisible file list: the files of Path that match Pattern, in natural order.
 // Setting either relists; the listing is read from disk when it is first asked for after the
 // change, so the path change and the pattern reset that follow each other on a change of
-// folder cost one read of the folder, not two. PathChange is raised inside SetPath when the
+// folder cost one read of the folder, not two: the one in `reads` that the folder list made when
+// it opened the folder, until the file list has listed from it; a relist after that reads the
+// folder anew. PathChange is raised inside SetPath when the
 // path changes, and only then; a pattern change raises nothing.
 class FileList : public QObject {
     Q_OBJECT
 
 public:
-    explicit FileList(QObject* parent = nullptr);
+    explicit FileList(FolderReads& reads, QObject* parent = nullptr);
 
     QString Path() const { return path; }
     void SetPath(const QString& folder);
@@ -34,6 +38,9 @@ signals:
     void PathChange();
 
 private:
+    void Relist();
+
+    FolderReads& reads;
     QString path;
     QString pattern = "*.*";
     mutable std::optional<FolderFiles> listing;

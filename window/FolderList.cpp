@@ -2,6 +2,7 @@
 
 #include "sources/FolderListing.h"
 #include "window/DriveFolders.h"
+#include "window/FolderReads.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,9 +46,10 @@ bool CanOpen(const QString& folder) {
 
 } // namespace
 
-FolderList::FolderList(DriveFolders& driveFolders, QWidget* parent)
+FolderList::FolderList(DriveFolders& driveFolders, FolderReads& folderReads, QWidget* parent)
     : QListWidget(parent)
-    , drives(driveFolders) {
+    , drives(driveFolders)
+    , reads(folderReads) {
     setItemDelegate(new IndentDelegate(this));
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemDoubleClicked, this,
@@ -83,6 +85,7 @@ bool FolderList::OpenFolder(const QString& folder) {
     }
     path = folder;
     drives.Remember(path);
+    reads.Forget();
     Rebuild();
     emit Change();
     return true;
@@ -108,8 +111,7 @@ void FolderList::Rebuild() {
     }
     setCurrentRow(count() - 1);
 
-    const QStringList names = QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::vector<QString> subfolders(names.begin(), names.end());
+    std::vector<QString> subfolders = reads.Of(path).subfolders;
     SortNaturally(subfolders);
     const QString prefix = path == "/" ? path : path + '/';
     for (const QString& name : subfolders) {

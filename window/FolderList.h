@@ -3,16 +3,18 @@
 #include <QListWidget>
 
 class DriveFolders;
+class FolderReads;
 
 // Dir1, a classic folder list: the ancestors of the open folder from the root down, the open
 // folder, then its subfolders in natural order, each indented one step deeper than its parent.
 // Folders whose names begin with "." are left out. A double click or Enter opens a folder.
-// Built synchronously, so the list and Path agree the moment SetPath returns.
+// Built synchronously, so the list and Path agree the moment SetPath returns. Opening a folder
+// reads it anew into `reads`, where the file list and the conflict check find it.
 class FolderList : public QListWidget {
     Q_OBJECT
 
 public:
-    FolderList(DriveFolders& drives, QWidget* parent = nullptr);
+    FolderList(DriveFolders& drives, FolderReads& reads, QWidget* parent = nullptr);
 
     // The open folder: absolute, no trailing "/" but for the root.
     QString Path() const { return path; }
@@ -36,5 +38,6 @@ private:
     void OpenItem(const QListWidgetItem* item);
 
     DriveFolders& drives;
+    FolderReads& reads;
     QString path;
 };

@@ -6,6 +6,7 @@
 #include "platform/system/FileOperations.h"
 #include "preview/ConflictCheck.h"
 #include "window/DriveFolders.h"
+#include "window/FolderReads.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -143,19 +144,24 @@ private:
     void CreateListActions();
     // Checks every row's new name and marks the rows that cannot be renamed; after every
     // preview and every edit of the list. The index of the folder's files and the rows' old
-    // names is built again only when the rows changed; the folder is read again only when it
-    // may have changed (MarkFolderChanged), not when rows are merely removed from the list.
+    // names is built again only when the rows changed; it uses the read the folder list made
+    // when it opened the folder, and the folder is read again only when it may have changed
+    // (MarkFolderChanged), not when rows are merely removed from the list.
     void MarkConflicts();
     // A rule change marks its conflicts once the event loop has painted the new names, so a
     // keystroke shows its names without waiting on the check; whatever reads the marks first
     // (SelectConflictingRows) runs a pending check at once.
     void ScheduleConflictCheck();
     void RunPendingConflictCheck();
-    void MarkFolderChanged() { folderSnapshotStale = true; }
+    void MarkFolderChanged() {
+        folderReads.Forget();
+        folderSnapshotStale = true;
+    }
     // Keeps the batch for "Undo last renaming" and writes its undo script.
     void RememberBatch(std::vector<RenameRow> renamed);
 
     DriveFolders drives;
+    FolderReads folderReads;
     MessagePresenter& messages;
     QStringList programArguments;
     QStringList commandLine;

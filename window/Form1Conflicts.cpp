@@ -47,7 +47,7 @@ void Form1::MarkConflicts() {
     RenameListModel& list = ListBox1->Model();
     const bool folderChanged = folderSnapshotStale;
     if (folderSnapshotStale) {
-        folderSnapshot = ReadFolderSnapshot(File1->Path());
+        folderSnapshot = SnapshotOf(File1->Path(), folderReads.Of(File1->Path()));
         folderSnapshotStale = false;
     }
     if (folderChanged || conflictIndex.rowCount() != list.rows().size())

@@ -97,7 +97,7 @@ void Form1::CreateControls() {
 
     Drive1 = place(new DriveList(drives), "Drive1", this, 240, 360, 2535, 315);
     Drive1->setAccessibleName(tr("Drive"));
-    Dir1 = place(new FolderList(drives), "Dir1", this, 240, 840, 2535, 2340);
+    Dir1 = place(new FolderList(drives, folderReads), "Dir1", this, 240, 840, 2535, 2340);
     Dir1->setAccessibleName(tr("Folder"));
 
     Frame3 = frame("Frame3", 2880, 240, 1815, 735, tr("Filter"));
@@ -195,7 +195,7 @@ void Form1::CreateControls() {
     Command1 = button("Command1", this, 8400, 5880, 1215, 375, tr("&Ok"));
     Command2 = button("Command2", this, 8400, 6360, 1215, 375, tr("&Cancel"));
 
-    File1 = new FileList(this);
+    File1 = new FileList(folderReads, this);
     File1->setObjectName("File1");
 
     for (QWidget* passive : std::initializer_list<QWidget*>{Frame1, Frame2, Frame3, Frame4, Frame5,

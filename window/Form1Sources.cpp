@@ -16,7 +16,8 @@
 #include <QSet>
 
 void Form1::LoadFileList() {
-    MarkFolderChanged();
+    // New rows: the conflict index is built again, from the read the listing came from.
+    folderSnapshotStale = true;
     ListBox1->Clear();
     const int n = File1->ListCount();
     Label12->setText(QString::number(n));

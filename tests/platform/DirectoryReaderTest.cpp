@@ -58,6 +58,15 @@ private slots:
                  (Names{"README", "link-to-file", "link-to-hidden", "plain.txt", "Été blanc.doc"}));
     }
 
+    // What the folder list and the conflict check take from the same read.
+    void subfoldersAndEveryOtherEntryFromTheSameRead() {
+        DirectoryListing listing = ReadDirectory(folder.path());
+        std::sort(listing.subfolders.begin(), listing.subfolders.end());
+        std::sort(listing.otherNames.begin(), listing.otherNames.end());
+        QCOMPARE(listing.subfolders, (Names{"link-to-folder", "sub"}));
+        QCOMPARE(listing.otherNames, (Names{"..double", ".hidden", "dangling", "pipe", "socket"}));
+    }
+
     void errorIsAValue_data() {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<int>("error");

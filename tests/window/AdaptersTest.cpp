@@ -3,6 +3,7 @@
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
+#include "window/FolderReads.h"
 #include "window/PacedProgress.h"
 #include "window/RenameListView.h"
 #include "window/VbKeyCode.h"
@@ -63,7 +64,8 @@ void AdaptersTest::MakeFolder(const QString& relativePath) {
 void AdaptersTest::fileListRaisesPathChangeInsideTheAssignment() {
     MakeFolder("a");
     MakeFile("a/one.txt");
-    FileList file1;
+    FolderReads reads;
+    FileList file1(reads);
     QStringList seen;
     connect(&file1, &FileList::PathChange, this,
             [&] { seen << file1.Path() + ":" + QString::number(file1.ListCount()); });
@@ -78,7 +80,8 @@ void AdaptersTest::fileListPatternRelistsWithoutNotification() {
     for (const char* name : {"b.TXT", "a.txt", "c.doc", "README"}) {
         MakeFile(name);
     }
-    FileList file1;
+    FolderReads reads;
+    FileList file1(reads);
     file1.SetPath(root);
     QSignalSpy pathChanges(&file1, &FileList::PathChange);
 
@@ -97,7 +100,8 @@ void AdaptersTest::fileListPatternRelistsWithoutNotification() {
 void AdaptersTest::folderListRaisesChangeOnlyForANewFolder() {
     MakeFolder("a/b");
     DriveFolders drives({{"/", {}}}, root);
-    FolderList dir1(drives);
+    FolderReads reads;
+    FolderList dir1(drives, reads);
     QStringList seen;
     connect(&dir1, &FolderList::Change, this, [&] { seen << dir1.Path(); });
 
@@ -111,7 +115,8 @@ void AdaptersTest::folderListRaisesChangeOnlyForANewFolder() {
 void AdaptersTest::folderListKeepsItsFolderWhenItCannotOpen() {
     MakeFile("plain.txt");
     DriveFolders drives({{"/", {}}, {root + "/nodisk", "EMPTY"}}, root);
-    FolderList dir1(drives);
+    FolderReads reads;
+    FolderList dir1(drives, reads);
     QVERIFY(dir1.SetPath(root));
     QSignalSpy changes(&dir1, &FolderList::Change);
 
@@ -129,7 +134,8 @@ void AdaptersTest::folderListShowsAncestorsAndVisibleSubfolders() {
     }
     MakeFile("top/file.txt");
     DriveFolders drives({{"/", {}}}, root);
-    FolderList dir1(drives);
+    FolderReads reads;
+    FolderList dir1(drives, reads);
     QVERIFY(dir1.SetPath(root + "/top"));
 
     QStringList shown;
@@ -149,7 +155,8 @@ void AdaptersTest::folderListOpensADrivesCurrentFolder() {
     MakeFolder("vol/deep/er");
     const Volume stick{root + "/vol", "STICK"};
     DriveFolders drives({{"/", {}}, stick}, root);
-    FolderList dir1(drives);
+    FolderReads reads;
+    FolderList dir1(drives, reads);
     QVERIFY(dir1.SetPath(root));
 
     QVERIFY(dir1.SetPath(root + "/vol [STICK]"));

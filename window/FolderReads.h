@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/DirectoryReader.h"
+
+#include <QString>
+
+#include <optional>
+
+// The last read of the open folder, shared by the folder list (its subfolders), the file list
+// (its files) and the conflict check (every name), so that opening a folder of 100,000 files
+// reads it once instead of once for each. The read serves again until Forget: whoever may have
+// changed the folder (a batch run in it), or means to see it anew, says so.
+class FolderReads {
+public:
+    // The held read when it is of `folder`, else a new read of it.
+    const DirectoryListing& Of(const QString& folder);
+    void Forget();
+    // Forgets the held read if it is of `folder`.
+    void Forget(const QString& folder);
+
+private:
+    QString folder;
+    std::optional<DirectoryListing> read;
+};
