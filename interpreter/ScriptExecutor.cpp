@@ -63,7 +63,8 @@ private:
 
 } // namespace
 
-std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops) {
+std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
+                                  const std::function<void(int handled)>& handled) {
     std::vector<FailedLine> failures;
     // Each folder is listed once, at its first line: a source that the listing does not show
     // as a possible folder then needs no lstat of its own. In a folder that could not be read
@@ -77,7 +78,13 @@ std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, Fi
     std::string listedFolder;
     std::string name;
     RenameFolder renameFolder(ops, commands);
+    // A line is counted when the next one begins (the loop leaves a line at several places),
+    // the last one after the loop.
+    int linesHandled = 0;
     for (const ScriptCommand& command : commands) {
+        if (handled && linesHandled > 0)
+            handled(linesHandled);
+        ++linesHandled;
         if (!command.refusal.empty()) {
             failures.push_back({command.lineNumber, {}, {}, command.refusal});
             continue;
@@ -108,6 +115,8 @@ std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, Fi
                 {command.lineNumber, command.sourcePath, command.newName,
                  refusal.empty() ? FileOperations::ReasonFor(error) : std::string(refusal)});
     }
+    if (handled)
+        handled(linesHandled);
     return failures;
 }
 

@@ -2,6 +2,7 @@
 
 #include "interpreter/ScriptParser.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct FailedLine {
 
 // Carries out every command in order with the no-replace rename: the file of the first name gets
 // the second name in its own folder. A line that cannot be carried out is skipped and the rest go
-// on.
-std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops);
+// on. `handled`, when given, is told the number of lines dealt with after each one.
+std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
+                                  const std::function<void(int handled)>& handled = {});
 
 // The one line on standard error for a failure, read back by the program that started us:
 //   tolvane-cmd: line 3: "/photos/a.jpg" -> "b.jpg": A file with that name already exists.

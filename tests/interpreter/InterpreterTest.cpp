@@ -11,6 +11,7 @@ namespace {
 struct Outcome {
     int exitCode;
     QString standardError;
+    QString standardOutput;
 };
 
 Outcome Run(const QStringList& arguments, const QStringList& prefix = {}) {
@@ -20,7 +21,8 @@ Outcome Run(const QStringList& arguments, const QStringList& prefix = {}) {
     else
         process.start(prefix.first(), prefix.mid(1) + QStringList{TOLVANE_CMD} + arguments);
     process.waitForFinished(-1);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError()),
+            QString::fromUtf8(process.readAllStandardOutput())};
 }
 
 } // namespace
@@ -75,6 +77,35 @@ private slots:
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.standardError, QString());
         QCOMPARE(Read(dir.filePath("b")), QByteArray("a"));
+    }
+
+    void progressLinesCountEveryLine() {
+        QTemporaryDir dir;
+        QByteArray script;
+        for (const char* name : {"a", "b", "c"}) {
+            Put(dir.filePath(name), name);
+            script +=
+                QFile::encodeName("RENAME \"" + dir.filePath(name) + "\" \"" + name + "2\"\r\n");
+        }
+        script += "DEL x\r\n";
+        Put(dir.filePath("s.bat"), script);
+        const Outcome outcome = Run({"--progress", dir.filePath("s.bat")});
+        QCOMPARE(outcome.exitCode, 1);
+        // Paced: the first line and the last are always there, counts only grow.
+        const QStringList lines = outcome.standardOutput.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.first(), QString("progress 1"));
+        QCOMPARE(lines.last(), QString("progress 4"));
+        int last = 0;
+        for (const QString& line : lines) {
+            QVERIFY2(line.startsWith("progress "), qPrintable(line));
+            const int count = line.mid(9).toInt();
+            QVERIFY(count >= last);
+            last = count;
+        }
+        QCOMPARE(Read(dir.filePath("c2")), QByteArray("c"));
+        // Without the option, nothing on standard output.
+        QCOMPARE(Run({dir.filePath("s.bat")}).standardOutput, QString());
     }
 
     void unreadableScript() {
