@@ -1,4 +1,5 @@
 #include "platform/ProgramArguments.h"
+#include "platform/ProgramOptions.h"
 #include "platform/Volumes.h"
 #include "window/Form1.h"
 #include "window/MessageBoxPresenter.h"
@@ -7,14 +8,33 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // The options are read from the exact bytes before Qt sees any: Qt would take a file named
+    // like one of its own options (-style, -reverse) for that option, and the help and version
+    // need no display.
+    const ProgramOptions options = ParseProgramOptions(ProgramArguments(argc, argv));
+    switch (options.action) {
+    case ProgramOptions::Action::PrintHelp:
+    case ProgramOptions::Action::PrintVersion:
+        std::fputs(options.output.toLocal8Bit().constData(), stdout);
+        return 0;
+    case ProgramOptions::Action::Refuse:
+        std::fputs(options.output.toLocal8Bit().constData(), stderr);
+        return 1;
+    case ProgramOptions::Action::ShowWindow:
+        break;
+    }
+
+    // Qt gets no argument of the user's: its settings come from its environment variables.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     app.setApplicationName("tolvane");
     InstallTranslations(app, TranslationsFolder());
-    const QStringList arguments = ProgramArguments(argc, argv);
 
     MessageBoxPresenter messages;
-    Form1 form({MountedVolumes(), QDir::currentPath(), arguments}, messages);
+    Form1 form({MountedVolumes(), QDir::currentPath(), options.files}, messages);
     messages.SetParent(&form);
     form.Form1_Load();
     form.show();
