@@ -69,10 +69,10 @@ void CopyIntoSteps(const std::vector<RenameRow>& rows, std::vector<RenameStep>& 
 
 int main() {
     PreviewRules rules;
-    rules.spaceRule = "1";
-    rules.templateSwitch = 1;
+    rules.space = SpaceMode::Reduce;
+    rules.templateOn = true;
     rules.templateText = "Photo_######_*";
-    rules.caseMode = 7;
+    rules.caseMode = CaseMode::CapitalizeWords;
 
     RenameListModel list;
     list.AppendRows(CameraRows(kRows));

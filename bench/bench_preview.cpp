@@ -57,11 +57,11 @@ void FloorPass(RenameListModel& list) {
 
 int main() {
     PreviewRules rules;
-    rules.spaceRule = "1";
-    rules.templateSwitch = 1;
+    rules.space = SpaceMode::Reduce;
+    rules.templateOn = true;
     rules.templateText = "Photo_####_*";
     rules.startNumber = 1;
-    rules.caseMode = 7;
+    rules.caseMode = CaseMode::CapitalizeWords;
 
     std::printf("%8s %12s %12s %12s %8s %10s\n", "rows", "first ms", "preview ms", "floor ms",
                 "ratio", "ns/row");

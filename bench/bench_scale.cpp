@@ -122,7 +122,7 @@ long Run(int count) {
                          list.AppendRows(ListedRows(files));
                      }),
                      bareList});
-    const PreviewRules rules{"1", 1, "Trip ####_*", 1, 1};
+    const PreviewRules rules{SpaceMode::Reduce, true, "Trip ####_*", 1, CaseMode::LowerBase};
     steps.push_back(
         {"preview (template, case, spaces)", Timed([&] { UpdatePreview(list, rules, 0); }), 0});
     std::vector<QString> pngs;

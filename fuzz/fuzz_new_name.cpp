@@ -13,10 +13,6 @@ namespace {
 
 constexpr int MaxRows = 8;
 
-// The space option's caption; any text but "1" and "2" counts as no space rule.
-const QString SpaceCaptions[] = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                 QStringLiteral("12")};
-
 bool NoRuleOn(const Reference::PreviewRules& rules) {
     return rules.spaceMode == 0 && !rules.templateOn &&
            (rules.caseMode == -1 || rules.caseMode == 0 || rules.caseMode == 8);
@@ -67,8 +63,8 @@ void CheckPreviewPass(const QStringList& oldNames, int nLastArg, const PreviewRu
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);
-    const int space = in.Byte() % 4;
-    const int templateSwitch = in.Byte() % 3;
+    const int space = in.Byte() % 3;
+    const bool templateOn = in.Byte() % 2 == 1;
     const int caseMode = in.Byte() % 10 - 1;
     const int startNumber = in.Below(10000);
     const int index = in.Index();
@@ -76,13 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList texts = in.Texts();
 
     PreviewRules rules;
-    rules.spaceRule = SpaceCaptions[space];
-    rules.templateSwitch = templateSwitch;
+    rules.space = SpaceMode(space);
+    rules.templateOn = templateOn;
     rules.templateText = texts.value(0);
     rules.startNumber = startNumber;
-    rules.caseMode = caseMode;
-    const Reference::PreviewRules reference{space == 1 || space == 2 ? space : 0,
-                                            templateSwitch == 1, rules.templateText, startNumber,
+    rules.caseMode = CaseMode(caseMode);
+    const Reference::PreviewRules reference{space, templateOn, rules.templateText, startNumber,
                                             caseMode};
 
     const QStringList oldNames = texts.mid(1, MaxRows);

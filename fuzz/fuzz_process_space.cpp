@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList texts = in.Texts();
     const QString text = texts.value(0);
 
-    const QString processed = ProcessSpace(text, mode);
+    const QString processed = ProcessSpace(text, SpaceMode(mode));
     Require(processed == Reference::ProcessSpace(text, mode), "ProcessSpace follows the space rule",
             {text, processed});
     if (mode == 1 || mode == 2)
@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QString before = texts.value(1);
     QString appended = before;
-    AppendProcessedSpace(text, mode, appended);
+    AppendProcessedSpace(text, SpaceMode(mode), appended);
     Require(appended == before + processed, "AppendProcessedSpace appends what ProcessSpace gives",
             {text, before, appended});
     return 0;

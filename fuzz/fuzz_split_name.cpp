@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!base.isEmpty() && !extension.isEmpty() && base.back().isHighSurrogate() &&
         extension.front().isLowSurrogate())
         return 0;
-    const QString cased = ApplyCaseMode(base, extension, mode);
+    const QString cased = ApplyCaseMode(base, extension, CaseMode(mode));
     Require(SameUpToLoneSurrogates(cased, Reference::ApplyCaseMode(base, extension, mode)),
             "ApplyCaseMode converts the parts its mode names", {base, extension, cased});
     return 0;

@@ -91,14 +91,14 @@ qsizetype CharacterLength(QStringView text, qsizetype i) {
 
 } // namespace
 
-void AppendProcessedSpace(QStringView strInput, int nMode, QString& out) {
-    if (nMode != 1 && nMode != 2)
+void AppendProcessedSpace(QStringView strInput, SpaceMode mode, QString& out) {
+    if (mode != SpaceMode::Reduce && mode != SpaceMode::Remove)
         return;
     RawAppender appender(out, strInput.size());
     bool lastWasBlank = false;
     for (QChar c : strInput) {
         const bool isBlank = c.unicode() == kBlank;
-        if (!isBlank || (nMode == 1 && !lastWasBlank))
+        if (!isBlank || (mode == SpaceMode::Reduce && !lastWasBlank))
             appender.put(c.unicode());
         lastWasBlank = isBlank;
     }
@@ -133,33 +133,33 @@ void AppendCapitalized(QStringView strInput, QString& out) {
     }
 }
 
-void AppendCaseMode(QStringView name, qsizetype baseLength, int nMode, QString& out) {
+void AppendCaseMode(QStringView name, qsizetype baseLength, CaseMode mode, QString& out) {
     const QStringView base = name.first(baseLength);
     const QStringView extension = name.sliced(baseLength);
-    switch (nMode) {
-    case 1:
+    switch (mode) {
+    case CaseMode::LowerBase:
         AppendConverted(base, Case::Lower, out);
         out += extension;
         break;
-    case 2:
+    case CaseMode::LowerExtension:
         out += base;
         AppendConverted(extension, Case::Lower, out);
         break;
-    case 3:
+    case CaseMode::LowerAll:
         AppendConverted(name, Case::Lower, out);
         break;
-    case 4:
+    case CaseMode::UpperBase:
         AppendConverted(base, Case::Upper, out);
         out += extension;
         break;
-    case 5:
+    case CaseMode::UpperExtension:
         out += base;
         AppendConverted(extension, Case::Upper, out);
         break;
-    case 6:
+    case CaseMode::UpperAll:
         AppendConverted(name, Case::Upper, out);
         break;
-    case 7:
+    case CaseMode::CapitalizeWords:
         AppendCapitalized(name, out);
         break;
     default:
@@ -168,9 +168,9 @@ void AppendCaseMode(QStringView name, qsizetype baseLength, int nMode, QString& 
     }
 }
 
-QString ProcessSpace(const QString& strInput, int nMode) {
+QString ProcessSpace(const QString& strInput, SpaceMode mode) {
     QString result;
-    AppendProcessedSpace(strInput, nMode, result);
+    AppendProcessedSpace(strInput, mode, result);
     return result;
 }
 
@@ -185,9 +185,9 @@ NameParts SplitName(const QString& name) {
     return {name.first(baseLength), name.sliced(baseLength)};
 }
 
-QString ApplyCaseMode(const QString& base, const QString& extension, int nMode) {
+QString ApplyCaseMode(const QString& base, const QString& extension, CaseMode mode) {
     const QString name = base + extension;
     QString result;
-    AppendCaseMode(name, base.size(), nMode, result);
+    AppendCaseMode(name, base.size(), mode, result);
     return result;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/RuleModes.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -7,8 +9,8 @@
 // white space are ordinary characters. Upper and lower case follow Qt's Unicode case mapping
 // (QString::toUpper/toLower, full mappings, so "ß" upper-cases to "SS").
 
-// nMode 1: every run of blanks becomes one blank; 2: every blank is removed; else empty text.
-QString ProcessSpace(const QString& strInput, int nMode);
+// With the rule off (or any value outside the modes) the result is the empty text.
+QString ProcessSpace(const QString& strInput, SpaceMode mode);
 
 // The first character and every character right after a blank in upper case, all others in
 // lower case.
@@ -22,12 +24,12 @@ struct NameParts {
 };
 NameParts SplitName(const QString& name);
 
-// nMode is the case combo's index 0..7; -1 and any other value leave the name unchanged.
-QString ApplyCaseMode(const QString& base, const QString& extension, int nMode);
+// NotChosen, NoChange and any value outside the modes leave the name unchanged.
+QString ApplyCaseMode(const QString& base, const QString& extension, CaseMode mode);
 
 // The same rules appending to a caller's buffer: the preview pass reuses one buffer per row
 // instead of allocating a string per step.
-void AppendProcessedSpace(QStringView strInput, int nMode, QString& out);
+void AppendProcessedSpace(QStringView strInput, SpaceMode mode, QString& out);
 void AppendCapitalized(QStringView strInput, QString& out);
 // name is base followed by extension; baseLength is the base's length.
-void AppendCaseMode(QStringView name, qsizetype baseLength, int nMode, QString& out);
+void AppendCaseMode(QStringView name, qsizetype baseLength, CaseMode mode, QString& out);

@@ -2,29 +2,17 @@
 
 #include "preview/NameRules.h"
 
-namespace {
-
-int SpaceModeOf(const QString& spaceRule) {
-    if (spaceRule == u"1")
-        return 1;
-    if (spaceRule == u"2")
-        return 2;
-    return 0;
-}
-
-} // namespace
-
 NewNameBuilder::NewNameBuilder(const PreviewRules& rules)
-    : m_spaceMode(SpaceModeOf(rules.spaceRule))
+    : m_spaceMode(rules.space)
     , m_startNumber(rules.startNumber)
     , m_caseMode(rules.caseMode) {
-    if (rules.templateSwitch == 1)
+    if (rules.templateOn)
         m_template.emplace(rules.templateText);
 }
 
 void NewNameBuilder::Build(const QString& oldName, int nOutIndex, QString& out) {
     QStringView name = oldName;
-    if (m_spaceMode != 0) {
+    if (m_spaceMode != SpaceMode::Off) {
         m_spaced.resize(0);
         AppendProcessedSpace(name, m_spaceMode, m_spaced);
         name = m_spaced;

@@ -18,10 +18,10 @@ public:
     void Build(const QString& oldName, int nOutIndex, QString& out);
 
 private:
-    int m_spaceMode = 0;
+    SpaceMode m_spaceMode = SpaceMode::Off;
     std::optional<NameTemplate> m_template;
     int m_startNumber = 1;
-    int m_caseMode = -1;
+    CaseMode m_caseMode = CaseMode::NotChosen;
     QString m_spaced;
     QString m_templated;
 };

@@ -12,14 +12,14 @@ QString NewName(const QString& oldName, int nOutIndex, const PreviewRules& rules
 }
 
 ControlStates EnableControls(const PreviewRules& rules) {
-    if (rules.templateSwitch == 1) {
+    if (rules.templateOn) {
         // A template without a counter or the old name gives every row the same name.
         const bool makesDistinctNames =
             rules.templateText.contains(u'#') || rules.templateText.contains(u'*');
         return {true, makesDistinctNames, makesDistinctNames};
     }
     // Without a template, renaming needs a case rule; the script can still be written.
-    return {true, rules.caseMode != 0, true};
+    return {true, rules.caseMode != CaseMode::NoChange, true};
 }
 
 ControlStates DisableControls() {

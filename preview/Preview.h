@@ -1,19 +1,20 @@
 #pragma once
 
+#include "preview/RuleModes.h"
+
 #include <QString>
 
 class RenameListModel;
 
-// The rules as the window's controls hold them: spaceRule is the space option's caption ("0",
-// "1", "2"; any other text counts as "0"), templateSwitch the template check box's value,
-// caseMode the case combo's index (-1 when nothing is selected). startNumber is always 0..9999:
-// the start-number field accepts only such text.
+// The rules of a preview pass, as the window reads them from its controls. templateText counts
+// only with templateOn. startNumber is always 0..9999: the start-number field accepts only such
+// text.
 struct PreviewRules {
-    QString spaceRule = "0";
-    int templateSwitch = 0;
+    SpaceMode space = SpaceMode::Off;
+    bool templateOn = false;
     QString templateText;
     int startNumber = 1;
-    int caseMode = -1;
+    CaseMode caseMode = CaseMode::NotChosen;
 };
 
 // The new name of one row: space rule, split into base and extension, template, case rule, in

@@ -14,13 +14,29 @@
 
 namespace {
 
+// The hidden Label15 holds the space option last clicked: "1" reduce, "2" remove, else off.
+SpaceMode SpaceModeOf(const QString& caption) {
+    if (caption == u"1")
+        return SpaceMode::Reduce;
+    if (caption == u"2")
+        return SpaceMode::Remove;
+    return SpaceMode::Off;
+}
+
+// The combo lists the case modes in their order; -1 is nothing chosen yet.
+CaseMode CaseModeOf(int comboIndex) {
+    if (comboIndex < int(CaseMode::NoChange) || comboIndex > int(CaseMode::CapitalizeWords))
+        return CaseMode::NotChosen;
+    return CaseMode(comboIndex);
+}
+
 PreviewRules RulesOf(const Form1& form) {
     PreviewRules rules;
-    rules.spaceRule = form.Label15->text();
-    rules.templateSwitch = form.Check1->isChecked() ? 1 : 0;
+    rules.space = SpaceModeOf(form.Label15->text());
+    rules.templateOn = form.Check1->isChecked();
     rules.templateText = form.Text4->text();
     rules.startNumber = form.Text1->text().toInt();
-    rules.caseMode = form.cboFileNameCase->currentIndex();
+    rules.caseMode = CaseModeOf(form.cboFileNameCase->currentIndex());
     return rules;
 }
 

@@ -1,7 +1,10 @@
-#include "TrickyNames.h"
 #include "preview/NameRules.h"
+#include "TrickyNames.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(SpaceMode)
+Q_DECLARE_METATYPE(CaseMode)
 
 using namespace TrickyNames;
 
@@ -22,29 +25,29 @@ private slots:
 
 void NameRulesTest::processSpace_data() {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<SpaceMode>("mode");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("reduce/blanks") << kBlanks << 1 << " my trip .JPG";
-    QTest::newRow("reduce/blanks-only") << kBlanksOnly << 1 << " ";
-    QTest::newRow("reduce/leading-and-three-inner") << " a   b" << 1 << " a b";
-    QTest::newRow("reduce/tab-is-no-blank") << kTab << 1 << "a\tb c.TXT";
-    QTest::newRow("reduce/greek") << kGreek << 1 << QStringLiteral("Zoë Ωμέγα.TXT");
-    QTest::newRow("reduce/empty") << kEmpty << 1 << "";
-    QTest::newRow("remove/blanks") << kBlanks << 2 << "mytrip.JPG";
-    QTest::newRow("remove/blanks-only") << kBlanksOnly << 2 << "";
-    QTest::newRow("remove/leading-and-three-inner") << " a   b" << 2 << "ab";
-    QTest::newRow("remove/tab-is-no-blank") << kTab << 2 << "a\tbc.TXT";
-    QTest::newRow("remove/blank-before-dot") << "my file .txt" << 2 << "myfile.txt";
-    QTest::newRow("remove/empty") << kEmpty << 2 << "";
-    QTest::newRow("other-mode/0") << kBlanks << 0 << "";
-    QTest::newRow("other-mode/3") << kBlanks << 3 << "";
-    QTest::newRow("other-mode/minus-1") << kNoDot << -1 << "";
+    QTest::newRow("reduce/blanks") << kBlanks << SpaceMode::Reduce << " my trip .JPG";
+    QTest::newRow("reduce/blanks-only") << kBlanksOnly << SpaceMode::Reduce << " ";
+    QTest::newRow("reduce/leading-and-three-inner") << " a   b" << SpaceMode::Reduce << " a b";
+    QTest::newRow("reduce/tab-is-no-blank") << kTab << SpaceMode::Reduce << "a\tb c.TXT";
+    QTest::newRow("reduce/greek") << kGreek << SpaceMode::Reduce << QStringLiteral("Zoë Ωμέγα.TXT");
+    QTest::newRow("reduce/empty") << kEmpty << SpaceMode::Reduce << "";
+    QTest::newRow("remove/blanks") << kBlanks << SpaceMode::Remove << "mytrip.JPG";
+    QTest::newRow("remove/blanks-only") << kBlanksOnly << SpaceMode::Remove << "";
+    QTest::newRow("remove/leading-and-three-inner") << " a   b" << SpaceMode::Remove << "ab";
+    QTest::newRow("remove/tab-is-no-blank") << kTab << SpaceMode::Remove << "a\tbc.TXT";
+    QTest::newRow("remove/blank-before-dot") << "my file .txt" << SpaceMode::Remove << "myfile.txt";
+    QTest::newRow("remove/empty") << kEmpty << SpaceMode::Remove << "";
+    QTest::newRow("other-mode/off") << kBlanks << SpaceMode::Off << "";
+    QTest::newRow("other-mode/3") << kBlanks << SpaceMode(3) << "";
+    QTest::newRow("other-mode/minus-1") << kNoDot << SpaceMode(-1) << "";
 }
 
 void NameRulesTest::processSpace() {
     QFETCH(QString, input);
-    QFETCH(int, mode);
+    QFETCH(SpaceMode, mode);
     QFETCH(QString, expected);
     QCOMPARE(ProcessSpace(input, mode), expected);
 }
@@ -120,67 +123,82 @@ void NameRulesTest::splitName() {
 void NameRulesTest::applyCaseMode_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("extension");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<CaseMode>("mode");
     QTest::addColumn<QString>("expected");
 
     const QString readMeBase = "Read Me.";
-    QTest::newRow("example/mode-3-read-me") << readMeBase << "TXT" << 3 << "read me.txt";
-    QTest::newRow("example/mode-5-read-me") << readMeBase << "txt" << 5 << "Read Me.TXT";
+    QTest::newRow("example/mode-3-read-me")
+        << readMeBase << "TXT" << CaseMode::LowerAll << "read me.txt";
+    QTest::newRow("example/mode-5-read-me")
+        << readMeBase << "txt" << CaseMode::UpperExtension << "Read Me.TXT";
     QTest::newRow("example/mode-7-read-me") << "READ ME."
-                                            << "TXT" << 7 << "Read Me.txt";
+                                            << "TXT" << CaseMode::CapitalizeWords << "Read Me.txt";
     QTest::newRow("example/mode-4-several-dots") << "archive.tar."
-                                                 << "gz" << 4 << "ARCHIVE.TAR.gz";
+                                                 << "gz" << CaseMode::UpperBase << "ARCHIVE.TAR.gz";
 
     const QString mixedBase = "MiXed Name.";
     const QString mixedExtension = "JpG";
-    QTest::newRow("modes/0") << mixedBase << mixedExtension << 0 << "MiXed Name.JpG";
-    QTest::newRow("modes/1") << mixedBase << mixedExtension << 1 << "mixed name.JpG";
-    QTest::newRow("modes/2") << mixedBase << mixedExtension << 2 << "MiXed Name.jpg";
-    QTest::newRow("modes/3") << mixedBase << mixedExtension << 3 << "mixed name.jpg";
-    QTest::newRow("modes/4") << mixedBase << mixedExtension << 4 << "MIXED NAME.JpG";
-    QTest::newRow("modes/5") << mixedBase << mixedExtension << 5 << "MiXed Name.JPG";
-    QTest::newRow("modes/6") << mixedBase << mixedExtension << 6 << "MIXED NAME.JPG";
-    QTest::newRow("modes/7") << mixedBase << mixedExtension << 7 << "Mixed Name.jpg";
-    QTest::newRow("modes/minus-1") << mixedBase << mixedExtension << -1 << "MiXed Name.JpG";
-    QTest::newRow("modes/8") << mixedBase << mixedExtension << 8 << "MiXed Name.JpG";
+    QTest::newRow("modes/0") << mixedBase << mixedExtension << CaseMode::NoChange
+                             << "MiXed Name.JpG";
+    QTest::newRow("modes/1") << mixedBase << mixedExtension << CaseMode::LowerBase
+                             << "mixed name.JpG";
+    QTest::newRow("modes/2") << mixedBase << mixedExtension << CaseMode::LowerExtension
+                             << "MiXed Name.jpg";
+    QTest::newRow("modes/3") << mixedBase << mixedExtension << CaseMode::LowerAll
+                             << "mixed name.jpg";
+    QTest::newRow("modes/4") << mixedBase << mixedExtension << CaseMode::UpperBase
+                             << "MIXED NAME.JpG";
+    QTest::newRow("modes/5") << mixedBase << mixedExtension << CaseMode::UpperExtension
+                             << "MiXed Name.JPG";
+    QTest::newRow("modes/6") << mixedBase << mixedExtension << CaseMode::UpperAll
+                             << "MIXED NAME.JPG";
+    QTest::newRow("modes/7") << mixedBase << mixedExtension << CaseMode::CapitalizeWords
+                             << "Mixed Name.jpg";
+    QTest::newRow("modes/not-chosen")
+        << mixedBase << mixedExtension << CaseMode::NotChosen << "MiXed Name.JpG";
+    QTest::newRow("modes/out-of-range")
+        << mixedBase << mixedExtension << CaseMode(8) << "MiXed Name.JpG";
 
     // A name without a dot is all extension.
-    QTest::newRow("no-dot/mode-1") << "" << kNoDot << 1 << "README";
-    QTest::newRow("no-dot/mode-2") << "" << kNoDot << 2 << "readme";
+    QTest::newRow("no-dot/mode-1") << "" << kNoDot << CaseMode::LowerBase << "README";
+    QTest::newRow("no-dot/mode-2") << "" << kNoDot << CaseMode::LowerExtension << "readme";
     QTest::newRow("no-dot/mode-4") << ""
-                                   << "readme" << 4 << "readme";
+                                   << "readme" << CaseMode::UpperBase << "readme";
     QTest::newRow("no-dot/mode-5") << ""
-                                   << "readme" << 5 << "README";
+                                   << "readme" << CaseMode::UpperExtension << "README";
     QTest::newRow("leading-dot/mode-5") << "."
-                                        << "profile" << 5 << ".PROFILE";
+                                        << "profile" << CaseMode::UpperExtension << ".PROFILE";
 
     // A blank that ends the base raises the extension's first letter.
-    QTest::newRow("capitalize/blank-before-extension") << "a "
-                                                       << "bc" << 7 << "A Bc";
+    QTest::newRow("capitalize/blank-before-extension")
+        << "a "
+        << "bc" << CaseMode::CapitalizeWords << "A Bc";
 
     const QString greekBase = QStringLiteral("Zoë Ωμέγα.");
     QTest::newRow("unicode/greek-mode-3")
-        << greekBase << "TXT" << 3 << QStringLiteral("zoë ωμέγα.txt");
+        << greekBase << "TXT" << CaseMode::LowerAll << QStringLiteral("zoë ωμέγα.txt");
     QTest::newRow("unicode/greek-mode-6")
-        << greekBase << "TXT" << 6 << QStringLiteral("ZOË ΩΜΈΓΑ.TXT");
-    QTest::newRow("unicode/sharp-s-mode-4")
-        << QStringLiteral("Straße.") << "txt" << 4 << QStringLiteral("STRASSE.txt");
-    QTest::newRow("unicode/sharp-s-mode-6")
-        << QStringLiteral("Straße.") << "txt" << 6 << QStringLiteral("STRASSE.TXT");
+        << greekBase << "TXT" << CaseMode::UpperAll << QStringLiteral("ZOË ΩΜΈΓΑ.TXT");
+    QTest::newRow("unicode/sharp-s-mode-4") << QStringLiteral("Straße.") << "txt"
+                                            << CaseMode::UpperBase << QStringLiteral("STRASSE.txt");
+    QTest::newRow("unicode/sharp-s-mode-6") << QStringLiteral("Straße.") << "txt"
+                                            << CaseMode::UpperAll << QStringLiteral("STRASSE.TXT");
     QTest::newRow("unicode/beyond-16-bit-mode-6")
-        << QStringLiteral("\U00010428x y.") << "txt" << 6 << QStringLiteral("\U00010400X Y.TXT");
+        << QStringLiteral("\U00010428x y.") << "txt" << CaseMode::UpperAll
+        << QStringLiteral("\U00010400X Y.TXT");
     QTest::newRow("unicode/beyond-16-bit-mode-1")
-        << QStringLiteral("\U00010400X.") << "TXT" << 1 << QStringLiteral("\U00010428x.TXT");
+        << QStringLiteral("\U00010400X.") << "TXT" << CaseMode::LowerBase
+        << QStringLiteral("\U00010428x.TXT");
     QTest::newRow("empty/mode-6") << ""
-                                  << "" << 6 << "";
+                                  << "" << CaseMode::UpperAll << "";
     QTest::newRow("empty/mode-7") << ""
-                                  << "" << 7 << "";
+                                  << "" << CaseMode::CapitalizeWords << "";
 }
 
 void NameRulesTest::applyCaseMode() {
     QFETCH(QString, base);
     QFETCH(QString, extension);
-    QFETCH(int, mode);
+    QFETCH(CaseMode, mode);
     QFETCH(QString, expected);
     QCOMPARE(ApplyCaseMode(base, extension, mode), expected);
 }
@@ -199,8 +217,8 @@ void NameRulesTest::caseRulesMatchQtForEveryCharacter() {
         const QString upperC = c.toUpper();
         const QString lowerC = c.toLower();
         const QString capitalized = upperC + QLatin1String("ab") + lowerC + u' ' + upperC + lowerC;
-        if (ApplyCaseMode({}, text, 6) != text.toUpper() ||
-            ApplyCaseMode(text, {}, 3) != text.toLower() ||
+        if (ApplyCaseMode({}, text, CaseMode::UpperAll) != text.toUpper() ||
+            ApplyCaseMode(text, {}, CaseMode::LowerAll) != text.toLower() ||
             CapitalizeInitial(text) != capitalized) {
             if (++mismatches <= 5)
                 qWarning("mismatch at U+%04X", unsigned(codePoint));

@@ -1,5 +1,5 @@
-#include "TrickyNames.h"
 #include "preview/Preview.h"
+#include "TrickyNames.h"
 #include "preview/RenameListModel.h"
 
 #include <QItemSelectionModel>
@@ -12,12 +12,15 @@ Q_DECLARE_METATYPE(PreviewRules)
 
 namespace {
 
-PreviewRules Rules(const QString& spaceRule, int templateSwitch, const QString& templateText,
-                   int startNumber, int caseMode) {
-    return {spaceRule, templateSwitch, templateText, startNumber, caseMode};
+using enum SpaceMode;
+using enum CaseMode;
+
+PreviewRules Rules(SpaceMode space, bool templateOn, const QString& templateText, int startNumber,
+                   CaseMode caseMode) {
+    return {space, templateOn, templateText, startNumber, caseMode};
 }
 
-const PreviewRules kNoRule = Rules("0", 0, "", 1, 0);
+const PreviewRules kNoRule = Rules(Off, false, "", 1, NoChange);
 
 void Fill(RenameListModel& list, const QStringList& oldNames) {
     for (const QString& name : oldNames)
@@ -58,65 +61,70 @@ void PreviewTest::newName_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("worked-example/pic-09")
-        << "my  trip.jpg" << 2 << Rules("1", 1, "Pic_##", 7, 5) << "Pic_09.JPG";
+        << "my  trip.jpg" << 2 << Rules(Reduce, true, "Pic_##", 7, UpperExtension) << "Pic_09.JPG";
 
     // No rule leaves every name as it is, character for character.
     for (const auto& [tag, name] : kCatalogue)
         QTest::addRow("no-rule/%s", tag) << name << 0 << kNoRule << name;
-    QTest::newRow("no-rule/nothing-selected") << kGreek << 0 << Rules("0", 0, "", 1, -1) << kGreek;
-    QTest::newRow("no-rule/unknown-space-caption")
-        << kBlanks << 0 << Rules("3", 0, "", 1, 0) << kBlanks;
+    QTest::newRow("no-rule/nothing-selected")
+        << kGreek << 0 << Rules(Off, false, "", 1, NotChosen) << kGreek;
+    QTest::newRow("no-rule/space-off-keeps-blanks")
+        << kBlanks << 0 << Rules(Off, false, "", 1, NoChange) << kBlanks;
 
     QTest::newRow("space/before-split")
-        << "my file .txt" << 0 << Rules("2", 0, "", 1, 0) << "myfile.txt";
+        << "my file .txt" << 0 << Rules(Remove, false, "", 1, NoChange) << "myfile.txt";
     QTest::newRow("space/reduce-then-capitalize")
-        << kBlanks << 0 << Rules("1", 0, "", 1, 7) << " My Trip .jpg";
+        << kBlanks << 0 << Rules(Reduce, false, "", 1, CapitalizeWords) << " My Trip .jpg";
 
     QTest::newRow("template/keeps-extension")
-        << kBlanks << 0 << Rules("0", 1, "Photo_###", 1, 0) << "Photo_001.JPG";
+        << kBlanks << 0 << Rules(Off, true, "Photo_###", 1, NoChange) << "Photo_001.JPG";
     QTest::newRow("template/several-dots-stem")
-        << kSeveralDots << 0 << Rules("0", 1, "*_#", 4, 0) << "archive.tar_4.gz";
+        << kSeveralDots << 0 << Rules(Off, true, "*_#", 4, NoChange) << "archive.tar_4.gz";
     QTest::newRow("template/leading-dot-empty-stem")
-        << kLeadingDot << 0 << Rules("0", 1, "[*]", 1, 0) << "[].profile";
+        << kLeadingDot << 0 << Rules(Off, true, "[*]", 1, NoChange) << "[].profile";
     QTest::newRow("template/trailing-dot")
-        << kTrailingDot << 0 << Rules("0", 1, "X_*", 1, 0) << "X_name.";
+        << kTrailingDot << 0 << Rules(Off, true, "X_*", 1, NoChange) << "X_name.";
     QTest::newRow("template/markers-in-name")
-        << kMarkers << 0 << Rules("0", 1, "Doc_##_*", 1, 0) << "Doc_01_a#b*c.txt";
+        << kMarkers << 0 << Rules(Off, true, "Doc_##_*", 1, NoChange) << "Doc_01_a#b*c.txt";
     QTest::newRow("template/no-markers-same-base")
-        << "a.jpg" << 5 << Rules("0", 1, "Fixed", 1, 0) << "Fixed.jpg";
+        << "a.jpg" << 5 << Rules(Off, true, "Fixed", 1, NoChange) << "Fixed.jpg";
     QTest::newRow("template/empty-gives-dot-extension")
-        << "a.jpg" << 0 << Rules("0", 1, "", 1, 0) << ".jpg";
-    QTest::newRow("template/switch-other-than-1-is-off")
-        << "a.jpg" << 0 << Rules("0", 2, "X##", 1, 0) << "a.jpg";
+        << "a.jpg" << 0 << Rules(Off, true, "", 1, NoChange) << ".jpg";
+    QTest::newRow("template/off-ignores-its-text")
+        << "a.jpg" << 0 << Rules(Off, false, "X##", 1, NoChange) << "a.jpg";
 
     // A name without a dot: the template's result alone, which the case rule takes as all
     // extension.
-    QTest::newRow("no-dot/template") << kNoDot << 0 << Rules("0", 1, "Doc_##", 1, 0) << "Doc_01";
+    QTest::newRow("no-dot/template")
+        << kNoDot << 0 << Rules(Off, true, "Doc_##", 1, NoChange) << "Doc_01";
     QTest::newRow("no-dot/template-stem")
-        << kNoDot << 2 << Rules("0", 1, "*-##", 1, 0) << "README-03";
+        << kNoDot << 2 << Rules(Off, true, "*-##", 1, NoChange) << "README-03";
     QTest::newRow("no-dot/template-case-1")
-        << kNoDot << 0 << Rules("0", 1, "Doc_##", 1, 1) << "Doc_01";
+        << kNoDot << 0 << Rules(Off, true, "Doc_##", 1, LowerBase) << "Doc_01";
     QTest::newRow("no-dot/template-case-2")
-        << kNoDot << 0 << Rules("0", 1, "Doc_##", 1, 2) << "doc_01";
+        << kNoDot << 0 << Rules(Off, true, "Doc_##", 1, LowerExtension) << "doc_01";
     QTest::newRow("no-dot/template-with-dot-case-4")
-        << kNoDot << 0 << Rules("0", 1, "Doc.##", 1, 4) << "Doc.01";
+        << kNoDot << 0 << Rules(Off, true, "Doc.##", 1, UpperBase) << "Doc.01";
     QTest::newRow("no-dot/template-with-dot-case-5")
-        << kNoDot << 0 << Rules("0", 1, "doc.##", 1, 5) << "DOC.01";
-    QTest::newRow("no-dot/case-1") << kNoDot << 0 << Rules("0", 0, "", 1, 1) << "README";
-    QTest::newRow("no-dot/case-2") << kNoDot << 0 << Rules("0", 0, "", 1, 2) << "readme";
+        << kNoDot << 0 << Rules(Off, true, "doc.##", 1, UpperExtension) << "DOC.01";
+    QTest::newRow("no-dot/case-1")
+        << kNoDot << 0 << Rules(Off, false, "", 1, LowerBase) << "README";
+    QTest::newRow("no-dot/case-2")
+        << kNoDot << 0 << Rules(Off, false, "", 1, LowerExtension) << "readme";
 
     QTest::newRow("case/after-template-base-only")
-        << "x.TXT" << 0 << Rules("0", 1, "a.b_*", 1, 4) << "A.B_X.TXT";
+        << "x.TXT" << 0 << Rules(Off, true, "a.b_*", 1, UpperBase) << "A.B_X.TXT";
     QTest::newRow("case/capitalize-after-template")
-        << "my trip.JPG" << 0 << Rules("0", 1, "* ##", 1, 7) << "My Trip 01.jpg";
+        << "my trip.JPG" << 0 << Rules(Off, true, "* ##", 1, CapitalizeWords) << "My Trip 01.jpg";
     QTest::newRow("case/several-dots-mode-4")
-        << kSeveralDots << 0 << Rules("0", 0, "", 1, 4) << "ARCHIVE.TAR.gz";
+        << kSeveralDots << 0 << Rules(Off, false, "", 1, UpperBase) << "ARCHIVE.TAR.gz";
     QTest::newRow("case/greek-mode-6")
-        << kGreek << 0 << Rules("0", 0, "", 1, 6) << QStringLiteral("ZOË ΩΜΈΓΑ.TXT");
+        << kGreek << 0 << Rules(Off, false, "", 1, UpperAll) << QStringLiteral("ZOË ΩΜΈΓΑ.TXT");
     QTest::newRow("case/sharp-s-mode-6")
-        << kSharpS << 0 << Rules("0", 0, "", 1, 6) << QStringLiteral("STRASSE.TXT");
+        << kSharpS << 0 << Rules(Off, false, "", 1, UpperAll) << QStringLiteral("STRASSE.TXT");
     QTest::newRow("all-rules/bench-rules")
-        << QStringLiteral("  zoë   ωμέγα.tar.GZ") << 41 << Rules("1", 1, "Photo_####_*", 1, 7)
+        << QStringLiteral("  zoë   ωμέγα.tar.GZ") << 41
+        << Rules(Reduce, true, "Photo_####_*", 1, CapitalizeWords)
         << QStringLiteral("Photo_0042_ Zoë Ωμέγα.tar.gz");
 }
 
@@ -133,16 +141,22 @@ void PreviewTest::enableControls_data() {
     QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<bool>("batchEnabled");
 
-    QTest::newRow("template-on/counter") << Rules("0", 1, "A##", 1, 0) << true << true;
-    QTest::newRow("template-on/stem") << Rules("0", 1, "x*", 1, 0) << true << true;
-    QTest::newRow("template-on/neither") << Rules("0", 1, "Fixed", 1, 3) << false << false;
-    QTest::newRow("template-on/empty") << Rules("0", 1, "", 1, 3) << false << false;
-    QTest::newRow("template-off/case-0") << Rules("0", 0, "Fixed", 1, 0) << false << true;
-    QTest::newRow("template-off/case-0-space-rule-2") << Rules("2", 0, "", 1, 0) << false << true;
-    QTest::newRow("template-off/case-minus-1") << Rules("0", 0, "", 1, -1) << true << true;
-    QTest::newRow("template-off/case-3") << Rules("0", 0, "", 1, 3) << true << true;
-    QTest::newRow("template-off/case-7") << Rules("0", 0, "", 1, 7) << true << true;
-    QTest::newRow("template-2/counts-as-off") << Rules("0", 2, "Fixed", 1, 0) << false << true;
+    QTest::newRow("template-on/counter") << Rules(Off, true, "A##", 1, NoChange) << true << true;
+    QTest::newRow("template-on/stem") << Rules(Off, true, "x*", 1, NoChange) << true << true;
+    QTest::newRow("template-on/neither")
+        << Rules(Off, true, "Fixed", 1, LowerAll) << false << false;
+    QTest::newRow("template-on/empty") << Rules(Off, true, "", 1, LowerAll) << false << false;
+    QTest::newRow("template-off/case-0")
+        << Rules(Off, false, "Fixed", 1, NoChange) << false << true;
+    QTest::newRow("template-off/case-0-space-rule-2")
+        << Rules(Remove, false, "", 1, NoChange) << false << true;
+    QTest::newRow("template-off/case-minus-1")
+        << Rules(Off, false, "", 1, NotChosen) << true << true;
+    QTest::newRow("template-off/case-3") << Rules(Off, false, "", 1, LowerAll) << true << true;
+    QTest::newRow("template-off/case-7")
+        << Rules(Off, false, "", 1, CapitalizeWords) << true << true;
+    QTest::newRow("template-off/text-ignored")
+        << Rules(Off, false, "Fixed", 1, NoChange) << false << true;
 }
 
 void PreviewTest::enableControls() {
@@ -166,7 +180,7 @@ void PreviewTest::updatePreviewCountsAndFillsColumn1() {
     RenameListModel list;
     Fill(list, {"a.jpg", "b.png", "c.gif", "d.jpg", "e.jpg", "f.jpg", "g.jpg", "h.jpg", "i.jpg",
                 "j.JPG"});
-    const PreviewOutcome outcome = UpdatePreview(list, Rules("0", 1, "IMG_#", 1, 0), 0);
+    const PreviewOutcome outcome = UpdatePreview(list, Rules(Off, true, "IMG_#", 1, NoChange), 0);
     QCOMPARE(outcome.rowCount, 10);
     QCOMPARE(outcome.fileCountText, "10");
     QVERIFY(outcome.controls.rulesEnabled);
@@ -179,7 +193,8 @@ void PreviewTest::updatePreviewCountsAndFillsColumn1() {
 void PreviewTest::updatePreviewOnEmptyListDisablesAll() {
     RenameListModel list;
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
-    const PreviewOutcome outcome = UpdatePreview(list, Rules("1", 1, "A##", 1, 7), 0);
+    const PreviewOutcome outcome =
+        UpdatePreview(list, Rules(Reduce, true, "A##", 1, CapitalizeWords), 0);
     QCOMPARE(outcome.rowCount, 0);
     QCOMPARE(outcome.fileCountText, "0");
     QVERIFY(!outcome.controls.rulesEnabled);
@@ -191,7 +206,7 @@ void PreviewTest::updatePreviewOnEmptyListDisablesAll() {
 void PreviewTest::updatePreviewCountsCommandLineRows() {
     RenameListModel list;
     Fill(list, {"one.txt", "two.txt", "three.txt"});
-    const PreviewOutcome outcome = UpdatePreview(list, Rules("0", 0, "", 1, 4), 2);
+    const PreviewOutcome outcome = UpdatePreview(list, Rules(Off, false, "", 1, UpperBase), 2);
     QCOMPARE(outcome.rowCount, 3);
     QCOMPARE(outcome.fileCountText, "3");
     QCOMPARE(NewNames(list), QStringList({"ONE.txt", "TWO.txt", "THREE.txt"}));
@@ -210,7 +225,7 @@ void PreviewTest::updatePreviewClearsRowsBeyondCount() {
 void PreviewTest::countersFollowPositionsAfterRemoval() {
     RenameListModel list;
     Fill(list, {"a.jpg", "b.png", "c.gif", "d.tif", "e.bmp"});
-    const PreviewRules rules = Rules("0", 1, "P_##", 1, 0);
+    const PreviewRules rules = Rules(Off, true, "P_##", 1, NoChange);
     UpdatePreview(list, rules, 0);
     list.RemoveRows({1, 3});
     // Removal alone keeps the names the last pass gave.
@@ -228,7 +243,7 @@ void PreviewTest::updatePreviewKeepsSelection() {
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
     QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
 
-    UpdatePreview(list, Rules("0", 0, "", 1, 6), 0);
+    UpdatePreview(list, Rules(Off, false, "", 1, UpperAll), 0);
 
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes[0][0].toModelIndex(), list.index(0, 1));
@@ -243,10 +258,10 @@ void PreviewTest::laterPassOverwritesCellsWhole() {
     // the longer one, and a text the cell shared with a caller must stay as the caller has it.
     RenameListModel list;
     Fill(list, {"a.jpg", "b.jpg"});
-    UpdatePreview(list, Rules("0", 1, "A_much_longer_template_##", 1, 6), 0);
+    UpdatePreview(list, Rules(Off, true, "A_much_longer_template_##", 1, UpperAll), 0);
     const QString edited = "edited.jpg";
     list.SetNewName(1, edited);
-    UpdatePreview(list, Rules("0", 1, "#", 1, 0), 0);
+    UpdatePreview(list, Rules(Off, true, "#", 1, NoChange), 0);
     QCOMPARE(NewNames(list), QStringList({"1.jpg", "2.jpg"}));
     QCOMPARE(edited, "edited.jpg");
 }

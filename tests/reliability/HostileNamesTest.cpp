@@ -171,11 +171,11 @@ private slots:
         RenameListModel list;
         QAbstractItemModelTester tester(&list);
         list.AppendRows(ListedRows(ListFolderFiles(dir.path(), "*.*")));
-        for (const char* space : {"0", "1", "2"}) {
+        for (const SpaceMode space : {SpaceMode::Off, SpaceMode::Reduce, SpaceMode::Remove}) {
             for (int caseMode = -1; caseMode <= 8; ++caseMode) {
                 for (const QString text : {"", "*", "## * #", "####_*_*", "#"}) {
-                    const PreviewRules rules{QString(space), text.isEmpty() ? 0 : 1, text, 9999,
-                                             caseMode};
+                    const PreviewRules rules{space, !text.isEmpty(), text, 9999,
+                                             CaseMode(caseMode)};
                     const PreviewOutcome outcome = UpdatePreview(list, rules, 0);
                     QCOMPARE(outcome.rowCount, int(kHostile.size()));
                 }
@@ -355,7 +355,7 @@ private slots:
         MakeFixture(dir.path());
         RenameListModel list;
         list.AppendRows(ListedRows(ListFolderFiles(dir.path(), "*.*")));
-        UpdatePreview(list, {"0", 1, "n-*", 1, -1}, 0);
+        UpdatePreview(list, {SpaceMode::Off, true, "n-*", 1, CaseMode::NotChosen}, 0);
         const QStringList shown = Run(executor, list, dir.path());
         RawFolder::Contents expected = Fixture();
         if (executor == "script") {
