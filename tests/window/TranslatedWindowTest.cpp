@@ -1,6 +1,9 @@
 // The German and French windows: every caption fits its place and runs into no control beside
-// it, the access keys of the window do not clash, and every shipped translation is complete and
-// keeps what the code puts into it (placeholders, access keys, the blanks that join texts).
+// it, the access keys of the window do not clash, the reasons that tolvane-cmd and the plain C++
+// layer write in English reach the window translated, and every shipped translation is complete
+// and keeps what the code puts into it (placeholders, access keys, the blanks that join texts).
+#include "platform/FileOperationsText.h"
+#include "renaming/LineFailure.h"
 #include "window/Form1.h"
 #include "window/MessagePresenter.h"
 
@@ -21,6 +24,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -123,10 +127,12 @@ private slots:
     void captionsFitTheirPlaces();
     void accessKeysDoNotClash_data() { languages_data(); }
     void accessKeysDoNotClash();
+    void systemReasonsAreShownTranslated();
     void translationsAreCompleteAndKeepWhatTheCodeNeeds_data() { languages_data(); }
     void translationsAreCompleteAndKeepWhatTheCodeNeeds();
 
 private:
+    bool UseLanguage(const QString& language);
     std::unique_ptr<Form1> TranslatedForm(const QString& language);
 
     QTemporaryDir folder;
@@ -141,17 +147,21 @@ void TranslatedWindowTest::languages_data() {
     QTest::newRow("fr") << QStringLiteral("fr");
 }
 
-std::unique_ptr<Form1> TranslatedWindowTest::TranslatedForm(const QString& language) {
+bool TranslatedWindowTest::UseLanguage(const QString& language) {
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     translator.reset();
-    if (!language.isEmpty()) {
-        translator = std::make_unique<QTranslator>();
-        if (!translator->load(QStringLiteral("tolvane_") + language,
-                              QStringLiteral(TOLVANE_TRANSLATIONS_DIR)))
-            return nullptr;
-        QCoreApplication::installTranslator(translator.get());
-    }
+    if (language.isEmpty())
+        return true;
+    translator = std::make_unique<QTranslator>();
+    return translator->load(QStringLiteral("tolvane_") + language,
+                            QStringLiteral(TOLVANE_TRANSLATIONS_DIR)) &&
+           QCoreApplication::installTranslator(translator.get());
+}
+
+std::unique_ptr<Form1> TranslatedWindowTest::TranslatedForm(const QString& language) {
+    if (!UseLanguage(language))
+        return nullptr;
     auto form = std::make_unique<Form1>(Form1Setup{{{"/", {}}}, folder.path(), {}}, messages);
     form->Form1_Load();
     return form;
@@ -210,6 +220,27 @@ void TranslatedWindowTest::accessKeysDoNotClash() {
     }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join('\n')));
     QVERIFY(owners.size() >= 4);
+}
+
+void TranslatedWindowTest::systemReasonsAreShownTranslated() {
+    QVERIFY(UseLanguage(QStringLiteral("de")));
+    const std::optional<LineFailure> refused = ParseFailureLine(QStringLiteral(
+        "tolvane-cmd: line 3: \"/photos/a.jpg\" -> \"b.jpg\": A file with that name already "
+        "exists."));
+    QVERIFY(refused);
+    QCOMPARE(*refused, (LineFailure{3, "/photos/a.jpg", "b.jpg",
+                                    "Eine Datei mit diesem Namen existiert bereits."}));
+    QCOMPARE(ParseFailureLine("tolvane-cmd: line 4: Only RENAME and REN lines are carried out; "
+                              "this line is not.")
+                 ->reason,
+             "Nur RENAME- und REN-Zeilen werden ausgeführt; diese Zeile nicht.");
+    // A reason without a translation, such as the C library's text for a rare error, is kept.
+    QCOMPARE(ParseFailureLine("tolvane-cmd: line 5: Exec format error.")->reason,
+             "Exec format error.");
+    QCOMPARE(ReasonText(EROFS), "Das Dateisystem ist schreibgeschützt.");
+    QCOMPARE(NewNameRefusal(QStringLiteral("..")), "Der neue Name darf nicht „.“ oder „..“ sein.");
+    QVERIFY(UseLanguage({}));
+    QCOMPARE(ReasonText(EROFS), "The file system is read-only.");
 }
 
 void TranslatedWindowTest::translationsAreCompleteAndKeepWhatTheCodeNeeds() {
