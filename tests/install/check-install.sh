@@ -6,7 +6,8 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/tolvane bin/tolvane-cmd share/applications/tolvane.desktop \
-         share/icons/hicolor/scalable/apps/tolvane.svg; do
+         share/icons/hicolor/scalable/apps/tolvane.svg \
+         share/tolvane/translations/tolvane_de.qm share/tolvane/translations/tolvane_fr.qm; do
   [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 [ -x "$prefix/bin/tolvane" ] && [ -x "$prefix/bin/tolvane-cmd" ]
