@@ -1,0 +1,79 @@
+#include "metadata/FileMetadata.h"
+
+#include "metadata/MetadataWire.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+int Number(std::string_view text) {
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || value > 100'000'000)
+            return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// Exif dates are wall-clock times without a zone: they are taken as local time.
+QDateTime ExifDate(std::string_view text) {
+    const QString date = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QDateTime::fromString(date, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+}
+
+} // namespace
+
+bool ParseReply(std::string_view body, std::uint8_t sources, FileMetadata& out) {
+    out = FileMetadata();
+    out.sources = sources;
+    return wire::ForEachRecord(body, [&](wire::Tag tag, std::string_view value) {
+        const QString text = QString::fromUtf8(value.data(), qsizetype(value.size()));
+        switch (tag) {
+        case wire::Tag::Taken:
+            out.taken = ExifDate(value);
+            break;
+        case wire::Tag::Camera:
+            out.camera = text;
+            break;
+        case wire::Tag::Width:
+            out.width = Number(value);
+            break;
+        case wire::Tag::Height:
+            out.height = Number(value);
+            break;
+        case wire::Tag::Artist:
+            out.artist = text;
+            break;
+        case wire::Tag::Album:
+            out.album = text;
+            break;
+        case wire::Tag::Title:
+            out.title = text;
+            break;
+        case wire::Tag::Year:
+            out.year = Number(value);
+            break;
+        case wire::Tag::Track:
+            out.track = Number(value);
+            break;
+        case wire::Tag::Unreadable:
+            out.unreadable = true;
+            break;
+        }
+    });
+}
+
+QDateTime FileStamp::Modified() const {
+    return QDateTime::fromMSecsSinceEpoch(modifiedNs / 1'000'000);
+}
+
+FileStamp StampOf(const QString& path) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
+}

@@ -1,0 +1,113 @@
+#include "metadata/helper/FileFields.h"
+
+#include "metadata/MetadataWire.h"
+
+#include <exiv2/exiv2.hpp>
+#include <taglib/fileref.h>
+#include <taglib/tag.h>
+#include <taglib/tdebuglistener.h>
+
+namespace {
+
+using wire::Tag;
+
+class SilentTagLib : public TagLib::DebugListener {
+public:
+    void printMessage(const TagLib::String&) override {}
+};
+
+std::string ExifText(const Exiv2::ExifData& exif, const char* key) {
+    const auto found = exif.findKey(Exiv2::ExifKey(key));
+    if (found == exif.end())
+        return {};
+    std::string text = found->toString();
+    // Exif strings are often padded with blanks or NULs to a fixed size.
+    const std::size_t end = text.find_last_not_of(std::string(" \0", 2));
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+long ExifNumber(const Exiv2::ExifData& exif, const char* key) {
+    const auto found = exif.findKey(Exiv2::ExifKey(key));
+    return found == exif.end() || found->count() == 0 ? 0 : found->toLong();
+}
+
+void AddIfPresent(std::string& reply, Tag tag, const std::string& value) {
+    if (!value.empty())
+        wire::AppendRecord(reply, tag, value);
+}
+
+void AddIfPositive(std::string& reply, Tag tag, long value) {
+    if (value > 0)
+        wire::AppendRecord(reply, tag, std::to_string(value));
+}
+
+void ReadImage(const std::string& path, std::string& reply) {
+    Exiv2::Image::AutoPtr image;
+    try {
+        image = Exiv2::ImageFactory::open(path);
+    } catch (const Exiv2::AnyError& error) {
+        // A file of no image type Exiv2 knows simply has no photo fields.
+        if (error.code() != Exiv2::kerFileContainsUnknownImageType)
+            wire::AppendRecord(reply, Tag::Unreadable, {});
+        return;
+    }
+    try {
+        image->readMetadata();
+    } catch (const Exiv2::AnyError&) {
+        wire::AppendRecord(reply, Tag::Unreadable, {});
+        return;
+    }
+    const Exiv2::ExifData& exif = image->exifData();
+    std::string taken = ExifText(exif, "Exif.Photo.DateTimeOriginal");
+    if (taken.empty())
+        taken = ExifText(exif, "Exif.Photo.DateTimeDigitized");
+    AddIfPresent(reply, Tag::Taken, taken);
+    AddIfPresent(reply, Tag::Camera, ExifText(exif, "Exif.Image.Model"));
+    long width = image->pixelWidth();
+    long height = image->pixelHeight();
+    if (width <= 0 || height <= 0) {
+        width = ExifNumber(exif, "Exif.Photo.PixelXDimension");
+        height = ExifNumber(exif, "Exif.Photo.PixelYDimension");
+    }
+    AddIfPositive(reply, Tag::Width, width);
+    AddIfPositive(reply, Tag::Height, height);
+}
+
+std::string Utf8(const TagLib::String& text) {
+    return text.to8Bit(true);
+}
+
+void ReadAudio(const std::string& path, std::string& reply) {
+    const TagLib::FileRef file(path.c_str(), false);
+    if (file.isNull() || file.tag() == nullptr)
+        return;
+    const TagLib::Tag& tag = *file.tag();
+    AddIfPresent(reply, Tag::Artist, Utf8(tag.artist()));
+    AddIfPresent(reply, Tag::Album, Utf8(tag.album()));
+    AddIfPresent(reply, Tag::Title, Utf8(tag.title()));
+    AddIfPositive(reply, Tag::Year, long(tag.year()));
+    AddIfPositive(reply, Tag::Track, long(tag.track()));
+}
+
+} // namespace
+
+void SetUpReaders() {
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+    Exiv2::enableBMFF(true);
+    static SilentTagLib silent;
+    TagLib::setDebugListener(&silent);
+}
+
+std::string ReadFileFields(const std::string& path, std::uint8_t sources) {
+    std::string reply;
+    try {
+        if (sources & wire::ImageSource)
+            ReadImage(path, reply);
+        if (sources & wire::AudioSource)
+            ReadAudio(path, reply);
+    } catch (const std::exception&) {
+        reply.clear();
+        wire::AppendRecord(reply, Tag::Unreadable, {});
+    }
+    return reply;
+}
