@@ -67,16 +67,16 @@ int main() {
             if (faultsAsked)
                 InjectFault(path);
             const std::string reply = ReadFileFields(path, std::uint8_t(frame->body[0]));
+            output.clear();
             wire::AppendU32(output, std::uint32_t(reply.size()));
             output += reply;
+            // Each answer goes out at once: the window times each file from the answer before
+            // it, and a crash on the next file must not take this one's answer with it.
+            if (!WriteAll(output))
+                return 1;
         }
         if (broken)
             return 2;
         input.erase(0, used);
-        // Answers go out once every whole request read so far is answered: one write for a
-        // batch instead of one a file.
-        if (!WriteAll(output))
-            return 1;
-        output.clear();
     }
 }

@@ -15,6 +15,7 @@
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
 #include <taglib/tag.h>
+#include <taglib/xiphcomment.h>
 
 // Exif texts: a date is "YYYY:MM:DD HH:MM:SS"; an empty text writes no tag.
 struct PhotoTags {
