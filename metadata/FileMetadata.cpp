@@ -18,10 +18,26 @@ int Number(std::string_view text) {
     return value;
 }
 
-// Exif dates are wall-clock times without a zone: they are taken as local time.
+// Exif dates are wall-clock times without a zone, "YYYY:MM:DD HH:MM:SS": taken as local time.
+// Read by hand: QDateTime::fromString with a format costs more than the rest of a reply.
 QDateTime ExifDate(std::string_view text) {
-    const QString date = QString::fromLatin1(text.data(), qsizetype(text.size()));
-    return QDateTime::fromString(date, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
+    if (text.size() < 19)
+        return {};
+    const auto field = [&](std::size_t at, std::size_t digits) {
+        return Number(text.substr(at, digits));
+    };
+    for (const std::size_t at : {4, 7})
+        if (text[at] != ':' && text[at] != '-')
+            return {};
+    if (text[10] != ' ' && text[10] != 'T')
+        return {};
+    if (text[13] != ':' || text[16] != ':')
+        return {};
+    const QDate date(field(0, 4), field(5, 2), field(8, 2));
+    const QTime time(field(11, 2), field(14, 2), field(17, 2));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    return QDateTime(date, time);
 }
 
 } // namespace

@@ -4,20 +4,17 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <chrono>
-#include <deque>
-#include <string>
+#include <memory>
 #include <vector>
 
-class QProcess;
-
 // Reads files' metadata through tolvane-meta, in the background of the event loop: requests go
-// down the helper's standard input as they come, answers are taken as they arrive and handed
-// on in batches. A file on which the helper crashes, or takes longer than the time-out, is
-// given up as unreadable; the helper is started again for the rest. A helper that cannot be
-// started at all leaves every file unreadable.
+// down a helper's standard input as they come, answers are taken as they arrive and handed on
+// in batches. A big batch is shared among a few helpers, since the parsers' work, not the
+// disk, bounds a folder of photos. A file on which a helper crashes, or takes longer than the
+// time-out, is given up as unreadable; that helper is started again for the rest of its files.
+// A helper that cannot be started at all leaves its files unreadable.
 class MetadataReader : public QObject {
     Q_OBJECT
 
@@ -27,15 +24,16 @@ public:
         FileMetadata metadata;
     };
 
-    MetadataReader(QString helperProgram, std::chrono::milliseconds timeout,
+    // helpers: at most this many processes at once (at least one).
+    MetadataReader(QString helperProgram, std::chrono::milliseconds timeout, int helpers = 4,
                    QObject* parent = nullptr);
     ~MetadataReader() override;
 
-    // sources: wire::Source bits.
+    // sources: wire::Source bits. Results come in each helper's order, not the requests'.
     void Read(const QString& path, std::uint8_t sources);
     // Drops every request not answered yet; no result comes for them.
     void Cancel();
-    qsizetype Pending() const { return qsizetype(m_queue.size()); }
+    qsizetype Pending() const;
     // Every file handed to a helper so far, restarts included.
     qint64 FilesSent() const { return m_filesSent; }
 
@@ -46,24 +44,12 @@ signals:
     void filesRead(const std::vector<MetadataReader::Result>& results);
 
 private:
-    struct Request {
-        QString path;
-        std::uint8_t sources;
-    };
-
-    void Start();
-    void Send(const Request& request);
-    void TakeOutput();
-    void GiveUpOnFirst();
-    void StopHelper();
-    void ArmTimer();
+    class Helper;
+    friend class Helper;
 
     QString m_program;
     std::chrono::milliseconds m_timeout;
-    QProcess* m_helper = nullptr;
-    std::deque<Request> m_queue; // sent or not, in order; the first is the one being read
-    std::string m_output;
-    std::string m_scratch;
-    QTimer m_timer;
+    int m_maxHelpers;
+    std::vector<std::unique_ptr<Helper>> m_helpers;
     qint64 m_filesSent = 0;
 };

@@ -7,6 +7,12 @@
 #include <taglib/tag.h>
 #include <taglib/tdebuglistener.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using wire::Tag;
@@ -41,13 +47,77 @@ void AddIfPositive(std::string& reply, Tag tag, long value) {
         wire::AppendRecord(reply, tag, std::to_string(value));
 }
 
+// The whole file in memory, opened once: Exiv2 opening a path opens the file three times and
+// seeks and stats it a dozen times more, which was most of a small photo's cost. A small file
+// is read in one call; a big one (raw, HEIC) is mapped, so only the pages the parser visits
+// are read.
+class FileBytes {
+public:
+    explicit FileBytes(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat status {};
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+            Load(fd, std::size_t(status.st_size));
+        ::close(fd);
+    }
+    ~FileBytes() {
+        if (m_mapped != nullptr)
+            ::munmap(m_mapped, m_size);
+    }
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+
+    bool ok() const { return m_ok; }
+    const Exiv2::byte* data() const {
+        return static_cast<const Exiv2::byte*>(m_mapped != nullptr ? m_mapped : m_read.data());
+    }
+    long size() const { return long(m_size); }
+
+private:
+    static constexpr std::size_t kReadWhole = 256 * 1024;
+
+    void Load(int fd, std::size_t size) {
+        m_size = size;
+        if (size > kReadWhole) {
+            void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            m_mapped = mapped == MAP_FAILED ? nullptr : mapped;
+            m_ok = m_mapped != nullptr;
+            return;
+        }
+        m_read.resize(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd, m_read.data() + done, size - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += std::size_t(got);
+        }
+        m_size = done;
+        m_ok = true;
+    }
+
+    std::string m_read;
+    void* m_mapped = nullptr;
+    std::size_t m_size = 0;
+    bool m_ok = false;
+};
+
 void ReadImage(const std::string& path, std::string& reply) {
+    const FileBytes bytes(path);
+    if (!bytes.ok()) {
+        wire::AppendRecord(reply, Tag::Unreadable, {});
+        return;
+    }
     Exiv2::Image::AutoPtr image;
     try {
-        image = Exiv2::ImageFactory::open(path);
+        image = Exiv2::ImageFactory::open(bytes.data(), bytes.size());
     } catch (const Exiv2::AnyError& error) {
         // A file of no image type Exiv2 knows simply has no photo fields.
-        if (error.code() != Exiv2::kerFileContainsUnknownImageType)
+        if (error.code() != Exiv2::kerMemoryContainsUnknownImageType)
             wire::AppendRecord(reply, Tag::Unreadable, {});
         return;
     }

@@ -9,6 +9,7 @@
 #include "metadata/helper/FileFields.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -42,12 +43,27 @@ void InjectFault(const std::string& path) {
 
 } // namespace
 
+// Answers go out in small batches, at the latest after this many files or this long: one wake-up
+// of the window a batch instead of one a file. A crash loses the answers not yet out; the window
+// then asks again for the first of them alone (MetadataReader), so no file is blamed wrongly.
+constexpr std::size_t kAnswersPerWrite = 32;
+constexpr auto kLongestHold = std::chrono::milliseconds(20);
+
 int main() {
     SetUpReaders();
     const bool faultsAsked =
         std::getenv("TOLVANE_META_CRASH_ON") != nullptr || std::getenv("TOLVANE_META_HANG_ON");
     std::string input;
     std::string output;
+    std::size_t held = 0;
+    auto lastWrite = std::chrono::steady_clock::now();
+    const auto flush = [&] {
+        held = 0;
+        lastWrite = std::chrono::steady_clock::now();
+        const bool ok = WriteAll(output);
+        output.clear();
+        return ok;
+    };
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
@@ -67,16 +83,18 @@ int main() {
             if (faultsAsked)
                 InjectFault(path);
             const std::string reply = ReadFileFields(path, std::uint8_t(frame->body[0]));
-            output.clear();
             wire::AppendU32(output, std::uint32_t(reply.size()));
             output += reply;
-            // Each answer goes out at once: the window times each file from the answer before
-            // it, and a crash on the next file must not take this one's answer with it.
-            if (!WriteAll(output))
+            if ((++held >= kAnswersPerWrite ||
+                 std::chrono::steady_clock::now() - lastWrite >= kLongestHold) &&
+                !flush())
                 return 1;
         }
         if (broken)
             return 2;
         input.erase(0, used);
+        // Every whole request read so far is answered: nothing to wait for.
+        if (!output.empty() && !flush())
+            return 1;
     }
 }

@@ -82,22 +82,23 @@ void MetadataReaderTest::reads_data() {
     QTest::newRow("jpeg/original-wins-over-digitized")
         << "both.jpg" << image << "taken=2024-05-06 07:08:09;size=32x16";
     QTest::newRow("jpeg/no-exif") << "plain.jpg" << image << "size=40x30";
+    QTest::newRow("jpeg/date-left-blank-by-camera") << "zero-date.jpg" << image << "size=8x8";
     QTest::newRow("jpeg/truncated") << "truncated.jpg" << image << "unreadable";
     QTest::newRow("garbage/named-jpg") << "garbage.jpg" << image << "";
     QTest::newRow("garbage/empty-file") << "empty.jpg" << image << "unreadable";
     QTest::newRow("jpeg/only-audio-asked") << "original.jpg" << audio << "";
-    QTest::newRow("mp3/id3v2")
-        << "v2.mp3" << audio
-        << QStringLiteral("artist=Björk;album=Homogenic;title=Jóga;year=1997;track=3");
+    QTest::newRow("mp3/id3v2") << "v2.mp3" << audio
+                               << QStringLiteral(
+                                      "artist=Björk;album=Homogenic;title=Jóga;year=1997;track=3");
     QTest::newRow("mp3/id3v1-only")
         << "v1.mp3" << audio << "artist=Bjork;album=Homogenic;title=Joga;year=1997;track=3";
     QTest::newRow("flac/vorbis-comment")
         << "song.flac" << audio
         << QStringLiteral("artist=Björk;album=Homogenic;title=Jóga;year=1997;track=3");
-    QTest::newRow("mp3/both-sources") << "v2.mp3" << (image | audio)
-                                      << QStringLiteral(
-                                             "artist=Björk;album=Homogenic;title=Jóga;year=1997;"
-                                             "track=3");
+    QTest::newRow("mp3/both-sources")
+        << "v2.mp3" << (image | audio)
+        << QStringLiteral("artist=Björk;album=Homogenic;title=Jóga;year=1997;"
+                          "track=3");
     QTest::newRow("missing/file") << "gone.jpg" << image << "unreadable";
 }
 
@@ -111,6 +112,7 @@ void MetadataReaderTest::reads() {
         PutJpeg(folder + "/digitized.jpg", 32, 16, {{}, "2021:01:02 03:04:05", {}});
         PutJpeg(folder + "/both.jpg", 32, 16, {"2024:05:06 07:08:09", "2021:01:02 03:04:05", {}});
         PutJpeg(folder + "/plain.jpg", 40, 30);
+        PutJpeg(folder + "/zero-date.jpg", 8, 8, {"0000:00:00 00:00:00", {}, {}});
         Put(folder + "/truncated.jpg", Read(folder + "/original.jpg").left(40));
         Put(folder + "/garbage.jpg", QByteArray(3000, '\x5a'));
         Put(folder + "/empty.jpg", {});
