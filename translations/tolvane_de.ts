@@ -288,6 +288,49 @@
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Renames many files of one folder in one go. Started with two or more files, the
+window lists just those files; otherwise it lists the current folder.</source>
+        <translation>Benennt viele Dateien eines Ordners in einem Durchgang um. Mit zwei oder mehr Dateien
+gestartet, listet das Fenster nur diese Dateien, sonst den aktuellen Ordner.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Die Version ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A file to rename; two or more are listed instead of the
+current folder. &quot;--&quot; ends the options, so a file named
+like an option can follow it.</source>
+        <translation>Eine umzubenennende Datei; zwei oder mehr werden statt
+des aktuellen Ordners aufgelistet. „--“ beendet die
+Optionen, danach darf eine Datei wie eine Option heißen.</translation>
+    </message>
+    <message>
+        <source>[--] [FILE...]</source>
+        <translation>[--] [DATEI...]</translation>
+    </message>
+    <message>
+        <source>Try &apos;tolvane --help&apos; for more information.
+</source>
+        <translation>„tolvane --help“ gibt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane [options] [--] [FILE...]</source>
+        <translation>Aufruf: tolvane [Optionen] [--] [DATEI...]</translation>
+    </message>
+</context>
+<context>
     <name>RenameRow</name>
     <message>
         <source>The name is not valid text in this system&apos;s encoding, so it cannot be renamed safely.</source>

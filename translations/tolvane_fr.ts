@@ -288,6 +288,49 @@
     </message>
 </context>
 <context>
+    <name>ProgramOptions</name>
+    <message>
+        <source>Renames many files of one folder in one go. Started with two or more files, the
+window lists just those files; otherwise it lists the current folder.</source>
+        <translation>Renomme en une fois de nombreux fichiers d&apos;un dossier. Lancée avec deux fichiers ou plus,
+la fenêtre n&apos;affiche que ces fichiers&#xa0;; sinon, elle affiche le dossier courant.</translation>
+    </message>
+    <message>
+        <source>Print this help and exit.</source>
+        <translation>Affiche cette aide et quitte.</translation>
+    </message>
+    <message>
+        <source>Print the version and exit.</source>
+        <translation>Affiche la version et quitte.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A file to rename; two or more are listed instead of the
+current folder. &quot;--&quot; ends the options, so a file named
+like an option can follow it.</source>
+        <translation>Un fichier à renommer&#xa0;; à partir de deux, ils sont affichés
+à la place du dossier courant. «&#xa0;--&#xa0;» termine les options&#xa0;;
+un fichier nommé comme une option peut alors suivre.</translation>
+    </message>
+    <message>
+        <source>[--] [FILE...]</source>
+        <translation>[--] [FICHIER...]</translation>
+    </message>
+    <message>
+        <source>Try &apos;tolvane --help&apos; for more information.
+</source>
+        <translation>Essayez «&#xa0;tolvane --help&#xa0;» pour plus d&apos;informations.
+</translation>
+    </message>
+    <message>
+        <source>Usage: tolvane [options] [--] [FILE...]</source>
+        <translation>Utilisation&#xa0;: tolvane [options] [--] [FICHIER...]</translation>
+    </message>
+</context>
+<context>
     <name>RenameRow</name>
     <message>
         <source>The name is not valid text in this system&apos;s encoding, so it cannot be renamed safely.</source>

@@ -15,20 +15,18 @@ int main(int argc, char* argv[]) {
     // like one of its own options (-style, -reverse) for that option, and the help and version
     // need no display.
     const ProgramOptions options = ParseProgramOptions(ProgramArguments(argc, argv));
-    switch (options.action) {
-    case ProgramOptions::Action::PrintHelp:
-    case ProgramOptions::Action::PrintVersion:
-        std::fputs(options.output.toLocal8Bit().constData(), stdout);
-        return 0;
-    case ProgramOptions::Action::Refuse:
-        std::fputs(options.output.toLocal8Bit().constData(), stderr);
-        return 1;
-    case ProgramOptions::Action::ShowWindow:
-        break;
-    }
-
     // Qt gets no argument of the user's: its settings come from its environment variables.
     int qtArgc = 1;
+    if (options.action != ProgramOptions::Action::ShowWindow) {
+        // Read again with the user's language loaded; a core application needs no display.
+        QCoreApplication core(qtArgc, argv);
+        InstallTranslations(core, TranslationsFolder());
+        const ProgramOptions printed = ParseProgramOptions(ProgramArguments(argc, argv));
+        const bool refused = printed.action == ProgramOptions::Action::Refuse;
+        std::fputs(printed.output.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? 1 : 0;
+    }
+
     QApplication app(qtArgc, argv);
     app.setApplicationName("tolvane");
     InstallTranslations(app, TranslationsFolder());
