@@ -1,9 +1,12 @@
 """The window in the user's language and order: under LANG=de_DE.UTF-8 every caption is German,
-a message and a row's reason are German, and Qt's own buttons too; under fr_FR.UTF-8 the
+a message and a row's reason are German, and Qt's own buttons too, and so is --help (without
+a display); under fr_FR.UTF-8 the
 captions are French; under sv_SE.UTF-8 the list follows the Swedish alphabet (Å, Ä, Ö after Z),
 as `ls` and the file managers do."""
 
 import os
+import subprocess
+import tempfile
 
 from uidrive import *
 
@@ -122,6 +125,18 @@ def german(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
+def german_help(opts):
+    env = session(tempfile.gettempdir(), LANG='de_DE.UTF-8')
+    env.pop('DISPLAY', None)
+    done = subprocess.run([opts.program, '--help'], env=env, capture_output=True, text=True,
+                          timeout=10)
+    lines = done.stdout.splitlines()
+    check(f'German help: {done.returncode} {done.stdout!r} {done.stderr!r}',
+          done.returncode == 0 and lines[0] == 'Aufruf: tolvane [Optionen] [--] [DATEI...]'
+          and '  -h, --help     Diese Hilfe ausgeben und beenden.' in lines
+          and 'Optionen:' in lines)  # Qt's own heading, from Qt's German translation
+
+
 def french(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'f'), ['a.txt'])
@@ -152,6 +167,7 @@ def swedish(opts):
 
 def languages(opts):
     german(opts)
+    german_help(opts)
     french(opts)
     swedish(opts)
 

@@ -113,7 +113,7 @@ QStringList Placeholders(const QString& text) {
 }
 
 std::pair<bool, bool> EdgeBlanks(const QString& text) {
-    return {text.startsWith(QLatin1Char(' ')), text.endsWith(QLatin1Char(' '))};
+    return {!text.isEmpty() && text.front().isSpace(), !text.isEmpty() && text.back().isSpace()};
 }
 
 } // namespace
