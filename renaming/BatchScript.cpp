@@ -3,6 +3,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFileWriter.h"
 #include "preview/RenameListModel.h"
+#include "renaming/BatchFileTarget.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/FolderPrefix.h"
 
@@ -149,7 +150,19 @@ BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fi
 
 std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& file1Path,
                                        FileOperations& ops) {
-    const BatchFileOutcome written = WriteBatchFile({}, list, file1Path, ops);
+    const QString folder = QDir::currentPath();
+    const BatchFileTarget target = ChooseBatchFileTarget(folder);
+    if (target.path.isEmpty())
+        return Message{QCoreApplication::translate(
+                           "BatchScript",
+                           "No script was written: %1 and every name from %2 to %3 in that "
+                           "folder are files that are not scripts of RENAME lines.")
+                           .arg(FolderPrefix(folder) + BatchFileName,
+                                QStringLiteral("tolvane-2.bat"), QStringLiteral("tolvane-999.bat")),
+                       ProgramTitle, MessageIcon::Warning};
+    const BatchFileOutcome written =
+        WriteBatchFile(folder, QFileInfo(target.path).fileName(), list, file1Path,
+                       PlanBatch(list.rows(), file1Path), ops);
     QString error = written.error;
     if (error.isEmpty())
         error = OpenInDefaultApplication(written.scriptPath);
@@ -161,7 +174,16 @@ std::optional<Message> CreateBatchFile(const RenameListModel& list, const QStrin
                          .arg(QFileInfo(row.sourcePath).fileName(), row.reason);
         error = lines.join(QLatin1Char('\n'));
     }
-    if (error.isEmpty())
+    QStringList lines;
+    if (target.moved && written.ok())
+        lines << QCoreApplication::translate("BatchScript",
+                                             "%1 is not a script of RENAME lines, so it was left "
+                                             "as it is; the script was written to %2 instead.")
+                     .arg(FolderPrefix(folder) + BatchFileName, written.scriptPath);
+    if (!error.isEmpty())
+        lines << error;
+    if (lines.isEmpty())
         return std::nullopt;
-    return Message{error, ProgramTitle, MessageIcon::Warning};
+    return Message{lines.join(QLatin1Char('\n')), ProgramTitle,
+                   error.isEmpty() ? MessageIcon::Information : MessageIcon::Warning};
 }

@@ -59,7 +59,8 @@ BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fi
                                 const RenamePlan& plan, FileOperations& ops,
                                 Durability durability = Durability::Flushed);
 
-// The "&Batch File" button: the script in the current folder, then opened in the desktop's
-// editor. Returns the message to show when either failed.
+// The "&Batch File" button: the script in the current folder (as tolvane.bat, or beside a file of
+// the user's that has that name: BatchFileTarget), then opened in the desktop's editor. Returns
+// the message to show when either failed or the script went to another name.
 std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& file1Path,
                                        FileOperations& ops);

@@ -62,8 +62,8 @@ void Form1::Command1_Click() {
 }
 
 void Form1::cmdCreateBatch_Click() {
-    if (const auto failure = CreateBatchFile(ListBox1->Model(), File1->Path(), fileOperations)) {
-        Show(*failure);
+    if (const auto message = CreateBatchFile(ListBox1->Model(), File1->Path(), fileOperations)) {
+        Show(*message);
     }
 }
 

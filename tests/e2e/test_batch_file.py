@@ -1,7 +1,8 @@
 """"Batch File" writes tolvane.bat into the program's current folder, one RENAME line per row
 with CR LF, and opens it in the desktop's editor (a stand-in xdg-open first on PATH records what
-it was asked to open). Files keep their names; a second click rewrites the script; a link
-planted at the script's name is replaced, never followed."""
+it was asked to open). Files keep their names; a second click rewrites the script. A file of the
+user's at that name (a link planted there, a script of other lines) is left as it is: the script
+goes to tolvane-2.bat and a message says so."""
 
 import os
 
@@ -28,7 +29,8 @@ def batch_file(opts):
         os.symlink(os.path.join(root, 'victim.txt'), os.path.join(folder, 'tolvane.bat'))
         bin_folder, record = stand_in_editor(root)
         env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
-        script = os.path.join(folder, 'tolvane.bat')
+        planted = os.path.join(folder, 'tolvane.bat')
+        script = os.path.join(folder, 'tolvane-2.bat')
         with running([opts.program], cwd=folder, env=env) as w:
             # The planted link is listed too (a link to a file is a file): narrow to JPG first.
             w.pick(w.edit('Extension'), 'JPG', editable=True)
@@ -41,18 +43,23 @@ def batch_file(opts):
                        lambda: enabled(w.button('Batch File')), True)
 
             click(w.button('Batch File'))
+            box, title, texts = w.message()
+            screenshot(os.path.join(opts.shots, 'batch-file-kept-users-file.png'))
+            check(f'the message names the kept file and the free name: {texts!r}',
+                  texts == [f'{planted} is not a script of RENAME lines, so it was left as it is;'
+                            f' the script was written to {script} instead.'])
+            w.dismiss(box)
             eventually('the editor was asked to open the script', lambda: os.path.exists(record)
                        and read_lines(record), [script])
             expected = (f'RENAME "{folder}/100%% sure.jpg" "Pic 01.jpg"\r\n'
                         f'RENAME "{folder}/IMG_1.jpg" "Pic 02.jpg"\r\n'
                         f'RENAME "{folder}/IMG_2.jpg" "Pic 03.jpg"\r\n').encode()
             eventually('script bytes ("%" doubled, CR LF)', lambda: read_bytes(script), expected)
-            check('the planted link is replaced by the script', not os.path.islink(script))
+            check('the planted link is left as it is', os.path.islink(planted))
             check('the file the link pointed to is untouched',
                   read_bytes(os.path.join(root, 'victim.txt')) == b'precious')
             check('no file is renamed', sorted(folder_contents(folder)) == sorted(
-                FILES + ['tolvane.bat']))
-            check('no message box', w.app.childCount == 1)
+                FILES + ['tolvane-2.bat']))
 
             # Rewritten from the list as it is now, never appended to.
             click(w.edit('Template:'))
@@ -62,12 +69,37 @@ def batch_file(opts):
                                                   'IMG_2_3.jpg'])
             w.focus()
             key('alt+b')
+            w.dismiss(w.message()[0])
             eventually('the editor was asked again', lambda: read_lines(record), [script, script])
             expected = (f'RENAME "{folder}/100%% sure.jpg" "100%% sure_1.jpg"\r\n'
                         f'RENAME "{folder}/IMG_1.jpg" "IMG_1_2.jpg"\r\n'
                         f'RENAME "{folder}/IMG_2.jpg" "IMG_2_3.jpg"\r\n').encode()
             eventually('the script holds only the second content', lambda: read_bytes(script),
                        expected)
+            check('no third script', not os.path.exists(os.path.join(folder, 'tolvane-3.bat')))
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def own_script_rewritten(opts):
+    """A tolvane.bat of RENAME lines, edited by the user, is the program's own: rewritten in
+    place, no message."""
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'pics'), ['a.jpg'])
+        script = os.path.join(folder, 'tolvane.bat')
+        with open(script, 'wb') as f:
+            f.write(b'ren "/elsewhere/x.jpg" "y.jpg"\r\n\r\n')
+        bin_folder, record = stand_in_editor(root)
+        env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
+        with running([opts.program], cwd=folder, env=env) as w:
+            eventually('rows', w.old_names, ['a.jpg', 'tolvane.bat'])
+            click(w.button('Batch File'))
+            eventually('the editor was asked to open the script', lambda: os.path.exists(record)
+                       and read_lines(record), [script])
+            check('no message box', w.app.childCount == 1)
+            eventually('rewritten in place', lambda: read_bytes(script),
+                       f'RENAME "{folder}/a.jpg" "a.jpg"\r\nRENAME "{folder}/tolvane.bat" '
+                       f'"tolvane.bat"\r\n'.encode())
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)
 
@@ -92,4 +124,4 @@ def refused_name(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
-main(lambda opts: (batch_file(opts), refused_name(opts)))
+main(lambda opts: (batch_file(opts), own_script_rewritten(opts), refused_name(opts)))

@@ -2,6 +2,7 @@
 #include "interpreter/ScriptParser.h"
 #include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
+#include "renaming/BatchFileTarget.h"
 #include "renaming/FolderPrefix.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
@@ -19,6 +20,33 @@ const QString kLead =
     "The script was not written, and nothing was renamed: the names of these rows "
     "hold a double quote, a line break or a NUL character, which a script line "
     "cannot carry safely.\n";
+
+// A stand-in xdg-open first on PATH that records the file it was asked to open, and the test's
+// folder as the current one, for as long as it lives.
+class StandInEditor {
+public:
+    explicit StandInEditor(const QString& folder)
+        : record(folder + "/opened")
+        , path(qgetenv("PATH"))
+        , before(QDir::currentPath()) {
+        const QByteArray file = QFile::encodeName(record);
+        Put(folder + "/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > \"" + file + ".part\" && mv \"" +
+                                      file + ".part\" \"" + file + "\"\n");
+        QFile::setPermissions(folder + "/xdg-open", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(folder) + ":" + path);
+        QDir::setCurrent(folder);
+    }
+    ~StandInEditor() {
+        QDir::setCurrent(before);
+        qputenv("PATH", path);
+    }
+
+    const QString record;
+
+private:
+    const QByteArray path;
+    const QString before;
+};
 
 } // namespace
 
@@ -178,26 +206,86 @@ private slots:
 
     void batchFileButtonOpensEditor() {
         QTemporaryDir dir;
-        const QString record = dir.filePath("opened");
-        Put(dir.filePath("xdg-open"),
-            "#!/bin/sh\nprintf '%s' \"$1\" > \"" + QFile::encodeName(record) + ".part\" && mv \"" +
-                QFile::encodeName(record) + ".part\" \"" + QFile::encodeName(record) + "\"\n");
-        QFile::setPermissions(dir.filePath("xdg-open"),
-                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        const QByteArray path = qgetenv("PATH");
-        qputenv("PATH", QFile::encodeName(dir.path()) + ":" + path);
-        const QString before = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(dir.path()));
+        const StandInEditor editor(dir.path());
         RenameListModel list;
         Fill(list, {"a|b"});
         PosixFileOperations ops;
-        const std::optional<Message> message = CreateBatchFile(list, "/p", ops);
-        QDir::setCurrent(before);
-        qputenv("PATH", path);
-        QCOMPARE(message, std::nullopt);
-        QTRY_VERIFY(QFile::exists(record));
-        QCOMPARE(QString::fromUtf8(Read(record)),
+        QCOMPARE(CreateBatchFile(list, "/p", ops), std::nullopt);
+        QTRY_VERIFY(QFile::exists(editor.record));
+        QCOMPARE(QString::fromUtf8(Read(editor.record)),
                  QDir(dir.path()).canonicalPath() + "/tolvane.bat");
+    }
+
+    // What "&Batch File" may replace: only a script of RENAME lines as it writes them, edited
+    // or not; anything else at the name is the user's.
+    void replaceableByScript_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("replaceable");
+        QTest::newRow("ours/empty") << QByteArray("") << true;
+        QTest::newRow("ours/as-written")
+            << QByteArray("RENAME \"/p/a\" \"b\"\r\nRENAME \"/p/100%% c\" \"d\"\r\n") << true;
+        QTest::newRow("ours/edited")
+            << QByteArray("\r\n  ren /p/a b2\n\nRename \"x\" \"y\"") << true;
+        QTest::newRow("ours/tab-after-word") << QByteArray("REN\t\"/p/a\" \"b\"\r\n") << true;
+        QTest::newRow("user/echo-first")
+            << QByteArray("@echo off\r\nRENAME \"/p/a\" \"b\"\r\n") << false;
+        QTest::newRow("user/other-line-last")
+            << QByteArray("RENAME \"/p/a\" \"b\"\r\ndel *.jpg\r\n") << false;
+        QTest::newRow("user/word-begins-with-ren") << QByteArray("RENAMEALL a b\r\n") << false;
+        QTest::newRow("user/notes") << QByteArray("my notes") << false;
+        QTest::newRow("user/nul-in-rename-line") << QByteArray("RENAME a\0 b\r\n", 14) << false;
+    }
+
+    void replaceableByScript() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, replaceable);
+        QTemporaryDir dir;
+        Put(dir.filePath("tolvane.bat"), content);
+        QCOMPARE(ReplaceableByScript(dir.filePath("tolvane.bat")), replaceable);
+    }
+
+    void replaceableByScriptEntries() {
+        QTemporaryDir dir;
+        QVERIFY(ReplaceableByScript(dir.filePath("none.bat")));
+        Put(dir.filePath("ours.bat"), "RENAME a b\r\n");
+        QVERIFY(QFile::link(dir.filePath("ours.bat"), dir.filePath("link.bat")));
+        QVERIFY(!ReplaceableByScript(dir.filePath("link.bat")));
+        QVERIFY(QDir().mkdir(dir.filePath("folder.bat")));
+        QVERIFY(!ReplaceableByScript(dir.filePath("folder.bat")));
+        // A pipe is refused at once, never waited on.
+        QCOMPARE(QProcess::execute("mkfifo", {dir.filePath("pipe.bat")}), 0);
+        QVERIFY(!ReplaceableByScript(dir.filePath("pipe.bat")));
+    }
+
+    void batchFileButtonKeepsUsersFile() {
+        QTemporaryDir dir;
+        const StandInEditor editor(dir.path());
+        const QString folder = QDir(dir.path()).canonicalPath();
+        Put(dir.filePath("tolvane.bat"), "@echo off\r\nmy own script\r\n");
+        RenameListModel list;
+        Fill(list, {"a|b"});
+        PosixFileOperations ops;
+        const Message moved{folder +
+                                "/tolvane.bat is not a script of RENAME lines, so it was left as "
+                                "it is; the script was written to " +
+                                folder + "/tolvane-2.bat instead.",
+                            "Tolvane", MessageIcon::Information};
+        QCOMPARE(CreateBatchFile(list, "/p", ops), std::optional<Message>(moved));
+        QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("@echo off\r\nmy own script\r\n"));
+        QCOMPARE(Read(dir.filePath("tolvane-2.bat")), QByteArray("RENAME \"/p/a\" \"b\"\r\n"));
+        QTRY_COMPARE(QString::fromUtf8(Read(editor.record)), folder + "/tolvane-2.bat");
+        // The next script replaces its own, not a third name.
+        Fill(list, {"c|d"});
+        QCOMPARE(CreateBatchFile(list, "/p", ops), std::optional<Message>(moved));
+        QCOMPARE(Read(dir.filePath("tolvane-2.bat")),
+                 QByteArray("RENAME \"/p/a\" \"b\"\r\nRENAME \"/p/c\" \"d\"\r\n"));
+        // A file of the user's at that name too: the next free one.
+        Put(dir.filePath("tolvane-2.bat"), "notes");
+        const std::optional<Message> third = CreateBatchFile(list, "/p", ops);
+        QVERIFY(third && third->text.endsWith(folder + "/tolvane-3.bat instead."));
+        QCOMPARE(Read(dir.filePath("tolvane-2.bat")), QByteArray("notes"));
+        QCOMPARE(QDir(dir.path()).entryList({"*.bat"}, QDir::Files, QDir::Name),
+                 QStringList({"tolvane-2.bat", "tolvane-3.bat", "tolvane.bat"}));
     }
 
     void batchFileButtonReportsRefusal() {
