@@ -1,7 +1,7 @@
 """Names that mean something to a command interpreter (%, &, ^, !, blanks) are renamed
 literally by the script method; a script that cannot be written safely (the private script
-folder is a link, or a folder stands where "Batch File" writes) or run (no tolvane-cmd beside
-the program) gives a clear message, and nothing is started or renamed."""
+folder is a link) or run (no tolvane-cmd beside the program) gives a clear message, and nothing
+is started or renamed. A folder where "Batch File" writes stays: the script goes beside it."""
 
 import os
 import shutil
@@ -67,8 +67,10 @@ def folder_where_the_script_goes(opts):
             check(f'the message names the script: {shown!r}', 'tolvane.bat' in shown)
             w.dismiss(box)
             check('the folder stays a folder', os.path.isdir(os.path.join(folder, 'tolvane.bat')))
-            w.settle()
-            check('no editor started', not os.path.exists(record))
+            script = os.path.join(folder, 'tolvane-2.bat')
+            check(f'the message names where the script went: {shown!r}', script in shown)
+            eventually('the editor opens the script beside the folder',
+                       lambda: os.path.exists(record) and open(record).read(), script + '\n')
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)
 
