@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
 
     QApplication app(qtArgc, argv);
     app.setApplicationName("tolvane");
+    // Wayland compositors and software centres match the window to its entry by this id.
+    app.setDesktopFileName("io.github.tolvane.Tolvane");
     InstallTranslations(app, TranslationsFolder());
 
     MessageBoxPresenter messages;
