@@ -82,8 +82,9 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount) {
     if (!run.startError.isEmpty())
         lines << run.startError;
     if (!run.failures.empty()) {
-        lines << QCoreApplication::translate("ScriptRunner", "%1 of %2 files could not be renamed:")
-                     .arg(run.failures.size())
+        lines << QCoreApplication::translate("ScriptRunner",
+                                             "%n of %1 files could not be renamed:", nullptr,
+                                             int(run.failures.size()))
                      .arg(fileCount);
         for (size_t i = 0; i < run.failures.size() && i < size_t(FailuresNamed); ++i)
             lines << Described(run.failures[i]);

@@ -41,10 +41,10 @@ Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
         return {QCoreApplication::translate(
                     "Undo", "Every file of the last renaming has its old name again."),
                 caption, MessageIcon::Information};
-    QStringList lines{
-        QCoreApplication::translate("Undo", "%1 of %2 files could not go back to their old names:")
-            .arg(failures.size())
-            .arg(fileCount)};
+    QStringList lines{QCoreApplication::translate(
+                          "Undo", "%n of %1 files could not go back to their old names:", nullptr,
+                          int(failures.size()))
+                          .arg(fileCount)};
     for (std::size_t i = 0; i < failures.size() && i < kFailuresNamed; ++i) {
         const RowFailure& failure = failures[i];
         lines << QCoreApplication::translate("Undo", "%1 -> %2: %3")

@@ -421,10 +421,6 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
         <translation>Die Dateien wurden umbenannt!</translation>
     </message>
     <message>
-        <source>%1 of %2 files could not be renamed:</source>
-        <translation>%1 von %2 Dateien konnten nicht umbenannt werden:</translation>
-    </message>
-    <message>
         <source>and %1 more.</source>
         <translation>und %1 weitere.</translation>
     </message>
@@ -435,6 +431,13 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
     <message>
         <source>Its cycle was undone, since %1 could not be renamed.</source>
         <translation>Ihr Zyklus wurde rückgängig gemacht, da %1 nicht umbenannt werden konnte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be renamed:</source>
+        <translation>
+            <numerusform>%n von %1 Dateien konnte nicht umbenannt werden:</numerusform>
+            <numerusform>%n von %1 Dateien konnten nicht umbenannt werden:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -558,16 +561,19 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
         <translation>Jede Datei der letzten Umbenennung hat wieder ihren alten Namen.</translation>
     </message>
     <message>
-        <source>%1 of %2 files could not go back to their old names:</source>
-        <translation>%1 von %2 Dateien konnten ihren alten Namen nicht zurückbekommen:</translation>
-    </message>
-    <message>
         <source>%1 -&gt; %2: %3</source>
         <translation>%1 -&gt; %2: %3</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <translation>und %1 weitere.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not go back to their old names:</source>
+        <translation>
+            <numerusform>%n von %1 Dateien konnte ihren alten Namen nicht zurückbekommen:</numerusform>
+            <numerusform>%n von %1 Dateien konnten ihren alten Namen nicht zurückbekommen:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -421,10 +421,6 @@ un fichier nommé comme une option peut alors suivre.</translation>
         <translation>Les fichiers ont été renommés&#xa0;!</translation>
     </message>
     <message>
-        <source>%1 of %2 files could not be renamed:</source>
-        <translation>%1 fichiers sur %2 n&apos;ont pas pu être renommés&#xa0;:</translation>
-    </message>
-    <message>
         <source>and %1 more.</source>
         <translation>et %1 de plus.</translation>
     </message>
@@ -435,6 +431,13 @@ un fichier nommé comme une option peut alors suivre.</translation>
     <message>
         <source>Its cycle was undone, since %1 could not be renamed.</source>
         <translation>Son cycle a été annulé, car %1 n&apos;a pas pu être renommé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not be renamed:</source>
+        <translation>
+            <numerusform>%n fichier sur %1 n&apos;a pas pu être renommé&#xa0;:</numerusform>
+            <numerusform>%n fichiers sur %1 n&apos;ont pas pu être renommés&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -558,16 +561,19 @@ un fichier nommé comme une option peut alors suivre.</translation>
         <translation>Chaque fichier du dernier renommage a retrouvé son ancien nom.</translation>
     </message>
     <message>
-        <source>%1 of %2 files could not go back to their old names:</source>
-        <translation>%1 fichiers sur %2 n&apos;ont pas pu reprendre leur ancien nom&#xa0;:</translation>
-    </message>
-    <message>
         <source>%1 -&gt; %2: %3</source>
         <translation>%1 -&gt; %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <translation>et %1 de plus.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files could not go back to their old names:</source>
+        <translation>
+            <numerusform>%n fichier sur %1 n&apos;a pas pu reprendre son ancien nom&#xa0;:</numerusform>
+            <numerusform>%n fichiers sur %1 n&apos;ont pas pu reprendre leur ancien nom&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

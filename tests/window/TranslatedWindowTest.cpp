@@ -75,7 +75,8 @@ bool IsControl(const QWidget* widget) {
 struct TsMessage {
     QString context;
     QString source;
-    QString translation;
+    QStringList translations; // one, or one for each plural form
+    bool numerus = false;
     bool finished = true;
 };
 
@@ -93,11 +94,15 @@ std::vector<TsMessage> ReadTs(const QString& path) {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
             messages.push_back({context, {}, {}});
+            messages.back().numerus = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             messages.back().finished = xml.attributes().value(QStringLiteral("type")).isEmpty();
-            messages.back().translation = xml.readElementText();
+            if (!messages.back().numerus)
+                messages.back().translations << xml.readElementText();
+        } else if (xml.name() == u"numerusform") {
+            messages.back().translations << xml.readElementText();
         }
     }
     return messages;
@@ -253,14 +258,18 @@ void TranslatedWindowTest::translationsAreCompleteAndKeepWhatTheCodeNeeds() {
     QStringList faults;
     for (const TsMessage& message : messages) {
         const QString name = message.context + " \"" + message.source + "\"";
-        if (!message.finished || message.translation.isEmpty())
+        if (!message.finished || message.translations.isEmpty())
             faults << name + " is not translated";
-        else if (Placeholders(message.translation) != Placeholders(message.source))
-            faults << name + " loses or adds a placeholder";
-        else if (AccessKey(message.translation).isNull() != AccessKey(message.source).isNull())
-            faults << name + " loses or adds an access key";
-        else if (EdgeBlanks(message.translation) != EdgeBlanks(message.source))
-            faults << name + " changes the blanks at its edges";
+        for (const QString& translation : message.translations) {
+            if (translation.isEmpty())
+                faults << name + " is not translated";
+            else if (Placeholders(translation) != Placeholders(message.source))
+                faults << name + " loses or adds a placeholder";
+            else if (AccessKey(translation).isNull() != AccessKey(message.source).isNull())
+                faults << name + " loses or adds an access key";
+            else if (EdgeBlanks(translation) != EdgeBlanks(message.source))
+                faults << name + " changes the blanks at its edges";
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
