@@ -23,6 +23,14 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>No script was written: %1 and every name from %2 to %3 in that folder are files that are not scripts of RENAME lines.</source>
+        <translation>Es wurde kein Skript geschrieben: %1 und alle Namen von %2 bis %3 in diesem Ordner sind Dateien, die keine Skripte aus RENAME-Zeilen sind.</translation>
+    </message>
+    <message>
+        <source>%1 is not a script of RENAME lines, so it was left as it is; the script was written to %2 instead.</source>
+        <translation>%1 ist kein Skript aus RENAME-Zeilen und blieb daher unverändert; das Skript wurde stattdessen nach %2 geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCheck</name>

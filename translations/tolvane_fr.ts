@@ -23,6 +23,14 @@
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>No script was written: %1 and every name from %2 to %3 in that folder are files that are not scripts of RENAME lines.</source>
+        <translation>Aucun script n&apos;a été écrit&#xa0;: %1 et tous les noms de %2 à %3 dans ce dossier sont des fichiers qui ne sont pas des scripts de lignes RENAME.</translation>
+    </message>
+    <message>
+        <source>%1 is not a script of RENAME lines, so it was left as it is; the script was written to %2 instead.</source>
+        <translation>%1 n&apos;est pas un script de lignes RENAME&#xa0;; il a donc été laissé tel quel et le script a été écrit dans %2 à la place.</translation>
+    </message>
 </context>
 <context>
     <name>ConflictCheck</name>
