@@ -3,6 +3,10 @@
 // time, against its bare system-call loop where one exists (readdir + stat for the listing,
 // renameat2(RENAME_NOREPLACE) for the renames), and the peak resident memory after each size:
 // the growth from 10,000 to 100,000 rows per row shows whether memory grows linearly.
+// Then the memory a row costs in the window, each size in a process of its own: the peak
+// resident memory over the window opened on an empty folder, after opening a folder of 100,000
+// and 300,000 files (conflicts marked) and at the peak of renaming them by script.
+// Targets: at most 300 bytes a row after opening, 500 at the peak of the rename.
 
 #include "platform/system/FileOperations.h"
 #include "preview/Preview.h"
@@ -12,11 +16,19 @@
 #include "renaming/ScriptRunner.h"
 #include "sources/ExtensionFilter.h"
 #include "sources/FolderListing.h"
+#include "window/FolderList.h"
+#include "window/Form1.h"
+#include "window/MessagePresenter.h"
+#include "window/RenameListView.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -172,9 +184,62 @@ long Run(int count) {
     return rss;
 }
 
+constexpr double kOpenedTarget = 300;
+constexpr double kRenameTarget = 500;
+
+class SilentPresenter final : public MessagePresenter {
+public:
+    void ShowMessage(const QString& text, const QString&, Icon) override { last = text; }
+    bool Confirm(const QString&, const QString&) override { return true; }
+    QString last;
+};
+
+// In a process of its own, so that the peak is this size's alone.
+int WindowMemory(int count) {
+    QTemporaryDir empty(QDir::tempPath() + "/bench_scale_empty-XXXXXX");
+    QTemporaryDir dir(QDir::tempPath() + "/bench_scale-XXXXXX");
+    MakeFiles(dir.path(), count);
+    SilentPresenter messages;
+    Form1 form({{{"/", {}}}, empty.path(), {}}, messages);
+    form.Form1_Load();
+    QCoreApplication::processEvents();
+    const long start = PeakRssKb();
+
+    form.Dir1->SetPath(dir.path());
+    while (form.ListBox1->Model().Conflicts().empty())
+        QCoreApplication::processEvents();
+    const long opened = PeakRssKb();
+    form.Check1->setChecked(true);
+    form.Text4->setText("Trip ####_*");
+    form.Option1->setChecked(true);
+    form.Command1_Click();
+    QCoreApplication::processEvents();
+    const long renamed = PeakRssKb();
+
+    const double openedPerRow = double(opened - start) * 1024 / count;
+    const double renamedPerRow = double(renamed - start) * 1024 / count;
+    std::printf("window, %d files: peak RSS %ld KiB at the start (empty folder); after opening "
+                "%.0f bytes a row (target %.0f), at the peak of the rename %.0f bytes a row "
+                "(target %.0f)%s\n",
+                count, start, openedPerRow, kOpenedTarget, renamedPerRow, kRenameTarget,
+                messages.last == QLatin1String("Finished renaming files!")
+                    ? ""
+                    : qPrintable(" FAULT: " + messages.last.left(200)));
+    return openedPerRow <= kOpenedTarget && renamedPerRow <= kRenameTarget ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (argc == 3 && argv[1] == QByteArrayView("--window-memory")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QTemporaryDir home(QDir::tempPath() + "/bench_scale_home-XXXXXX");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        QApplication app(argc, argv);
+        app.setApplicationName("tolvane");
+        return WindowMemory(std::atoi(argv[2]));
+    }
     QCoreApplication app(argc, argv);
     const long base = PeakRssKb();
     std::printf("peak RSS at start: %ld KiB\n", base);
@@ -183,5 +248,14 @@ int main(int argc, char* argv[]) {
     std::printf("memory per row from 10,000 to 100,000 rows: %.0f bytes "
                 "(at 10,000: %.0f bytes a row over the start)\n",
                 double(big - small) * 1024 / 90000, double(small - base) * 1024 / 10000);
+    bool met = true;
+    for (const char* count : {"100000", "300000"}) {
+        QProcess window;
+        window.setProcessChannelMode(QProcess::ForwardedChannels);
+        window.start(QCoreApplication::applicationFilePath(), {"--window-memory", count});
+        window.waitForFinished(-1);
+        met = met && window.exitStatus() == QProcess::NormalExit && window.exitCode() == 0;
+    }
+    std::printf("memory targets: %s\n", met ? "met" : "MISSED");
     return 0;
 }
