@@ -18,7 +18,8 @@ bool MatchesPattern(const QString& name, const QString& pattern);
 // The user's collation (LC_COLLATE: in Swedish Å, Ä and Ö come after Z), English where the
 // locale is C, POSIX or unknown; case-insensitive, digit runs compared by value (IMG_2 before
 // IMG_10) for every user locale, C included, and names equal under that order kept apart by
-// their exact text, so the order never depends on the order of the folder.
+// their exact text, so the order never depends on the order of the folder. The names come back
+// laid out anew in that order.
 void SortNaturally(std::vector<QString>& names);
 
 // The names of `names` that match `pattern`, in their order: narrowing a listing that is
@@ -37,8 +38,10 @@ struct FolderFiles {
     QSet<QString> namesNotText;
 };
 FolderFiles ListFolderFiles(const QString& folder, const QString& pattern);
-// The same from a read already made; the names are shared with it.
-FolderFiles ListedFiles(const DirectoryListing& listing, const QString& pattern);
+// The read of `folder` (see ReadDirectory) with its files in natural order.
+DirectoryListing SortedRead(const QString& folder);
+// The files of such a read that match `pattern`, in its order; the names are shared with it.
+FolderFiles ListedFiles(const DirectoryListing& sortedListing, const QString& pattern);
 
 // The rows of a listing: each name an old name, marked where it is not text.
 std::vector<RenameRow> ListedRows(const FolderFiles& files);

@@ -1,9 +1,11 @@
 #include "window/FolderReads.h"
 
+#include "sources/FolderListing.h"
+
 const DirectoryListing& FolderReads::Of(const QString& wanted) {
     if (!read || wanted != folder) {
         folder = wanted;
-        read = ReadDirectory(folder);
+        read = SortedRead(folder);
     }
     return *read;
 }

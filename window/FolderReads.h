@@ -9,7 +9,8 @@
 // The last read of the open folder, shared by the folder list (its subfolders), the file list
 // (its files) and the conflict check (every name), so that opening a folder of 100,000 files
 // reads it once instead of once for each. The read serves again until Forget: whoever may have
-// changed the folder (a batch run in it), or means to see it anew, says so.
+// changed the folder (a batch run in it), or means to see it anew, says so. Its files are in
+// natural order (SortedRead).
 class FolderReads {
 public:
     // The held read when it is of `folder`, else a new read of it.
