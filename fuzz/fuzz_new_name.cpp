@@ -1,6 +1,6 @@
 // The whole per-row pipeline: NewName against the plain composition of the rules, what the
 // rules promise on their own (no rule on: the name unchanged; blanks removed: none left), and
-// the preview pass over a list, whose one builder is reused from row to row.
+// the preview pass over a list, whose one pipeline is reused from row to row.
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/References.h"
@@ -53,7 +53,7 @@ void CheckPreviewPass(const QStringList& oldNames, int nLastArg, const PreviewRu
                 {oldNames[row], list.List(row, 1), expected});
         if (row < expectedCount)
             Require(list.List(row, 1) == NewName(oldNames[row], row, rules),
-                    "a builder reused from row to row gives what a fresh one gives",
+                    "a pipeline reused from row to row gives what a fresh one gives",
                     {oldNames[row], list.List(row, 1)});
         Require(list.List(row, 0) == oldNames[row], "the pass leaves the old names alone");
     }

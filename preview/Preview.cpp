@@ -1,13 +1,13 @@
 #include "preview/Preview.h"
 
-#include "preview/NewNameBuilder.h"
+#include "preview/NamePipeline.h"
 #include "preview/RenameListModel.h"
 
 #include <algorithm>
 
 QString NewName(const QString& oldName, int nOutIndex, const PreviewRules& rules) {
     QString result;
-    NewNameBuilder(rules).Build(oldName, nOutIndex, result);
+    NamePipeline(rules).Build(oldName, {nOutIndex}, result);
     return result;
 }
 
@@ -34,9 +34,9 @@ PreviewOutcome UpdatePreview(RenameListModel& list, const PreviewRules& rules, i
     // only the rows that exist are written.
     std::vector<RenameRow>& rows = list.rows();
     const std::size_t computed = std::min(rows.size(), static_cast<std::size_t>(rowCount));
-    NewNameBuilder builder(rules);
+    NamePipeline pipeline(rules);
     for (std::size_t row = 0; row < computed; ++row)
-        builder.Build(rows[row].oldName, static_cast<int>(row), rows[row].newName);
+        pipeline.Build(rows[row].oldName, {static_cast<int>(row)}, rows[row].newName);
     for (std::size_t row = computed; row < rows.size(); ++row)
         rows[row].newName.clear();
     list.NewNamesChanged();

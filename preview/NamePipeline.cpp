@@ -1,0 +1,34 @@
+#include "preview/NamePipeline.h"
+
+namespace {
+
+bool ChangesCase(CaseMode mode) {
+    return mode >= CaseMode::LowerBase && mode <= CaseMode::CapitalizeWords;
+}
+
+} // namespace
+
+NamePipeline::NamePipeline(const PreviewRules& rules) {
+    if (rules.space == SpaceMode::Reduce || rules.space == SpaceMode::Remove)
+        m_steps.emplace_back(SpaceStep{rules.space});
+    if (rules.templateOn)
+        m_steps.emplace_back(TemplateStep{NameTemplate(rules.templateText), rules.startNumber});
+    if (ChangesCase(rules.caseMode))
+        m_steps.emplace_back(CaseStep{rules.caseMode});
+}
+
+void NamePipeline::Build(const QString& oldName, const NameFacts& facts, QString& out) {
+    if (m_steps.empty()) {
+        out = oldName;
+        return;
+    }
+    NameView current{oldName};
+    const std::size_t last = m_steps.size() - 1;
+    for (std::size_t i = 0; i <= last; ++i) {
+        QString& target = i == last ? out : m_scratch[i % 2];
+        target.resize(0);
+        const qsizetype baseLength = std::visit(
+            [&](const auto& step) { return step.Apply(current, facts, target); }, m_steps[i]);
+        current = {target, baseLength};
+    }
+}
