@@ -1,5 +1,7 @@
 #include "metadata/TemplateFields.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -119,7 +121,8 @@ bool HoldsFields(const std::vector<TemplatePart>& parts) {
 }
 
 QString FieldNames() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "TemplateFields",
         "# a digit of the counter, * the old name without its extension\n"
         "<taken> date taken (photos), <modified> date modified,\n"
         "<date> date taken, else modified; a date format may follow: <taken:yyyyMMdd_HHmmss>\n"

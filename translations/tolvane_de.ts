@@ -76,6 +76,49 @@
     </message>
 </context>
 <context>
+    <name>FieldValue</name>
+    <message>
+        <source>The file&apos;s metadata cannot be read.</source>
+        <translation>Die Metadaten der Datei können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s modification time cannot be read.</source>
+        <translation>Der Änderungszeitpunkt der Datei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No date taken in this file.</source>
+        <translation>Diese Datei enthält kein Aufnahmedatum.</translation>
+    </message>
+    <message>
+        <source>No camera model in this file.</source>
+        <translation>Diese Datei enthält kein Kameramodell.</translation>
+    </message>
+    <message>
+        <source>No picture size in this file.</source>
+        <translation>Diese Datei enthält keine Bildgröße.</translation>
+    </message>
+    <message>
+        <source>No artist in this file&apos;s tags.</source>
+        <translation>Die Tags dieser Datei nennen keinen Interpreten.</translation>
+    </message>
+    <message>
+        <source>No album in this file&apos;s tags.</source>
+        <translation>Die Tags dieser Datei nennen kein Album.</translation>
+    </message>
+    <message>
+        <source>No title in this file&apos;s tags.</source>
+        <translation>Die Tags dieser Datei nennen keinen Titel.</translation>
+    </message>
+    <message>
+        <source>No year in this file&apos;s tags.</source>
+        <translation>Die Tags dieser Datei nennen kein Jahr.</translation>
+    </message>
+    <message>
+        <source>No track number in this file&apos;s tags.</source>
+        <translation>Die Tags dieser Datei nennen keine Titelnummer.</translation>
+    </message>
+</context>
+<context>
     <name>FolderPrefix</name>
     <message>
         <source>The file is in %1, not in the listed folder %2.</source>
@@ -556,6 +599,21 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
     <message>
         <source>The new name holds a NUL character.</source>
         <translation>Der neue Name enthält ein NUL-Zeichen.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFields</name>
+    <message>
+        <source># a digit of the counter, * the old name without its extension
+&lt;taken&gt; date taken (photos), &lt;modified&gt; date modified,
+&lt;date&gt; date taken, else modified; a date format may follow: &lt;taken:yyyyMMdd_HHmmss&gt;
+&lt;camera&gt; camera model, &lt;width&gt; and &lt;height&gt; in pixels
+&lt;artist&gt; &lt;album&gt; &lt;title&gt; &lt;year&gt; &lt;track&gt;, &lt;track:2&gt; padded to 2 digits (music tags)</source>
+        <translation># eine Ziffer des Zählers, * der alte Name ohne Endung
+&lt;taken&gt; Aufnahmedatum (Fotos), &lt;modified&gt; Änderungsdatum,
+&lt;date&gt; Aufnahmedatum, sonst Änderungsdatum; ein Datumsformat kann folgen: &lt;taken:yyyyMMdd_HHmmss&gt;
+&lt;camera&gt; Kameramodell, &lt;width&gt; und &lt;height&gt; in Pixeln
+&lt;artist&gt; &lt;album&gt; &lt;title&gt; &lt;year&gt; &lt;track&gt;, &lt;track:2&gt; auf 2 Ziffern aufgefüllt (Musik-Tags)</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,49 @@
     </message>
 </context>
 <context>
+    <name>FieldValue</name>
+    <message>
+        <source>The file&apos;s metadata cannot be read.</source>
+        <translation>Les métadonnées du fichier ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s modification time cannot be read.</source>
+        <translation>La date de modification du fichier ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>No date taken in this file.</source>
+        <translation>Ce fichier ne contient pas de date de prise de vue.</translation>
+    </message>
+    <message>
+        <source>No camera model in this file.</source>
+        <translation>Ce fichier ne contient pas de modèle d&apos;appareil photo.</translation>
+    </message>
+    <message>
+        <source>No picture size in this file.</source>
+        <translation>Ce fichier ne contient pas de taille d&apos;image.</translation>
+    </message>
+    <message>
+        <source>No artist in this file&apos;s tags.</source>
+        <translation>Les tags de ce fichier n&apos;indiquent pas d&apos;artiste.</translation>
+    </message>
+    <message>
+        <source>No album in this file&apos;s tags.</source>
+        <translation>Les tags de ce fichier n&apos;indiquent pas d&apos;album.</translation>
+    </message>
+    <message>
+        <source>No title in this file&apos;s tags.</source>
+        <translation>Les tags de ce fichier n&apos;indiquent pas de titre.</translation>
+    </message>
+    <message>
+        <source>No year in this file&apos;s tags.</source>
+        <translation>Les tags de ce fichier n&apos;indiquent pas d&apos;année.</translation>
+    </message>
+    <message>
+        <source>No track number in this file&apos;s tags.</source>
+        <translation>Les tags de ce fichier n&apos;indiquent pas de numéro de piste.</translation>
+    </message>
+</context>
+<context>
     <name>FolderPrefix</name>
     <message>
         <source>The file is in %1, not in the listed folder %2.</source>
@@ -556,6 +599,21 @@ un fichier nommé comme une option peut alors suivre.</translation>
     <message>
         <source>The new name holds a NUL character.</source>
         <translation>Le nouveau nom contient un caractère NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateFields</name>
+    <message>
+        <source># a digit of the counter, * the old name without its extension
+&lt;taken&gt; date taken (photos), &lt;modified&gt; date modified,
+&lt;date&gt; date taken, else modified; a date format may follow: &lt;taken:yyyyMMdd_HHmmss&gt;
+&lt;camera&gt; camera model, &lt;width&gt; and &lt;height&gt; in pixels
+&lt;artist&gt; &lt;album&gt; &lt;title&gt; &lt;year&gt; &lt;track&gt;, &lt;track:2&gt; padded to 2 digits (music tags)</source>
+        <translation># un chiffre du compteur, * l&apos;ancien nom sans son extension
+&lt;taken&gt; date de prise de vue (photos), &lt;modified&gt; date de modification,
+&lt;date&gt; date de prise de vue, sinon de modification&#xa0;; un format de date peut suivre&#xa0;: &lt;taken:yyyyMMdd_HHmmss&gt;
+&lt;camera&gt; modèle d&apos;appareil photo, &lt;width&gt; et &lt;height&gt; en pixels
+&lt;artist&gt; &lt;album&gt; &lt;title&gt; &lt;year&gt; &lt;track&gt;, &lt;track:2&gt; complété à 2 chiffres (tags musicaux)</translation>
     </message>
 </context>
 <context>
