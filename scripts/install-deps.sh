@@ -6,7 +6,8 @@ packages=(cmake g++ make qt6-base-dev libgl-dev
           xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
           fonts-dejavu-core fonts-droid-fallback x11-utils desktop-file-utils
           clang libclang-rt-14-dev fusefat dosfstools
-          pkg-config libexiv2-dev libtag1-dev)
+          pkg-config libexiv2-dev libtag1-dev
+          lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
