@@ -135,9 +135,10 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
     table.Reserve(std::size_t(table.size()) + rows.size());
 }
 
-std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
-                                     const ConflictIndex& index) {
+std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const ConflictIndex& index,
+                                     const std::vector<Conflict>& refused) {
     Q_ASSERT(rows.size() == index.rowCount());
+    Q_ASSERT(refused.empty() || refused.size() == rows.size());
     const std::size_t count = rows.size();
     std::vector<RowCheck> checks(count);
     std::vector<bool> noOp(count, false);
@@ -154,6 +155,7 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
         const RenameRow& row = rows[i];
         noOp[i] = row.newName == row.oldName;
         checks[i].conflict = noOp[i] ? Conflict::None : FormOf(row.newName);
+        // A refused row's new name still joins the table, as a name the row's file would take.
         if (checks[i].conflict == Conflict::None)
             hashes[i] = table.Hash(index.groupOfRow[i], row.newName);
     }
@@ -169,6 +171,8 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
         }
         if (noOp[i])
             continue;
+        if (!refused.empty() && refused[i] != Conflict::None)
+            conflict = refused[i];
         const std::size_t oldId = std::size_t(index.oldNameOfRow[i]);
         if (conflict == Conflict::None && index.groupKnown[std::size_t(group)] &&
             !index.present[oldId])
@@ -212,9 +216,21 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
 }
 
 QString ConflictText(const std::vector<RenameRow>& rows, const RowCheck& check) {
+    return ConflictText(rows, -1, check);
+}
+
+QString ConflictText(const std::vector<RenameRow>& rows, int row, const RowCheck& check) {
     switch (check.conflict) {
     case Conflict::None:
         return {};
+    case Conflict::OutsideFolder:
+        return QCoreApplication::translate("ConflictCheck",
+                                           "The file is in %1, not in the listed folder.")
+            .arg(row < 0 ? QString() : rows[size_t(row)].folder);
+    case Conflict::ScriptCannotHold:
+        return QCoreApplication::translate(
+            "ConflictCheck",
+            "A script line cannot hold this name; the API(slow) method can rename it.");
     case Conflict::EmptyName:
         return QCoreApplication::translate("ConflictCheck", "The new name is empty.");
     case Conflict::DotName:

@@ -22,6 +22,10 @@ struct FolderNames {
 // the first that applies.
 enum class Conflict : unsigned char {
     None,
+    // Known from the row and the chosen method alone, before any name is looked at (see the
+    // `refused` argument of CheckConflicts).
+    OutsideFolder,
+    ScriptCannotHold,
     EmptyName,
     DotName,
     HoldsSlash,
@@ -61,8 +65,8 @@ public:
     std::size_t rowCount() const { return oldNameOfRow.size(); }
 
 private:
-    friend std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>&,
-                                                const ConflictIndex&);
+    friend std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>&, const ConflictIndex&,
+                                                const std::vector<Conflict>&);
 
     std::vector<int> groupOfRow;
     std::vector<bool> groupKnown; // a listing was given for the folder
@@ -76,12 +80,16 @@ private:
 // Checks every row's new name against the name rules, the other rows and the files of its
 // folder, with hash tables only (no pairwise comparison). A row whose new name equals its old
 // name is never a conflict. A row waiting on a row that cannot be renamed is held back, along
-// its whole chain. The index must have been built for these rows.
-std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
-                                     const ConflictIndex& index);
+// its whole chain. The index must have been built for these rows. `refused`, when not empty,
+// holds one entry a row: a refusal the caller knows already (OutsideFolder, ScriptCannotHold),
+// which takes the place of whatever the names would give, or Conflict::None.
+std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const ConflictIndex& index,
+                                     const std::vector<Conflict>& refused = {});
 // The same with an index built for this check alone.
 std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
                                      const std::vector<FolderNames>& folders);
 
-// The reason as a sentence for a tooltip or a message; empty for Conflict::None.
+// The reason of row `row` as a sentence for a tooltip or a message; empty for Conflict::None.
+QString ConflictText(const std::vector<RenameRow>& rows, int row, const RowCheck& check);
+// The same where the row is not known (a check that never gives OutsideFolder).
 QString ConflictText(const std::vector<RenameRow>& rows, const RowCheck& check);

@@ -57,7 +57,7 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
     // cannot see it.
     if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) &&
         check.conflict != Conflict::None)
-        return ConflictText(m_rows, check);
+        return ConflictText(m_rows, index.row(), check);
     return {};
 }
 

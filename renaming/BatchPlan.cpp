@@ -1,7 +1,9 @@
 #include "renaming/BatchPlan.h"
 
 #include "platform/FolderSnapshot.h"
+#include "renaming/BatchScript.h"
 #include "renaming/FolderPrefix.h"
+#include "renaming/KnownRefusals.h"
 
 #include <algorithm>
 
@@ -14,11 +16,18 @@ struct InsideRows {
     std::vector<RowRefusal> outside;
 };
 
-InsideRows SplitByFolder(const std::vector<RenameRow>& rows, const QString& file1Path) {
+// For the script method, a row whose names a script line cannot hold is refused too.
+InsideRows SplitByFolder(const std::vector<RenameRow>& rows, const QString& file1Path,
+                         bool scriptMethod = false) {
+    const bool folderHolds = ScriptLineCanHold(FolderPrefix(file1Path));
     InsideRows inside;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const QString refusal =
-            rows[i].nameNotText ? NameNotTextReason() : OutsideFolderRefusal(rows[i], file1Path);
+        const RenameRow& row = rows[i];
+        QString refusal =
+            row.nameNotText ? NameNotTextReason() : OutsideFolderRefusal(row, file1Path);
+        if (refusal.isEmpty() && scriptMethod && row.newName != row.oldName &&
+            ScriptCannotHoldRow(row, folderHolds))
+            refusal = ConflictText(rows, {Conflict::ScriptCannotHold, -1});
         if (!refusal.isEmpty()) {
             inside.outside.push_back({int(i), refusal, -1});
             continue;
@@ -46,19 +55,31 @@ RenamePlan InListRows(RenamePlan plan, const InsideRows& inside) {
     return plan;
 }
 
-} // namespace
-
-RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
+RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& file1Path,
+                   bool scriptMethod) {
     std::vector<FolderNames> folders;
     FolderSnapshot snapshot = ReadFolderSnapshot(file1Path);
     if (snapshot.ok())
         folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
     // A folder listing, the common case, is planned as it stands, without a copy of its rows.
-    if (std::all_of(rows.begin(), rows.end(),
-                    [](const RenameRow& row) { return row.folder.isEmpty() && !row.nameNotText; }))
+    const bool folderHolds = !scriptMethod || ScriptLineCanHold(FolderPrefix(file1Path));
+    if (folderHolds && std::all_of(rows.begin(), rows.end(), [&](const RenameRow& row) {
+            return row.folder.isEmpty() && !row.nameNotText &&
+                   !(scriptMethod && ScriptCannotHoldRow(row, true));
+        }))
         return PlanRenames(rows, folders);
-    const InsideRows inside = SplitByFolder(rows, file1Path);
+    const InsideRows inside = SplitByFolder(rows, file1Path, scriptMethod);
     return InListRows(PlanRenames(inside.rows, folders), inside);
+}
+
+} // namespace
+
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
+    return PlanFor(rows, file1Path, false);
+}
+
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
+    return PlanFor(rows, file1Path, true);
 }
 
 RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1Path) {

@@ -17,6 +17,9 @@
 // folder cannot be read, the rows are checked only against each other and each rename reports
 // what is wrong.
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path);
+// The same for the script method, which also refuses a row whose names (or the folder's path)
+// a script line cannot hold; the rest of the batch goes ahead without it.
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path);
 
 // The rows as they stand, one step each in row order: what a plan is when no row waits on
 // another and none has a conflict.

@@ -27,12 +27,7 @@ QString RefusalText() {
 }
 
 bool Unscriptable(const QString& text) {
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-            c == QChar(0))
-            return true;
-    }
-    return false;
+    return !ScriptLineCanHold(text);
 }
 
 // A name as a message line shows it: its line breaks and NUL as blanks.
@@ -79,6 +74,15 @@ private:
 
 } // namespace
 
+bool ScriptLineCanHold(QStringView text) {
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+            c == QChar(0))
+            return false;
+    }
+    return true;
+}
+
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path) {
     return BuildBatchScript(list, file1Path, RowOrderPlan(list.rows(), file1Path));
 }
@@ -89,18 +93,22 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
     const bool prefixUnscriptable = Unscriptable(prefix);
     const std::vector<RenameRow>& rows = list.rows();
     std::vector<LineFailure> leftOut;
-    std::vector<bool> outside(rows.size(), false);
+    // A row of another folder, or one the plan refused for the script method, gets no line, so
+    // its names cannot harm the script; any other row's names must fit a line.
+    const QString unscriptable = ConflictText(rows, {Conflict::ScriptCannotHold, -1});
+    std::vector<bool> leftOutRow(rows.size(), false);
     for (const RowRefusal& refusal : plan.refused) {
         const RenameRow& row = rows[size_t(refusal.row)];
-        outside[size_t(refusal.row)] = !OutsideFolderRefusal(row, file1Path).isEmpty();
-        const QString folder = outside[size_t(refusal.row)] ? FolderPrefix(row.folder) : prefix;
+        const bool outside = !OutsideFolderRefusal(row, file1Path).isEmpty();
+        leftOutRow[size_t(refusal.row)] = outside || refusal.reason == unscriptable;
+        const QString folder = outside ? FolderPrefix(row.folder) : prefix;
         leftOut.push_back({0, folder + row.oldName, row.newName, refusal.reason});
     }
     QStringList refused;
     qsizetype refusedCount = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         const RenameRow& row = rows[i];
-        if (outside[i] ||
+        if (leftOutRow[i] ||
             (!prefixUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName)))
             continue;
         if (++refusedCount <= RowsNamed)

@@ -29,6 +29,8 @@ struct BatchScriptText {
 };
 
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path);
+// Whether a name (or the folder prefix) can stand between a script line's double quotes.
+bool ScriptLineCanHold(QStringView text);
 // The same for the steps of a plan, in their order: a step's names stand where the row's would,
 // so a batch whose rows wait on nothing gives exactly the script above, and the script that is
 // reviewed is the one that runs, temporary names included. The rows the plan refuses get no

@@ -178,7 +178,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
                            const QString& scriptFolder, const QString& interpreterPath,
                            FileOperations& ops) {
     ScriptBatch batch;
-    const RenamePlan plan = PlanBatch(list.rows(), file1Path);
+    const RenamePlan plan = PlanScriptBatch(list.rows(), file1Path);
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     const BatchFileOutcome written = WriteBatchFile(scriptFolder, BatchFileName, list, file1Path,

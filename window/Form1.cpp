@@ -55,6 +55,8 @@ void Form1::ConnectHandlers() {
             }
         });
     };
+    // The script method cannot carry every name the other one can: its marks differ.
+    connect(Option1, &QRadioButton::toggled, this, &Form1::MarkConflicts);
     onSelected(Option3, &Form1::Option3_Click);
     onSelected(Option4, &Form1::Option4_Click);
     onSelected(Option5, &Form1::Option5_Click);

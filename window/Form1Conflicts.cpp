@@ -4,6 +4,7 @@
 #include "platform/ScriptFolder.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
+#include "renaming/KnownRefusals.h"
 #include "renaming/Undo.h"
 #include "window/FileList.h"
 #include "window/MessagePresenter.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QItemSelection>
+#include <QRadioButton>
 #include <QTimer>
 
 void Form1::CreateListActions() {
@@ -52,7 +54,9 @@ void Form1::MarkConflicts() {
     }
     if (folderChanged || conflictIndex.rowCount() != list.rows().size())
         conflictIndex = ListConflictIndex(list.rows(), File1->Path(), folderSnapshot);
-    list.SetConflicts(CheckConflicts(list.rows(), conflictIndex));
+    list.SetConflicts(
+        CheckConflicts(list.rows(), conflictIndex,
+                       KnownRefusals(list.rows(), File1->Path(), Option1->isChecked())));
 }
 
 void Form1::SelectConflictingRows() {

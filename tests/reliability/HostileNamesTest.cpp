@@ -91,9 +91,8 @@ const QString kNotText = QStringLiteral(
 const QString kTooLong =
     QStringLiteral("The new name is longer than the file system allows (255 bytes).");
 const QString kTakenByFile = QStringLiteral("A file of that name exists and no row moves it away.");
-const QString kUnscriptable = QStringLiteral(
-    "The script was not written, and nothing was renamed: the names of these rows hold a double "
-    "quote, a line break or a NUL character, which a script line cannot carry safely.");
+const QString kScriptLine =
+    QStringLiteral("A script line cannot hold this name; the API(slow) method can rename it.");
 
 // The texts the user is shown, as in the renaming tests: per row one error dialog per refused
 // row and the closing message; by script the one message.
@@ -222,7 +221,7 @@ private slots:
                 << executor << key << newName << storedNew << reason;
         };
         each("per-row", "quote", "n say \"hi\".txt", "n say \"hi\".txt", {});
-        each("script", "quote", "n say \"hi\".txt", {}, kUnscriptable + "\nrow 1: say \"hi\".txt");
+        each("script", "quote", "n say \"hi\".txt", {}, kScriptLine);
         both("percent", "%1 %% done.txt", "%1 %% done.txt", {});
         both("caret", "n a^b^.txt", "n a^b^.txt", {});
         both("ampersand", "n a&b&&.txt", "n a&b&&.txt", {});
@@ -239,9 +238,9 @@ private slots:
         both("backslash", "a\\\\b.txt", "a\\\\b.txt", {});
         both("tab", "a\t\tb.txt", "a\t\tb.txt", {});
         each("per-row", "cr", "n a\rb.txt", "n a\rb.txt", {});
-        each("script", "cr", "n a\rb.txt", {}, kUnscriptable + "\nrow 1: a b.txt");
+        each("script", "cr", "n a\rb.txt", {}, kScriptLine);
         each("per-row", "lf", "n a\nb.txt", "n a\nb.txt", {});
-        each("script", "lf", "n a\nb.txt", {}, kUnscriptable + "\nrow 1: a b.txt");
+        each("script", "lf", "n a\nb.txt", {}, kScriptLine);
         both("leading-blanks", "   lead2.txt", "   lead2.txt", {});
         both("trailing-blanks", "trail2.txt   ", "trail2.txt   ", {});
         both("leading-dash", "--rf.txt", "--rf.txt", {});
@@ -289,10 +288,7 @@ private slots:
             expected[storedNew] = ContentOf(stored);
         }
         COMPARE_FOLDER(RawFolder::Read(dir.path()), expected);
-        if (reason.startsWith(kUnscriptable))
-            QCOMPARE(shown, QStringList{reason});
-        else
-            QCOMPARE(shown, Expected(executor, row->oldName, newName, reason));
+        QCOMPARE(shown, Expected(executor, row->oldName, newName, reason));
     }
 
     // The listed folder's own path holds the signs: the script carries it in every line.
@@ -315,7 +311,8 @@ private slots:
             << "per-row" << QByteArray("say \"hi\"") << QStringList{"Finished Renaming Files"};
         QTest::newRow("script/quote")
             << "script" << QByteArray("say \"hi\"")
-            << QStringList{kUnscriptable + "\nrow 1: a.txt\nrow 2: %1.txt"};
+            << QStringList{"2 of 2 files could not be renamed:\na.txt -> n.txt: " + kScriptLine +
+                           "\n%1.txt -> %%1.txt: " + kScriptLine};
     }
     void hostileFolderPath() {
         QFETCH(QString, executor);
@@ -330,7 +327,7 @@ private slots:
         RenameListModel list;
         list.AppendRows({{"a.txt", "n.txt", {}}, {"%1.txt", "%%1.txt", {}}});
         QCOMPARE(Run(executor, list, folder), shown);
-        if (shown.first().startsWith(kUnscriptable)) {
+        if (shown.first().endsWith(kScriptLine)) {
             COMPARE_FOLDER(RawFolder::Read(folder), before);
             COMPARE_FOLDER(RawFolder::Read(dir.path()),
                            (RawFolder::Contents{{folderName, "<folder>"}}));
@@ -342,8 +339,8 @@ private slots:
                        (RawFolder::Contents{{folderName, "<folder>"}}));
     }
 
-    // The whole folder at once: per row every row goes but the marked ones; the script refuses
-    // the batch as a whole, since three names cannot be written in a script line.
+    // The whole folder at once: every row goes but the marked ones, and by script also but the
+    // ones whose names a script line cannot hold.
     void wholeFolderByBothMethods_data() {
         QTest::addColumn<QString>("executor");
         QTest::newRow("per-row") << "per-row";
@@ -357,21 +354,23 @@ private slots:
         list.AppendRows(ListedRows(ListFolderFiles(dir.path(), "*.*")));
         UpdatePreview(list, {SpaceMode::Off, true, "n-*", 1, CaseMode::NotChosen}, 0);
         const QStringList shown = Run(executor, list, dir.path());
-        RawFolder::Contents expected = Fixture();
-        if (executor == "script") {
-            QCOMPARE(shown.size(), 1);
-            QVERIFY2(shown.first().startsWith(kUnscriptable), qPrintable(shown.first()));
-            COMPARE_FOLDER(RawFolder::Read(dir.path()), expected);
-            return;
-        }
         RawFolder::Contents renamed;
-        for (const auto& [stored, content] : expected) {
+        for (const auto& [stored, content] : Fixture()) {
             const bool refused = stored.startsWith("bad") || stored.startsWith("caf") ||
                                  stored.startsWith("cut") || stored.startsWith("pair") ||
                                  stored == kLong || stored == kLongEuro;
-            renamed[refused ? stored : "n-" + stored] = content;
+            const bool unscriptable =
+                stored.contains('"') || stored.contains('\r') || stored.contains('\n');
+            renamed[refused || (unscriptable && executor == "script") ? stored : "n-" + stored] =
+                content;
         }
         COMPARE_FOLDER(RawFolder::Read(dir.path()), renamed);
+        if (executor == "script") {
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(shown.first().startsWith("10 of 30 files could not be renamed:"),
+                     qPrintable(shown.first()));
+            return;
+        }
         QCOMPARE(shown.size(), 8);
     }
 };

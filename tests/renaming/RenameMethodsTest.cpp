@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(Contents(dir.path()), QStringList{"a=a"});
     }
 
-    void scriptRefusedStartsNothing() {
+    void scriptLeavesOutWhatALineCannotHold() {
         QTemporaryDir dir;
         QTemporaryDir scripts;
         Put(dir.filePath("a"), "a");
@@ -286,14 +286,11 @@ private slots:
         RenameListModel list;
         Fill(list, {"a|b", "c|d\"e"});
         PosixFileOperations ops;
-        QCOMPARE(
-            RenameByScript(list, dir.path(), scripts.path(), TOLVANE_CMD, ops),
-            (Message{"The script was not written, and nothing was renamed: the names of these rows "
-                     "hold a double quote, a line break or a NUL character, which a script line "
-                     "cannot carry safely.\nrow 2: c",
-                     "Rename status", MessageIcon::Warning}));
-        QCOMPARE(Contents(dir.path()), QStringList({"a=a", "c=c"}));
-        QCOMPARE(Contents(scripts.path()), QStringList());
+        QCOMPARE(RenameByScript(list, dir.path(), scripts.path(), TOLVANE_CMD, ops),
+                 (Message{"1 of 2 files could not be renamed:\nc -> d\"e: A script line cannot "
+                          "hold this name; the API(slow) method can rename it.",
+                          "Rename status", MessageIcon::Warning}));
+        QCOMPARE(Contents(dir.path()), QStringList({"b=a", "c=c"}));
     }
 };
 
