@@ -103,8 +103,13 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
         groupIgnoresCase.push_back(disk != nullptr && disk->ignoresCase);
         presentCount += disk != nullptr ? disk->names.size() : 0;
     }
-    table = NameTable(presentCount + rows.size(), groupIgnoresCase);
-    keptNames.reserve(presentCount + rows.size());
+    // The distinct names: a listed folder's rows bring no names of their own but for files gone
+    // since the folder was read; rows of a folder without a listing bring all of theirs.
+    std::size_t unlistedRows = 0;
+    for (const int group : groupOfRow)
+        unlistedRows += groups[std::size_t(group)] == nullptr;
+    table = NameTable(presentCount + unlistedRows, groupIgnoresCase);
+    keptNames.reserve(presentCount + unlistedRows);
     const auto numberAll = [&](auto nameAt, auto groupAt, std::size_t count, auto use) {
         std::vector<std::uint64_t> hashes(count);
         for (std::size_t i = 0; i < count; ++i)
@@ -112,10 +117,13 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
         for (std::size_t i = 0; i < count; ++i) {
             if (i + kPrefetchAhead < count)
                 table.Prefetch(hashes[i + kPrefetchAhead]);
-            keptNames.push_back(nameAt(i));
-            const int id = table.Intern(groupAt(i), keptNames.back(), hashes[i]);
-            if (std::size_t(id) == present.size())
+            const QString& name = nameAt(i);
+            const int id = table.Intern(groupAt(i), name, hashes[i]);
+            if (std::size_t(id) == present.size()) {
+                // The table holds a view of the characters; a copy of the text keeps them.
+                keptNames.push_back(name);
                 present.push_back(false);
+            }
             use(i, id);
         }
     };
@@ -131,8 +139,6 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
     numberAll([&](std::size_t i) -> const QString& { return rows[i].oldName; },
               [&](std::size_t i) { return groupOfRow[i]; }, rows.size(),
               [&](std::size_t i, int id) { oldNameOfRow[i] = id; });
-    // Room for every row's new name as well, so a check's copy of the table never grows.
-    table.Reserve(std::size_t(table.size()) + rows.size());
 }
 
 std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const ConflictIndex& index,
@@ -142,10 +148,11 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     const std::size_t count = rows.size();
     std::vector<RowCheck> checks(count);
     std::vector<bool> noOp(count, false);
-    // The new names join a copy of the index's names, so a new name that is an old name or a
-    // file of the folder gets that name's number.
-    NameTable table = index.table;
-    const std::size_t known = std::size_t(table.size());
+    // A new name that is an old name or a file of the folder has that name's number; the others
+    // are numbered after them in a table of their own, so the index's table is never copied.
+    const NameTable& knownNames = index.table;
+    const std::size_t known = std::size_t(knownNames.size());
+    NameTable table(count, index.groupIgnoresCase);
     std::vector<int> renamer(known + count, -1); // the first row that renames a name's file
     std::vector<int> takers(known + count, 0);   // how many rows end up with a name
 
@@ -157,16 +164,20 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
         checks[i].conflict = noOp[i] ? Conflict::None : FormOf(row.newName);
         // A refused row's new name still joins the table, as a name the row's file would take.
         if (checks[i].conflict == Conflict::None)
-            hashes[i] = table.Hash(index.groupOfRow[i], row.newName);
+            hashes[i] = knownNames.Hash(index.groupOfRow[i], row.newName);
     }
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
         const int group = index.groupOfRow[i];
-        if (i + kPrefetchAhead < count)
+        if (i + kPrefetchAhead < count) {
+            knownNames.Prefetch(hashes[i + kPrefetchAhead]);
             table.Prefetch(hashes[i + kPrefetchAhead]);
+        }
         Conflict conflict = checks[i].conflict;
         if (conflict == Conflict::None) {
-            newId[i] = table.Intern(group, row.newName, hashes[i]);
+            newId[i] = knownNames.Find(group, row.newName, hashes[i]);
+            if (newId[i] < 0)
+                newId[i] = int(known) + table.Intern(group, row.newName, hashes[i]);
             ++takers[std::size_t(newId[i])];
         }
         if (noOp[i])

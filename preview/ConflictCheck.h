@@ -54,7 +54,8 @@ constexpr int kMaxNameBytes = 255;
 // names each folder holds, and each row's old name among them. Building it takes about as long
 // as a check; it depends on the rows' old names and the folders only, never on the rules, so
 // one index serves every preview and every edit of column 1 until the list is filled anew,
-// rows are removed, or a folder is read again. It keeps its own references to the names.
+// rows are removed, or a folder is read again. It keeps its own references to the names, one
+// for each distinct name: a row's old name is almost always a name of its folder already.
 class ConflictIndex {
 public:
     ConflictIndex() = default;

@@ -108,10 +108,8 @@ int NameTable::Intern(int group, QStringView name, std::uint64_t hash) {
     return int(entries.size()) - 1;
 }
 
-void NameTable::Reserve(std::size_t names) {
-    if (CellsFor(names) != cells.size())
-        Rehash(CellsFor(std::max(names, entries.size())));
-    entries.reserve(names);
+int NameTable::Find(int group, QStringView name, std::uint64_t hash) const {
+    return int(cells[Probe(hash, group, name)] & kNumberBits) - 1;
 }
 
 void NameTable::Rehash(std::size_t cellCount) {

@@ -29,8 +29,8 @@ public:
         __builtin_prefetch(&cells[std::size_t(hash) & mask]);
     }
     int Intern(int group, QStringView name, std::uint64_t hash);
-    // Room for this many names in all without growing, as a copy that takes more names needs.
-    void Reserve(std::size_t names);
+    // The number of the name, or -1 when it is not there.
+    int Find(int group, QStringView name, std::uint64_t hash) const;
 
 private:
     struct Entry {
