@@ -77,5 +77,7 @@ DirectoryListing ReadDirectory(const QString& folder) {
         }
     }
     closedir(dir);
+    // Held while the folder is open: no room left over from growing.
+    listing.names.shrink_to_fit();
     return listing;
 }

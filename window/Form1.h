@@ -167,7 +167,6 @@ private:
     QStringList commandLine;
     StoredNameLookup directoryLookup;
     PosixFileOperations fileOperations;
-    FolderSnapshot folderSnapshot;
     bool folderSnapshotStale = true;
     ConflictIndex conflictIndex;
     QTimer* pendingConflictCheck;

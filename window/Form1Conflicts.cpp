@@ -47,13 +47,14 @@ void Form1::RunPendingConflictCheck() {
 void Form1::MarkConflicts() {
     pendingConflictCheck->stop();
     RenameListModel& list = ListBox1->Model();
-    const bool folderChanged = folderSnapshotStale;
-    if (folderSnapshotStale) {
-        folderSnapshot = SnapshotOf(File1->Path(), folderReads.Of(File1->Path()));
+    if (folderSnapshotStale || conflictIndex.rowCount() != list.rows().size()) {
         folderSnapshotStale = false;
+        // The old index goes before the new one is built, and the snapshot once it is: a big
+        // folder's names are then held by the read and the index alone.
+        conflictIndex = {};
+        conflictIndex = ListConflictIndex(list.rows(), File1->Path(),
+                                          SnapshotOf(File1->Path(), folderReads.Of(File1->Path())));
     }
-    if (folderChanged || conflictIndex.rowCount() != list.rows().size())
-        conflictIndex = ListConflictIndex(list.rows(), File1->Path(), folderSnapshot);
     list.SetConflicts(
         CheckConflicts(list.rows(), conflictIndex,
                        KnownRefusals(list.rows(), File1->Path(), Option1->isChecked())));
