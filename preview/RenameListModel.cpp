@@ -44,21 +44,49 @@ int RenameListModel::columnCount(const QModelIndex& parent) const {
 QVariant RenameListModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    if (role == Qt::DisplayRole)
+    switch (role) {
+    case Qt::DisplayRole:
         return List(index.row(), index.column());
-    if (role == Qt::ToolTipRole && m_rows[static_cast<std::size_t>(index.row())].nameNotText)
-        return NameNotTextReason();
-    if (index.column() != 1 || m_checks.empty())
+    case Qt::ToolTipRole:
+        return ToolTip(index);
+    case Qt::AccessibleDescriptionRole: {
+        // The reason is also the cell's accessible description: a colour alone reaches no one
+        // who cannot see it.
+        const QString reason = Reason(index);
+        return reason.isEmpty() ? QVariant() : reason;
+    }
+    case ConflictRole:
+        if (index.column() == 1 && !m_checks.empty())
+            return m_checks[static_cast<std::size_t>(index.row())].conflict != Conflict::None;
         return {};
-    const RowCheck& check = m_checks[static_cast<std::size_t>(index.row())];
-    if (role == ConflictRole)
-        return check.conflict != Conflict::None;
-    // The reason is also the cell's accessible description: a colour alone reaches no one who
-    // cannot see it.
-    if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) &&
-        check.conflict != Conflict::None)
-        return ConflictText(m_rows, index.row(), check);
+    default:
+        return {};
+    }
+}
+
+QVariant RenameListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 1)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return section == 0 ? tr("Old Name") : tr("New Name");
+}
+
+QString RenameListModel::Reason(const QModelIndex& index) const {
+    const auto row = static_cast<std::size_t>(index.row());
+    if (m_rows[row].nameNotText)
+        return NameNotTextReason();
+    if (index.column() == 1 && !m_checks.empty() && m_checks[row].conflict != Conflict::None)
+        return ConflictText(m_rows, index.row(), m_checks[row]);
     return {};
+}
+
+QVariant RenameListModel::ToolTip(const QModelIndex& index) const {
+    const QString name = List(index.row(), index.column());
+    const QString reason = Reason(index);
+    if (name.isEmpty() || reason.isEmpty()) {
+        const QString alone = name + reason;
+        return alone.isEmpty() ? QVariant() : alone;
+    }
+    return name + '\n' + reason;
 }
 
 int RenameListModel::ListCount() const {

@@ -11,11 +11,13 @@
 // vector that the logic owns and data() reads on demand, so a list of 100,000 files costs no
 // more than its strings. Whole-column passes write through rows() and then announce one
 // dataChanged over column 1 (NewNamesChanged), never a reset, so the view keeps its selection.
-// Each row may carry the conflict check's verdict on its new name: the reason as column 1's
-// tooltip and accessible description, and ConflictRole (true on a row that cannot be renamed)
-// for the view to colour by.
-// A change of the rows drops the verdicts, since their row numbers no longer hold. A row whose
-// name is not text (RenameRow::nameNotText) says so as the tooltip of both its cells.
+// Each cell's tooltip is its whole name, which a narrow column cuts, followed on the next line by
+// the reason the row cannot be renamed where there is one; the reason alone is the cell's
+// accessible description. Each row may carry the conflict check's verdict on its new name (the
+// reason of column 1, and ConflictRole, true on a row that cannot be renamed, for the view to
+// colour by). A change of the rows drops the verdicts, since their row numbers no longer hold.
+// A row whose name is not text (RenameRow::nameNotText) gives that reason in both its cells.
+// The column headers, hidden in the view, name the columns for assistive tools.
 class RenameListModel : public QAbstractTableModel {
     Q_OBJECT
 
@@ -27,6 +29,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
     int ListCount() const;
     // A cell never written reads as empty text.
@@ -53,6 +57,9 @@ public:
 
 private:
     void DropConflicts();
+    // Why the row cannot be renamed, as this cell shows it; empty when it can.
+    QString Reason(const QModelIndex& index) const;
+    QVariant ToolTip(const QModelIndex& index) const;
 
     std::vector<RenameRow> m_rows;
     std::vector<RowCheck> m_checks;

@@ -47,6 +47,7 @@ void Form1::ConnectHandlers() {
     connect(Check1, &QCheckBox::toggled, this, &Form1::Check1_Click);
     connect(Text4, &QLineEdit::textChanged, this, &Form1::Text4_Change);
     connect(Text1, &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(Text1, &QLineEdit::editingFinished, this, &Form1::Text1_LostFocus);
     connect(VScroll1, &QScrollBar::valueChanged, this, &Form1::VScroll1_Change);
     auto onSelected = [this](QRadioButton* button, void (Form1::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {

@@ -62,6 +62,8 @@ public:
     void Check1_Click();
     void Text4_Change();
     void Text1_Change();
+    // Also when Enter is pressed in the field: it then shows the number the counter uses.
+    void Text1_LostFocus();
     void VScroll1_Change();
     void Option3_Click();
     void Option4_Click();
@@ -75,6 +77,9 @@ public:
     // The list's context menu: "Select conflicting rows" and "Undo last renaming" (Ctrl+Z).
     void SelectConflictingRows();
     void UndoLastRenaming();
+
+    // The start number the counter uses: what Text1 shows, 1 while it is empty.
+    int StartNumber() const;
 
     void UpdatePreview();
     void EnableControls();

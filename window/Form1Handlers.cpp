@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 
 void Form1::Drive1_Change() {
     const QString drive = Drive1->Drive();
@@ -54,13 +55,26 @@ void Form1::Text4_Change() {
     UpdatePreview();
 }
 
+int Form1::StartNumber() const {
+    // The field takes only whole numbers 0 to 9999, which the spinner's range holds; an empty
+    // field counts from 1.
+    const QString text = Text1->text();
+    return text.isEmpty() ? 1 : text.toInt();
+}
+
 void Form1::Text1_Change() {
-    if (Text1->text().isEmpty()) {
-        Text1->setText("1");
-    }
-    // The field takes only whole numbers 0 to 9999, which the spinner's range holds.
-    VScroll1->setValue(Text1->text().toInt());
+    // An emptied field stays empty while it is edited, so Backspace then "2" gives 2, not 12:
+    // the spinner then takes 1 without writing it back into the field.
+    const QSignalBlocker quiet(Text1->text().isEmpty() ? VScroll1 : nullptr);
+    VScroll1->setValue(StartNumber());
     UpdatePreview();
+}
+
+void Form1::Text1_LostFocus() {
+    const QString shown = QString::number(StartNumber());
+    if (Text1->text() != shown) {
+        Text1->setText(shown);
+    }
 }
 
 void Form1::VScroll1_Change() {

@@ -2,6 +2,7 @@
 // groups and tab order.
 #include "window/Form1.h"
 
+#include "window/CommandButton.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
@@ -79,10 +80,7 @@ void Form1::CreateControls() {
     };
     auto button = [&](const char* name, QWidget* container, int left, int top, int width,
                       int height, const QString& text) {
-        auto* control = place(new QPushButton(text), name, container, left, top, width, height);
-        control->setAutoDefault(false);
-        control->setDefault(false);
-        return control;
+        return place(new CommandButton(text), name, container, left, top, width, height);
     };
     auto option = [&](const char* name, QWidget* container, int left, int top, int width,
                       int height, const QString& text) {

@@ -35,7 +35,7 @@ PreviewRules RulesOf(const Form1& form) {
     rules.space = SpaceModeOf(form.Label15->text());
     rules.templateOn = form.Check1->isChecked();
     rules.templateText = form.Text4->text();
-    rules.startNumber = form.Text1->text().toInt();
+    rules.startNumber = form.StartNumber();
     rules.caseMode = CaseModeOf(form.cboFileNameCase->currentIndex());
     return rules;
 }

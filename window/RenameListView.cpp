@@ -5,7 +5,9 @@
 #include "window/VbKeyCode.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -94,6 +96,24 @@ void RenameListView::keyboardSearch(const QString& search) {
             return;
         }
     }
+}
+
+bool RenameListView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString tip = index.data(Qt::ToolTipRole).toString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    // A name is shown as it is written: markup in it is not applied, and runs of blanks and its
+    // line breaks are kept.
+    QToolTip::showText(help->globalPos(),
+                       "<p style='white-space:pre-wrap'>" + tip.toHtmlEscaped() + "</p>",
+                       viewport(), visualRect(index));
+    return true;
 }
 
 void RenameListView::keyPressEvent(QKeyEvent* event) {

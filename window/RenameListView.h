@@ -10,8 +10,9 @@ class RenameListModel;
 // stand in for them), extended selection of whole rows, and type-ahead on the old name: a
 // letter moves to the next row whose old name begins with it. Every row has the same height
 // and no widget of its own, so 100,000 rows scroll as freely as ten. KeyDown is raised for
-// every key pressed while the list has the focus, before the list handles it. A new name that
-// cannot be used is shown in a warning colour, with the reason as its tooltip.
+// every key pressed while the list has the focus, before the list handles it. A cell's tooltip
+// shows its whole name as plain text; a new name that cannot be used is shown in a warning
+// colour, with the reason beneath the name in its tooltip.
 class RenameListView : public QTableView {
     Q_OBJECT
 
@@ -38,6 +39,7 @@ signals:
     void KeyDown(int keyCode, int shift);
 
 protected:
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -33,7 +33,7 @@ def listed_and_renamed(opts, method, finished):
                   names[-2:] == ['Ünï cødé ƒolder', 'my photos 2024'])
             check(f'and selects it: {chosen}', chosen == ['my photos 2024'])
             drive = w.drive_list()
-            check(f'the drive list shows its volume: {drive.name!r}', drive.name == '/')
+            check(f'the drive list shows its volume: {drive.description!r}', drive.description == '/')
             eventually('the filter offers that folder\'s extensions',
                        lambda: w.combo_entries(w.edit('Extension')), ['*', 'TXT', 'JPG'])
 

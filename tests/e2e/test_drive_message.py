@@ -64,7 +64,7 @@ def drives(opts):
             drive = w.drive_list()
             eventually('the drive list offers the stand-in volume',
                        lambda: w.combo_entries(drive), ['/', STICK])
-            eventually('the start folder\'s volume', lambda: drive.name, '/')
+            eventually('the start folder\'s volume', lambda: drive.description, '/')
             eventually('rows of the start folder', w.old_names, ['here_1.txt', 'here_2.txt'])
 
             w.pick(drive, STICK)
@@ -82,13 +82,13 @@ def drives(opts):
             check('while the message is up the folder list keeps its folder',
                   w.open_folder() == ['start'])
             check('while the message is up the drive list shows the chosen drive',
-                  drive.name == STICK)
+                  drive.description == STICK)
             w.focus()
             screenshot(os.path.join(opts.shots, 'drive_message.png'))
             press(find(box, A.ROLE_PUSH_BUTTON, 'OK'))
             wait_for(lambda: w.app.childCount == 1)
             eventually('after the second failure the drive list goes back to "/"',
-                       lambda: drive.name, '/')
+                       lambda: drive.description, '/')
             eventually('no second message', lambda: w.app.childCount, 1, timeout=1.0)
             eventually('the rows stay', w.old_names, ['here_1.txt', 'here_2.txt'])
             eventually('the folder stays', w.open_folder, ['start'])
@@ -102,7 +102,7 @@ def drives(opts):
             wait_for(lambda: w.app.childCount == 1)
             eventually('with the volume back, its files are listed', w.old_names,
                        ['stick_2.txt', 'stick_10.txt'])
-            eventually('and the drive list shows it', lambda: drive.name, STICK)
+            eventually('and the drive list shows it', lambda: drive.description, STICK)
             w.focus()
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)

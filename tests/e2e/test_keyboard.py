@@ -6,7 +6,7 @@ from uidrive import *
 TITLE = 'Tolvane v 1.03 11192002'
 # (role, accessible name, container) of each stop, from the drive list on.
 ORDER = [
-    ('combo box', '/', TITLE),
+    ('combo box', 'Drive', TITLE),
     ('check box', 'Specify a template to use for renaming files', 'Template'),
     ('text', 'Start at:', 'Template'),
     ('scroll bar', 'Start number', 'Template'),

@@ -66,12 +66,13 @@ def typed_key_by_key(opts):
                        ['Zoë_Ωμέγα_25.jpg', 'Zoë_Ωμέγα_26.jpg', 'Zoë_Ωμέγα_27.jpg',
                         'Zoë_Ωμέγα_28.txt'])
             key('ctrl+a', 'BackSpace')
-            eventually('an emptied start number shows 1 again', lambda: text(start), '1')
-            eventually('counters from 1 again', w.new_names,
+            eventually('an emptied start number stays empty while edited', lambda: text(start), '')
+            eventually('counters from 1 meanwhile', w.new_names,
                        ['Zoë_Ωμέγα_01.jpg', 'Zoë_Ωμέγα_02.jpg', 'Zoë_Ωμέγα_03.jpg',
                         'Zoë_Ωμέγα_04.txt'])
 
             click(template)
+            eventually('left, the emptied start number shows 1', lambda: text(start), '1')
             key('ctrl+a')
             type_text('Fixed')
             eventually('a template without # or * gives every row the same base', w.new_names,

@@ -317,11 +317,8 @@ class Window:
         return find(self.frame, A.ROLE_LABEL, name)
 
     def drive_list(self):
-        """Drive1: the combo box placed straight in the window (the others sit in frames). Its
-        accessible name is its current text, as for every combo box over AT-SPI."""
-        return wait_for(lambda: next(
-            self.frame.getChildAtIndex(i) for i in range(self.frame.childCount)
-            if self.frame.getChildAtIndex(i).getRole() == A.ROLE_COMBO_BOX))
+        """Drive1, named "Drive"; its description is the drive it shows."""
+        return find(self.frame, A.ROLE_COMBO_BOX, 'Drive')
 
     def folder_entries(self):
         """The entries of the folder list, from the root down."""

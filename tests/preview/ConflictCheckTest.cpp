@@ -177,11 +177,14 @@ void ConflictCheckTest::modelShowsReasonsInColumn1() {
     QCOMPARE(changes.size(), 1);
     QCOMPARE(changes[0][0].toModelIndex(), list.index(0, 1));
     QCOMPARE(changes[0][1].toModelIndex(), list.index(2, 1));
-    QCOMPARE(list.data(list.index(1, 1), Qt::ToolTipRole).toString(), kSameNew);
+    QCOMPARE(list.data(list.index(1, 1), Qt::AccessibleDescriptionRole).toString(), kSameNew);
+    QCOMPARE(list.data(list.index(1, 1), Qt::ToolTipRole).toString(), "x\n" + kSameNew);
     QCOMPARE(list.data(list.index(1, 1), RenameListModel::ConflictRole).toBool(), true);
     QCOMPARE(list.data(list.index(2, 1), RenameListModel::ConflictRole).toBool(), false);
-    QVERIFY(!list.data(list.index(2, 1), Qt::ToolTipRole).isValid());
-    QVERIFY(!list.data(list.index(1, 0), Qt::ToolTipRole).isValid());
+    QVERIFY(!list.data(list.index(2, 1), Qt::AccessibleDescriptionRole).isValid());
+    QCOMPARE(list.data(list.index(2, 1), Qt::ToolTipRole).toString(), "c");
+    QVERIFY(!list.data(list.index(1, 0), Qt::AccessibleDescriptionRole).isValid());
+    QCOMPARE(list.data(list.index(1, 0), Qt::ToolTipRole).toString(), "b");
     QCOMPARE(list.ConflictingRows(), (std::vector<int>{0, 1}));
 }
 

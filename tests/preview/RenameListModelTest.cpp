@@ -52,6 +52,9 @@ private slots:
     void removeRows();
     void newNamesChangedIsOneColumnChange();
     void clearRemovesEveryRow();
+    void tooltipIsTheWholeNameWithItsReason_data();
+    void tooltipIsTheWholeNameWithItsReason();
+    void headersNameTheColumns();
 
 private:
     RenameListModel* m_list = nullptr;
@@ -214,6 +217,43 @@ void RenameListModelTest::clearRemovesEveryRow() {
     m_list->AddItem("again");
     QCOMPARE(Column(*m_list, 0), QStringList({"again"}));
     QCOMPARE(m_list->List(0, 1), "");
+}
+
+void RenameListModelTest::tooltipIsTheWholeNameWithItsReason_data() {
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<bool>("nameNotText");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("tip");
+
+    const QString longName = "holiday 2026 - the long way round through the hills, day 14.jpeg";
+    const QString notText =
+        "The name is not valid text in this system's encoding, so it cannot be renamed safely.";
+    QTest::newRow("old-name/long") << longName << "x.jpeg" << false << 0 << QVariant(longName);
+    QTest::newRow("new-name/long") << "x.jpeg" << longName << false << 1 << QVariant(longName);
+    QTest::newRow("new-name/not-computed") << "a.txt"
+                                           << "" << false << 1 << QVariant();
+    QTest::newRow("not-text/old-name")
+        << "caf\uFFFD.txt"
+        << "caf\uFFFD.txt" << true << 0 << QVariant("caf\uFFFD.txt\n" + notText);
+    QTest::newRow("not-text/new-name-not-computed") << "caf\uFFFD.txt"
+                                                    << "" << true << 1 << QVariant(notText);
+}
+
+void RenameListModelTest::tooltipIsTheWholeNameWithItsReason() {
+    QFETCH(QString, oldName);
+    QFETCH(QString, newName);
+    QFETCH(bool, nameNotText);
+    QFETCH(int, column);
+    QFETCH(QVariant, tip);
+    m_list->AppendRows({{oldName, newName, {}, nameNotText}});
+    QCOMPARE(m_list->data(m_list->index(0, column), Qt::ToolTipRole), tip);
+}
+
+// Hidden in the view, the headers still name the columns to a screen reader.
+void RenameListModelTest::headersNameTheColumns() {
+    QCOMPARE(m_list->headerData(0, Qt::Horizontal).toString(), "Old Name");
+    QCOMPARE(m_list->headerData(1, Qt::Horizontal).toString(), "New Name");
 }
 
 QTEST_GUILESS_MAIN(RenameListModelTest)

@@ -149,10 +149,13 @@ private slots:
         list.AppendRows(ListedRows(files));
         QStringList marked;
         for (int row = 0; row < list.ListCount(); ++row) {
-            const QVariant tip = list.data(list.index(row, 0), Qt::ToolTipRole);
-            if (tip.isValid()) {
-                QCOMPARE(tip.toString(), kNotText);
-                QCOMPARE(list.data(list.index(row, 1), Qt::ToolTipRole).toString(), kNotText);
+            const QVariant reason = list.data(list.index(row, 0), Qt::AccessibleDescriptionRole);
+            if (reason.isValid()) {
+                QCOMPARE(reason.toString(), kNotText);
+                QCOMPARE(list.data(list.index(row, 1), Qt::AccessibleDescriptionRole).toString(),
+                         kNotText);
+                QCOMPARE(list.data(list.index(row, 0), Qt::ToolTipRole).toString(),
+                         list.List(row, 0) + '\n' + kNotText);
                 marked << list.List(row, 0);
             }
         }

@@ -1,4 +1,5 @@
 #include "preview/RenameListModel.h"
+#include "window/CommandButton.h"
 #include "window/DriveFolders.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
@@ -37,6 +38,8 @@ private slots:
     void progressIsSetOnlyWhenTheDrawnBarChanges();
     void keyCodes_data();
     void keyCodes();
+    void commandButtonKeys_data();
+    void commandButtonKeys();
 
 private:
     void MakeFile(const QString& relativePath);
@@ -286,6 +289,31 @@ void AdaptersTest::keyCodes() {
     QFETCH(int, qtKey);
     QFETCH(int, code);
     QCOMPARE(VbKeyCode(qtKey), code);
+}
+
+void AdaptersTest::commandButtonKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("presses");
+    QTest::newRow("space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
+    QTest::newRow("keypad-enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << 1;
+    QTest::newRow("ctrl-enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 0;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << 0;
+}
+
+void AdaptersTest::commandButtonKeys() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, presses);
+    CommandButton button("&Ok");
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    QTest::keyClick(&button, Qt::Key(key), modifiers);
+    QCOMPARE(clicked.count(), presses);
+    QVERIFY(!button.isDefault());
+    QVERIFY(!button.autoDefault());
 }
 
 QTEST_MAIN(AdaptersTest)

@@ -82,12 +82,13 @@ QStringList Form1ConflictsTest::Files() const {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Each row's mark as the tooltip of its new name shows it; "" for a row that can be renamed.
+// Each row's mark as the accessible description of its new name gives it (its tooltip shows it
+// beneath the name); "" for a row that can be renamed.
 QStringList Form1ConflictsTest::Marks(const Form1& form) {
     const RenameListModel& model = form.ListBox1->Model();
     QStringList marks;
     for (int row = 0; row < model.ListCount(); ++row)
-        marks << model.data(model.index(row, 1), Qt::ToolTipRole).toString();
+        marks << model.data(model.index(row, 1), Qt::AccessibleDescriptionRole).toString();
     return marks;
 }
 

@@ -298,11 +298,29 @@ void Form1Test::startNumberFieldKeepsInStepWithTheSpinner() {
     QCOMPARE(form->VScroll1->value(), 7);
     QCOMPARE(form->ListBox1->List(0, 1), "n007.txt");
 
+    // Enter, like leaving the field, shows the number the counter uses.
+    QTest::keyClick(form->Text1, Qt::Key_Return);
+    QCOMPARE(form->Text1->text(), "7");
+
+    // An emptied field stays empty while it is edited; the counter uses 1 meanwhile.
     form->Text1->selectAll();
     QTest::keyClick(form->Text1, Qt::Key_Backspace);
-    QCOMPARE(form->Text1->text(), "1");
+    QCOMPARE(form->Text1->text(), "");
     QCOMPARE(form->VScroll1->value(), 1);
     QCOMPARE(form->ListBox1->List(0, 1), "n001.txt");
+    QTest::keyClicks(form->Text1, "2");
+    QCOMPARE(form->Text1->text(), "2");
+    QCOMPARE(form->VScroll1->value(), 2);
+    QCOMPARE(form->ListBox1->List(0, 1), "n002.txt");
+    QTest::keyClick(form->Text1, Qt::Key_Backspace);
+    QTest::keyClick(form->Text1, Qt::Key_Return);
+    QCOMPARE(form->Text1->text(), "1");
+    QCOMPARE(form->ListBox1->List(0, 1), "n001.txt");
+    // From an emptied field the spinner steps from 1, its lower arrow still adding 1.
+    QTest::keyClick(form->Text1, Qt::Key_Backspace);
+    form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(form->Text1->text(), "2");
+    QCOMPARE(form->ListBox1->List(0, 1), "n002.txt");
 
     QTest::keyClicks(form->Text1, "x-5");
     form->Text1->selectAll();
