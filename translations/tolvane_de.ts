@@ -74,6 +74,14 @@
         <source>Waits on row %1 (%2), which cannot be renamed.</source>
         <translation>Wartet auf Zeile %1 (%2), die nicht umbenannt werden kann.</translation>
     </message>
+    <message>
+        <source>The file is in %1, not in the listed folder.</source>
+        <translation>Die Datei liegt in %1, nicht im aufgelisteten Ordner.</translation>
+    </message>
+    <message>
+        <source>A script line cannot hold this name; the API(slow) method can rename it.</source>
+        <translation>Eine Skriptzeile kann diesen Namen nicht aufnehmen; die Methode „Einzeln“ kann die Datei umbenennen.</translation>
+    </message>
 </context>
 <context>
     <name>FieldValue</name>

@@ -74,6 +74,14 @@
         <source>Waits on row %1 (%2), which cannot be renamed.</source>
         <translation>Attend la ligne %1 (%2), qui ne peut pas être renommée.</translation>
     </message>
+    <message>
+        <source>The file is in %1, not in the listed folder.</source>
+        <translation>Le fichier se trouve dans %1, et non dans le dossier affiché.</translation>
+    </message>
+    <message>
+        <source>A script line cannot hold this name; the API(slow) method can rename it.</source>
+        <translation>Une ligne de script ne peut pas contenir ce nom&#xa0;; la méthode «&#xa0;API (lent)&#xa0;» peut le renommer.</translation>
+    </message>
 </context>
 <context>
     <name>FieldValue</name>
