@@ -1,8 +1,12 @@
 #include "metadata/RowMetadata.h"
 
+#include <algorithm>
+
 namespace {
 
 const FileMetadata kNothing;
+// A template rarely holds more fields than this; beyond it the oldest texts are dropped.
+constexpr std::size_t kFieldsKept = 8;
 
 } // namespace
 
@@ -17,6 +21,7 @@ void RowMetadata::SetFiles(std::vector<QString> paths) {
     m_stamps.assign(m_paths.size(), FileStamp());
     m_metadata.assign(m_paths.size(), nullptr);
     m_rowsOfPath.clear();
+    m_made.clear();
     m_stamped = false;
     m_pendingRows = 0;
     const std::uint8_t sources = std::exchange(m_sources, 0);
@@ -63,7 +68,31 @@ void RowMetadata::LookUp(int row) {
 }
 
 bool RowMetadata::Pending(int row) const {
+    // A row the list has and the files not (yet) waits too.
+    if (std::size_t(row) >= m_paths.size())
+        return true;
     return m_sources != 0 && m_metadata[std::size_t(row)] == nullptr;
+}
+
+void RowMetadata::Need(const std::vector<FieldSpec>& fields) {
+    Need(SourcesOf(fields));
+}
+
+const FieldText& RowMetadata::Field(int row, const FieldSpec& field) {
+    auto made = std::find_if(m_made.begin(), m_made.end(),
+                             [&](const Made& kept) { return kept.field == field; });
+    if (made == m_made.end()) {
+        if (m_made.size() == kFieldsKept)
+            m_made.erase(m_made.begin());
+        m_made.push_back({field, std::vector<std::optional<FieldText>>(m_paths.size())});
+        made = m_made.end() - 1;
+    }
+    std::optional<FieldText>& text = made->texts[std::size_t(row)];
+    if (!text) {
+        const FileStamp& stamp = m_stamps[std::size_t(row)];
+        text = FieldValue(field, Of(row), stamp.valid() ? stamp.Modified() : QDateTime());
+    }
+    return *text;
 }
 
 const FileMetadata& RowMetadata::Of(int row) const {

@@ -2,16 +2,20 @@
 
 #include "metadata/MetadataCache.h"
 #include "metadata/MetadataReader.h"
+#include "metadata/RowFields.h"
 
 #include <QHash>
 #include <QObject>
 
+#include <optional>
 #include <vector>
 
 // The metadata of the rename list's files, row by row, for the fields of a template. Nothing is
 // looked at until a template first needs it (Need); then each file is found in the cache or
-// queued on the reader once, and rowsRead names the rows whose reading came in.
-class RowMetadata : public QObject {
+// queued on the reader once, and rowsRead names the rows whose reading came in. A field's text
+// is kept for each row once made, so a keystroke elsewhere in the template formats no date
+// again.
+class RowMetadata : public QObject, public RowFields {
     Q_OBJECT
 
 public:
@@ -26,8 +30,11 @@ public:
     // file stamp known; costs nothing when they already are.
     void Need(std::uint8_t sources);
 
+    void Need(const std::vector<FieldSpec>& fields) override;
+    bool Pending(int row) const override;
+    const FieldText& Field(int row, const FieldSpec& field) override;
+
     int RowCount() const { return int(m_paths.size()); }
-    bool Pending(int row) const;
     int PendingCount() const { return m_pendingRows; }
     // Empty metadata for a row while it is pending or when no source was needed.
     const FileMetadata& Of(int row) const;
@@ -51,4 +58,11 @@ private:
     QMultiHash<QString, int> m_rowsOfPath;
     QHash<QString, FileStamp> m_inFlight; // the stamp each file had when it was asked for
     int m_pendingRows = 0;
+
+    // The texts made so far, by field; a row's slot stays empty until its file is read.
+    struct Made {
+        FieldSpec field;
+        std::vector<std::optional<FieldText>> texts;
+    };
+    std::vector<Made> m_made;
 };

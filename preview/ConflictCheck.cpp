@@ -1,5 +1,6 @@
 #include "preview/ConflictCheck.h"
 
+#include "metadata/RowFields.h"
 #include "preview/NameTable.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,11 @@ namespace {
 // How many names ahead a pass over the name table fetches the cell it will need.
 constexpr std::size_t kPrefetchAhead = 16;
 
-Conflict FormOf(const QString& name) {
+Conflict FormOf(const RenameRow& row) {
+    if (!row.fieldProblem.isEmpty())
+        return row.fieldProblem == PendingReason() ? Conflict::FieldsPending
+                                                   : Conflict::FieldMissing;
+    const QString& name = row.newName;
     if (name.isEmpty())
         return Conflict::EmptyName;
     if (name == QLatin1String(".") || name == QLatin1String(".."))
@@ -160,8 +165,11 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     std::vector<std::uint64_t> hashes(count);
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
-        noOp[i] = row.newName == row.oldName;
-        checks[i].conflict = noOp[i] ? Conflict::None : FormOf(row.newName);
+        noOp[i] = row.fieldProblem.isEmpty() && row.newName == row.oldName;
+        checks[i].conflict = noOp[i] ? Conflict::None : FormOf(row);
+        if (checks[i].conflict == Conflict::FieldMissing ||
+            checks[i].conflict == Conflict::FieldsPending)
+            checks[i].waitsOn = int(i);
         // A refused row's new name still joins the table, as a name the row's file would take.
         if (checks[i].conflict == Conflict::None)
             hashes[i] = knownNames.Hash(index.groupOfRow[i], row.newName);
@@ -242,6 +250,9 @@ QString ConflictText(const std::vector<RenameRow>& rows, int row, const RowCheck
         return QCoreApplication::translate(
             "ConflictCheck",
             "A script line cannot hold this name; the API(slow) method can rename it.");
+    case Conflict::FieldMissing:
+    case Conflict::FieldsPending:
+        return rows[size_t(check.waitsOn)].fieldProblem;
     case Conflict::EmptyName:
         return QCoreApplication::translate("ConflictCheck", "The new name is empty.");
     case Conflict::DotName:

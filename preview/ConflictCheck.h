@@ -26,6 +26,8 @@ enum class Conflict : unsigned char {
     // `refused` argument of CheckConflicts).
     OutsideFolder,
     ScriptCannotHold,
+    FieldMissing,  // the template's field has no value for this file: RenameRow::fieldProblem
+    FieldsPending, // the file's fields are still being read
     EmptyName,
     DotName,
     HoldsSlash,
@@ -40,7 +42,8 @@ enum class Conflict : unsigned char {
 
 // The check's verdict on one row. waitsOn is the row whose file now carries this row's new name
 // and must move away first (-1 when none; the row itself for a change of case only on a file
-// system that ignores case); for a row held back, it is the row it waits on.
+// system that ignores case); for a row held back, it is the row it waits on; for a row whose
+// fields are missing or pending, the row itself.
 struct RowCheck {
     Conflict conflict = Conflict::None;
     int waitsOn = -1;

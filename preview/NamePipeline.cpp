@@ -8,13 +8,22 @@ bool ChangesCase(CaseMode mode) {
 
 } // namespace
 
-NamePipeline::NamePipeline(const PreviewRules& rules) {
+NamePipeline::NamePipeline(const PreviewRules& rules, bool withFields) {
     if (rules.space == SpaceMode::Reduce || rules.space == SpaceMode::Remove)
         m_steps.emplace_back(SpaceStep{rules.space});
     if (rules.templateOn)
-        m_steps.emplace_back(TemplateStep{NameTemplate(rules.templateText), rules.startNumber});
+        m_steps.emplace_back(
+            TemplateStep{NameTemplate(rules.templateText, withFields), rules.startNumber});
     if (ChangesCase(rules.caseMode))
         m_steps.emplace_back(CaseStep{rules.caseMode});
+}
+
+const std::vector<FieldSpec>& NamePipeline::fields() const {
+    static const std::vector<FieldSpec> none;
+    for (const NameStep& step : m_steps)
+        if (const auto* templated = std::get_if<TemplateStep>(&step))
+            return templated->nameTemplate.fields();
+    return none;
 }
 
 void NamePipeline::Build(const QString& oldName, const NameFacts& facts, QString& out) {

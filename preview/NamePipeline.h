@@ -13,10 +13,13 @@
 // row beyond what Qt needs to convert non-ASCII letters.
 class NamePipeline {
 public:
-    explicit NamePipeline(const PreviewRules& rules);
+    // withFields: the template's fields are fields (NameTemplate), their values in the facts.
+    explicit NamePipeline(const PreviewRules& rules, bool withFields = false);
 
     // out is overwritten; its capacity is reused.
     void Build(const QString& oldName, const NameFacts& facts, QString& out);
+    // The template's fields; none without a template or withFields.
+    const std::vector<FieldSpec>& fields() const;
 
 private:
     std::vector<NameStep> m_steps;

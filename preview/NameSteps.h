@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <span>
 #include <variant>
 
 // What a step may know about a row besides its name. It is gathered before the pass, so that no
@@ -13,6 +14,8 @@
 // are filled in sources/ through platform/.
 struct NameFacts {
     int outIndex = 0; // the row's place in the list, which the counter adds to the start number
+    // The values of the template's fields for this row, in the order of NameTemplate::fields().
+    std::span<const QString> fieldValues = {};
 };
 
 // Each step reads the name as the step before left it, writes it whole into out (which comes

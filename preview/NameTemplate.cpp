@@ -7,27 +7,42 @@ constexpr qsizetype kDigitRoom = 24; // more than any 64-bit counter needs
 
 } // namespace
 
-NameTemplate::NameTemplate(const QString& templateText)
+NameTemplate::NameTemplate(const QString& templateText, bool withFields)
     : m_text(templateText) {
+    const std::vector<TemplatePart> parts =
+        withFields ? ParseTemplateFields(m_text)
+                   : std::vector<TemplatePart>{{false, 0, m_text.size(), {}}};
     QString run;
-    for (qsizetype width = kWidestCounter; width >= 1; --width) {
+    for (qsizetype width = kWidestCounter; width >= 1 && m_counterWidth == 0; --width) {
         run = QString(width, u'#');
-        if (m_text.contains(run)) {
-            m_counterWidth = width;
-            break;
-        }
+        for (const TemplatePart& part : parts)
+            if (!part.isField &&
+                QStringView(m_text).sliced(part.position, part.length).contains(run))
+                m_counterWidth = width;
     }
-    qsizetype position = 0;
+    for (const TemplatePart& part : parts) {
+        if (!part.isField) {
+            AddText(part.position, part.length, run);
+            continue;
+        }
+        m_pieces.push_back({PieceKind::Field, qsizetype(m_fields.size()), 0});
+        m_fields.push_back(part.field);
+    }
+}
+
+// Text between fields: counters where the widest run stands, stems in the rest.
+void NameTemplate::AddText(qsizetype position, qsizetype length, QStringView run) {
+    const QStringView text = QStringView(m_text).first(position + length);
     if (m_counterWidth > 0) {
-        for (qsizetype found = m_text.indexOf(run); found >= 0;
-             found = m_text.indexOf(run, found + m_counterWidth)) {
+        for (qsizetype found = text.indexOf(run, position); found >= 0;
+             found = text.indexOf(run, found + m_counterWidth)) {
             AddLiteralWithStems(position, found - position);
             m_pieces.push_back({PieceKind::Counter, found, m_counterWidth});
             ++m_counterCount;
             position = found + m_counterWidth;
         }
     }
-    AddLiteralWithStems(position, m_text.size() - position);
+    AddLiteralWithStems(position, text.size() - position);
 }
 
 void NameTemplate::AddLiteralWithStems(qsizetype position, qsizetype length) {
@@ -49,7 +64,7 @@ void NameTemplate::AddLiteralWithStems(qsizetype position, qsizetype length) {
 }
 
 void NameTemplate::AppendFormatted(int startNumber, int nOutIndex, QStringView strFileName,
-                                   QString& out) const {
+                                   QString& out, std::span<const QString> fieldValues) const {
     // Widened so that the largest start number plus the largest row index cannot overflow.
     const qint64 counter = qint64(startNumber) + nOutIndex;
     Q_ASSERT(counter >= 0);
@@ -78,6 +93,10 @@ void NameTemplate::AppendFormatted(int startNumber, int nOutIndex, QStringView s
             break;
         case PieceKind::Stem:
             out += strFileName;
+            break;
+        case PieceKind::Field:
+            if (std::size_t(piece.position) < fieldValues.size())
+                out += fieldValues[std::size_t(piece.position)];
             break;
         }
     }

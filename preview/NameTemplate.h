@@ -1,8 +1,11 @@
 #pragma once
 
+#include "metadata/TemplateFields.h"
+
 #include <QString>
 #include <QStringView>
 
+#include <span>
 #include <vector>
 
 // The name template: the widest run of "#" (four down to one) present becomes a zero-padded
@@ -17,15 +20,20 @@ QString FormatTemplate(const QString& templateText, int startNumber, int nOutInd
 
 // A template parsed once into literal, counter and stem pieces, so the preview pass does not
 // search the template again for every row. Gives exactly what FormatTemplate gives.
+// With withFields, "<taken>", "<artist>" and the other fields (metadata/TemplateFields.h) are
+// pieces of their own: no "#" or "*" is looked for inside them, a run of "#" does not reach
+// across them, and each is written as the value given for it, in the order of fields().
 class NameTemplate {
 public:
-    explicit NameTemplate(const QString& templateText);
+    explicit NameTemplate(const QString& templateText, bool withFields = false);
 
-    void AppendFormatted(int startNumber, int nOutIndex, QStringView strFileName,
-                         QString& out) const;
+    void AppendFormatted(int startNumber, int nOutIndex, QStringView strFileName, QString& out,
+                         std::span<const QString> fieldValues = {}) const;
+
+    const std::vector<FieldSpec>& fields() const { return m_fields; }
 
 private:
-    enum class PieceKind { Literal, Counter, Stem };
+    enum class PieceKind { Literal, Counter, Stem, Field };
     struct Piece {
         PieceKind kind;
         qsizetype position;
@@ -33,9 +41,11 @@ private:
     };
 
     void AddLiteralWithStems(qsizetype position, qsizetype length);
+    void AddText(qsizetype position, qsizetype length, QStringView run);
 
     QString m_text;
     std::vector<Piece> m_pieces;
+    std::vector<FieldSpec> m_fields; // a Field piece's position is its index here
     qsizetype m_counterWidth = 0;
     qsizetype m_literalLength = 0;
     qsizetype m_stemCount = 0;

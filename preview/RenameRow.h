@@ -11,11 +11,14 @@
 // the listing when the stored name is not valid text in the system's encoding: oldName is then
 // only how it looks (QFile::decodeName's U+FFFD in place of the bytes it cannot read), and
 // encodeName of it gives other bytes, which may be another file's name.
+// fieldProblem is set by a preview pass whose template holds fields (<taken>, <artist>, ...)
+// when the row's file lacks one of them or is still being read: the sentence saying so.
 struct RenameRow {
     QString oldName;
     QString newName;
     QString folder;
     bool nameNotText = false;
+    QString fieldProblem = {};
 };
 
 // Why a row with nameNotText is never renamed, by either method; also its tooltip in the list.

@@ -5,6 +5,7 @@
 #include "platform/Volumes.h"
 #include "platform/system/FileOperations.h"
 #include "preview/ConflictCheck.h"
+#include "preview/Preview.h"
 #include "window/DriveFolders.h"
 #include "window/FolderReads.h"
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 class DriveList;
+class MetadataReader;
+class RowMetadata;
 class FileList;
 class FolderList;
 class MessagePresenter;
@@ -82,6 +85,9 @@ public:
     int StartNumber() const;
 
     void UpdatePreview();
+    // Template fields: the rows' files read in the background, each row's name written when its
+    // reading comes in; "&Ok" and "&Batch File" wait until no row is pending.
+    bool FieldsStillPending();
     void EnableControls();
     void DisableControls();
     void LoadFileList();
@@ -164,6 +170,12 @@ private:
     }
     // Keeps the batch for "Undo last renaming" and writes its undo script.
     void RememberBatch(std::vector<RenameRow> renamed);
+    void CreateFieldReading();
+    PreviewRules Rules() const;
+    // Hands the rows' files to the field reading when the rows changed since.
+    RowMetadata* FieldRows();
+    void FieldRowsRead(const std::vector<int>& rows);
+    void ShowFieldProgress();
 
     DriveFolders drives;
     FolderReads folderReads;
@@ -176,4 +188,9 @@ private:
     ConflictIndex conflictIndex;
     QTimer* pendingConflictCheck;
     std::vector<RenameRow> lastBatch;
+    MetadataReader* metadataReader;
+    RowMetadata* rowMetadata;
+    bool fieldRowsStale = true;
+    QString fieldRowsFolder;
+    int fieldReadingTotal = 0;
 };

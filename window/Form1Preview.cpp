@@ -1,6 +1,7 @@
 // The preview pass over the list and the control states it decides.
 #include "window/Form1.h"
 
+#include "metadata/RowMetadata.h"
 #include "preview/Preview.h"
 #include "window/RenameListView.h"
 
@@ -42,8 +43,16 @@ PreviewRules RulesOf(const Form1& form) {
 
 } // namespace
 
+PreviewRules Form1::Rules() const {
+    return RulesOf(*this);
+}
+
 void Form1::UpdatePreview() {
-    const PreviewOutcome outcome = ::UpdatePreview(ListBox1->Model(), RulesOf(*this), nLastArg);
+    const PreviewRules rules = RulesOf(*this);
+    // No "<" in the template: no field, and nothing about the files is looked at.
+    RowMetadata* fields =
+        rules.templateOn && rules.templateText.contains(u'<') ? FieldRows() : nullptr;
+    const PreviewOutcome outcome = ::UpdatePreview(ListBox1->Model(), rules, nLastArg, fields);
     Label12->setText(outcome.fileCountText);
     const ControlStates& states = outcome.controls;
     ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);

@@ -37,6 +37,8 @@ void Form1::Show(const Message& message) {
 }
 
 void Form1::Command1_Click() {
+    if (FieldsStillPending())
+        return;
     if (Option1->isChecked()) {
         ScriptBatch batch = RunBatchScript(ListBox1->Model(), File1->Path());
         RememberBatch(std::move(batch.outcome.renamed));
@@ -62,6 +64,8 @@ void Form1::Command1_Click() {
 }
 
 void Form1::cmdCreateBatch_Click() {
+    if (FieldsStillPending())
+        return;
     if (const auto message = CreateBatchFile(ListBox1->Model(), File1->Path(), fileOperations)) {
         Show(*message);
     }
