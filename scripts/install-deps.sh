@@ -6,7 +6,7 @@ packages=(cmake g++ make qt6-base-dev libgl-dev
           xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
           fonts-dejavu-core fonts-droid-fallback x11-utils desktop-file-utils
           clang libclang-rt-14-dev fusefat dosfstools
-          pkg-config libexiv2-dev libtag1-dev
+          pkg-config libexiv2-dev libtag1-dev exiv2
           lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do

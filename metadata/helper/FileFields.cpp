@@ -115,10 +115,9 @@ void ReadImage(const std::string& path, std::string& reply) {
     Exiv2::Image::AutoPtr image;
     try {
         image = Exiv2::ImageFactory::open(bytes.data(), bytes.size());
-    } catch (const Exiv2::AnyError& error) {
-        // A file of no image type Exiv2 knows simply has no photo fields.
-        if (error.code() != Exiv2::kerMemoryContainsUnknownImageType)
-            wire::AppendRecord(reply, Tag::Unreadable, {});
+    } catch (const Exiv2::AnyError&) {
+        // A file of no image type Exiv2 knows (too short to tell, or no image at all) simply
+        // has no photo fields; one it knows but cannot parse is unreadable (below).
         return;
     }
     try {

@@ -85,7 +85,7 @@ void MetadataReaderTest::reads_data() {
     QTest::newRow("jpeg/date-left-blank-by-camera") << "zero-date.jpg" << image << "size=8x8";
     QTest::newRow("jpeg/truncated") << "truncated.jpg" << image << "unreadable";
     QTest::newRow("garbage/named-jpg") << "garbage.jpg" << image << "";
-    QTest::newRow("garbage/empty-file") << "empty.jpg" << image << "unreadable";
+    QTest::newRow("garbage/empty-file") << "empty.jpg" << image << "";
     QTest::newRow("jpeg/only-audio-asked") << "original.jpg" << audio << "";
     QTest::newRow("mp3/id3v2") << "v2.mp3" << audio
                                << QStringLiteral(
