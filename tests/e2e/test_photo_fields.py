@@ -1,0 +1,66 @@
+"""A photo job as a person does it: two cameras' JPEGs (Exif written with the exiv2 tool), the
+template "<taken:yyyyMMdd_HHmm> <camera>" typed in; the rows show their names once read, a
+JPEG without a date is refused with its reason, and a file on which the metadata helper
+crashes costs that row alone ("The file's metadata cannot be read."): the window goes on and
+renames the rest."""
+
+import os
+import subprocess
+
+from uidrive import *
+
+
+def photo(path, taken=None, model=None):
+    subprocess.run(['convert', '-size', '32x24', 'xc:teal', path], check=True)
+    commands = []
+    if taken:
+        commands += ['-M', f'set Exif.Photo.DateTimeOriginal {taken}']
+    if model:
+        commands += ['-M', f'set Exif.Image.Model {model}']
+    if commands:
+        subprocess.run(['exiv2', *commands, path], check=True)
+
+
+def descriptions(w):
+    t = w.table().queryTable()
+    return [t.getAccessibleAt(r, 1).description for r in range(t.nRows)]
+
+
+def photo_job(opts):
+    with scratch() as root:
+        folder = os.path.join(root, 'photos')
+        os.makedirs(folder)
+        photo(os.path.join(folder, 'DSC_0001.JPG'), '2024:05:06 09:30:00', 'NIKON Z 6')
+        photo(os.path.join(folder, 'IMG_0001.JPG'), '2024:05:06 10:00:00', 'Canon EOS R5')
+        photo(os.path.join(folder, 'broken.jpg'), '2024:05:06 11:00:00', 'Any')
+        photo(os.path.join(folder, 'scan.jpg'))
+        env = program_environment(os.path.join(root, 'home'))
+        env['TOLVANE_META_CRASH_ON'] = 'broken.jpg'
+        with running([opts.program], cwd=folder, env=env) as w:
+            check('the template box lists the fields in its tooltip',
+                  '<taken>' in w.edit('Template:').description)
+            w.use_template('<taken:yyyyMMdd_HHmm> <camera>')
+            eventually('each row named once read', w.new_names,
+                       [' .jpg', '20240506_0930 NIKON Z 6.JPG', '20240506_1000 Canon EOS R5.JPG',
+                        ' .jpg'])
+            eventually('refused rows say why', lambda: descriptions(w),
+                       ["The file's metadata cannot be read.", '', '',
+                        'No date taken in this file.'])
+            check('the window survived the helper', w.proc.poll() is None)
+            screenshot(os.path.join(opts.shots, 'photo_fields.png'), w.xid)
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            w.dismiss(box)
+            check(f'the refused rows are named with their reasons: {texts!r}', texts == [
+                "2 of 4 files could not be renamed:\n"
+                "broken.jpg ->  .jpg: The file's metadata cannot be read.\n"
+                "scan.jpg ->  .jpg: No date taken in this file."])
+            check('the photos with their fields are renamed, the others kept',
+                  sorted(os.listdir(folder)) == ['20240506_0930 NIKON Z 6.JPG',
+                                                 '20240506_1000 Canon EOS R5.JPG',
+                                                 'broken.jpg', 'scan.jpg'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(photo_job)
