@@ -3,6 +3,7 @@
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
+#include "window/MessagePresenter.h"
 #include "window/RenameListView.h"
 
 #include <QCheckBox>
@@ -12,11 +13,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 Form1::Form1(Form1Setup setup, MessagePresenter& messagePresenter, QWidget* parent)
     : QWidget(parent)
     , drives(std::move(setup.volumes), setup.startFolder)
     , messages(messagePresenter)
+    , startRefusal(std::move(setup.startFolderRefusal))
     , programArguments(std::move(setup.arguments)) {
     CreateControls();
     CreateListActions();
@@ -36,6 +39,15 @@ Form1::Form1(Form1Setup setup, MessagePresenter& messagePresenter, QWidget* pare
 }
 
 Form1::~Form1() = default;
+
+void Form1::ShowStartRefusal(const QString& refusal) {
+    // After the window has shown, so the box stands over it.
+    QTimer::singleShot(0, this, [this, refusal] {
+        messages.ShowMessage(refusal + QLatin1Char(' ') +
+                                 tr("The window shows %1 instead.").arg(Dir1->Path()),
+                             tr("Tolvane"), MessagePresenter::Icon::Warning);
+    });
+}
 
 void Form1::ConnectHandlers() {
     connect(Drive1, &DriveList::Change, this, &Form1::Drive1_Change);
@@ -70,6 +82,8 @@ void Form1::ConnectHandlers() {
 }
 
 void Form1::Form1_Load() {
+    if (!startRefusal.isEmpty())
+        ShowStartRefusal(startRefusal);
     bFirstLoad = true;
     DisableControls();
     VScroll1->setValue(Text1->text().toInt());

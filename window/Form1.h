@@ -35,11 +35,13 @@ class QScrollBar;
 class QTimer;
 
 // What the window starts from: the volumes of the drive list, the process's current folder
-// and the command-line arguments (without the program's name).
+// and the command-line arguments (without the program's name). A start folder that cannot be
+// opened by its text is empty, with the reason in startFolderRefusal, shown once the window is up.
 struct Form1Setup {
     std::vector<Volume> volumes;
     QString startFolder;
     QStringList arguments;
+    QString startFolderRefusal = {};
 };
 
 // The program's one window. Its controls keep their names, and every handler reads the rules
@@ -177,9 +179,13 @@ private:
     void FieldRowsRead(const std::vector<int>& rows);
     void ShowFieldProgress();
 
+    // Shown once the window is up: why it did not open the folder it was asked to.
+    void ShowStartRefusal(const QString& refusal);
+
     DriveFolders drives;
     FolderReads folderReads;
     MessagePresenter& messages;
+    QString startRefusal;
     QStringList programArguments;
     QStringList commandLine;
     StoredNameLookup directoryLookup;

@@ -1,6 +1,7 @@
 // Where the list's rows come from: the folder of File1, or the files of the command line.
 #include "window/Form1.h"
 
+#include "platform/StartFolder.h"
 #include "preview/RenameListModel.h"
 #include "sources/CommandLine.h"
 #include "sources/CommandLineFiles.h"
@@ -12,6 +13,7 @@
 #include "window/RenameListView.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QSet>
 
@@ -65,8 +67,13 @@ void Form1::ApplyCommandLine() {
         strPath = first.strPath;
         const QString drive = strDrive;
         const QString folder = strPath;
-        Drive1->SetDrive(drive);
-        Dir1->SetPath(folder);
+        // A folder whose name is not text reads as U+FFFD, and that text opens another folder.
+        if (folder.contains(QChar::ReplacementCharacter)) {
+            ShowStartRefusal(FolderNotTextRefusal(QDir::cleanPath(folder)));
+        } else {
+            Drive1->SetDrive(drive);
+            Dir1->SetPath(folder);
+        }
     }
     File1->SetPattern("*.*");
 }

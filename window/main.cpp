@@ -1,12 +1,12 @@
 #include "platform/ProgramArguments.h"
 #include "platform/ProgramOptions.h"
+#include "platform/StartFolder.h"
 #include "platform/Volumes.h"
 #include "window/Form1.h"
 #include "window/MessageBoxPresenter.h"
 #include "window/Translations.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <cstdio>
 
@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
     InstallTranslations(app, TranslationsFolder());
 
     MessageBoxPresenter messages;
-    Form1 form({MountedVolumes(), QDir::currentPath(), options.files}, messages);
+    const StartFolder start = CurrentStartFolder();
+    Form1 form({MountedVolumes(), start.path, options.files, start.refusal}, messages);
     messages.SetParent(&form);
     form.Form1_Load();
     form.show();

@@ -54,6 +54,8 @@ private slots:
     void batchFileIsWrittenAndOpened();
     void commandLineFilesAreListedInArgumentOrder();
     void oneCommandLineArgumentIsIgnored();
+    void startFolderThatIsNotTextIsNamedNotExchanged();
+    void commandLineFolderThatIsNotTextIsNotOpened();
 
 private:
     std::unique_ptr<Form1> MakeForm(const QStringList& arguments = {});
@@ -71,6 +73,7 @@ void Form1ActionsTest::init() {
     root = QDir(temp->path()).canonicalPath();
     messages.shown.clear();
     messages.barValues.clear();
+    messages.bar = nullptr;
 }
 
 void Form1ActionsTest::MakeFile(const QString& relativePath, const QByteArray& content) {
@@ -232,6 +235,37 @@ void Form1ActionsTest::oneCommandLineArgumentIsIgnored() {
     QCOMPARE(form->nLastArg, 0);
     QCOMPARE(form->Dir1->Path(), root + "/start");
     QCOMPARE(form->ListBox1->List(0, 0), "here.txt");
+}
+
+void Form1ActionsTest::startFolderThatIsNotTextIsNamedNotExchanged() {
+    Form1 form({{{"/", {}}}, {}, {}, "The folder /x/\uFFFD cannot be opened."}, messages);
+    form.Form1_Load();
+    // The window is up before the message shows.
+    QVERIFY(messages.shown.isEmpty());
+    QCOMPARE(form.Dir1->Path(), QDir::homePath());
+    QTRY_COMPARE(messages.shown, QStringList{"Tolvane: The folder /x/\uFFFD cannot be opened. The "
+                                             "window shows " +
+                                             QDir::homePath() + " instead. (warning)"});
+}
+
+void Form1ActionsTest::commandLineFolderThatIsNotTextIsNotOpened() {
+    // The handed-over files are in a folder named "\xff", which reads as U+FFFD; the folder
+    // named by U+FFFD's own bytes is the look-alike that must not be opened.
+    MakeFile("\uFFFD/a.txt");
+    MakeFile("\uFFFD/b.txt");
+    const QString shown = root + "/\uFFFD";
+    const auto form = MakeForm({shown + "/a.txt", shown + "/b.txt"});
+    QCOMPARE(form->Dir1->Path(), root + "/start");
+    QTRY_COMPARE(messages.shown,
+                 QStringList{"Tolvane: The folder " + shown +
+                             " cannot be opened: its name is not valid text in this system's "
+                             "encoding, and the text it reads as could name another folder. The "
+                             "window shows " +
+                             root + "/start instead. (warning)"});
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Command1_Click();
+    QCOMPARE(Files("\uFFFD"), (QStringList{"a.txt", "b.txt"}));
 }
 
 QTEST_MAIN(Form1ActionsTest)
