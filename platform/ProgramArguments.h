@@ -8,3 +8,7 @@
 // is kept. Bytes that are not valid text in the system's encoding still decode to U+FFFD, which
 // the command-line rows take as the mark of an argument that no text can reach.
 QStringList ProgramArguments(int argc, char* argv[]);
+
+// One argument's text from its bytes, decoded as ProgramArguments decodes each: for a path that
+// reaches the program another way (a drop) and must read as if it came on the command line.
+QString ArgumentText(QByteArrayView bytes);

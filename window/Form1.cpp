@@ -22,6 +22,7 @@ Form1::Form1(Form1Setup setup, MessagePresenter& messagePresenter, QWidget* pare
     , startRefusal(std::move(setup.startFolderRefusal))
     , programArguments(std::move(setup.arguments)) {
     CreateControls();
+    setAcceptDrops(true);
     CreateListActions();
     CreateFieldReading();
     // The initial state: the start folder on its drive, every file. No handler has run for

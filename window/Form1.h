@@ -86,6 +86,10 @@ public:
     // The start number the counter uses: what Text1 shows, 1 while it is empty.
     int StartNumber() const;
 
+    // Files dropped from a file manager, taken as if handed over on the command line: two or
+    // more replace the rows (and open the first one's folder); fewer change nothing.
+    void TakeDroppedFiles(const QStringList& files);
+
     void UpdatePreview();
     // Template fields: the rows' files read in the background, each row's name written when its
     // reading comes in; "&Ok" and "&Batch File" wait until no row is pending.
@@ -147,6 +151,10 @@ public:
     // The list's context menu.
     QAction* actionSelectConflicts;
     QAction* actionUndo;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateControls();
