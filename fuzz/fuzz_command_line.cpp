@@ -1,7 +1,7 @@
 // GetCommandLine against a plain split at blanks and tabs, with its promises checked on their
 // own: never an empty list, no empty argument beside others, at most 100, and the arguments
 // joined are the text without its blanks and tabs (cut after the 100th). ArgumentsFromArgv keeps
-// each argument whole.
+// every argument, each one whole.
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/References.h"
@@ -38,13 +38,13 @@ void CheckSplit(const QString& text) {
 void CheckArgv(const QStringList& argv) {
     QStringList expected;
     for (const QString& argument : argv) {
-        if (!argument.isEmpty() && expected.size() < MaxArguments)
+        if (!argument.isEmpty())
             expected.append(argument);
     }
     if (expected.isEmpty())
         expected.append(QString());
-    Require(ArgumentsFromArgv(argv) == expected,
-            "argv keeps each non-empty argument whole, the first 100", {argv.join(u'|')});
+    Require(ArgumentsFromArgv(argv) == expected, "argv keeps every non-empty argument whole",
+            {argv.join(u'|')});
 }
 
 } // namespace

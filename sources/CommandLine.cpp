@@ -32,8 +32,6 @@ QStringList GetCommandLine(const QString& text) {
 QStringList ArgumentsFromArgv(const QStringList& argsWithoutProgram) {
     QStringList arguments;
     for (const QString& argument : argsWithoutProgram) {
-        if (arguments.size() == MaxArguments)
-            break;
         if (!argument.isEmpty())
             arguments.append(argument);
     }

@@ -94,4 +94,5 @@ void Form1::Form1_Load() {
     LoadFileList();
     UpdatePreview();
     ListBox1->ColumnCount(2);
+    ShowHandedOverFile();
 }

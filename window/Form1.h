@@ -99,6 +99,10 @@ public:
     void LoadFileList();
     void FillExtensionFilter();
     void ApplyCommandLine();
+    // False, after saying why, for a folder of the command line that must not be opened.
+    bool CanOpenHandedOverFolder(const QString& folder);
+    // Selects and scrolls to the row of the one file handed over, where it is listed.
+    void ShowHandedOverFile();
 
     // Form state.
     bool bFirstLoad = false;
@@ -196,6 +200,7 @@ private:
     QString startRefusal;
     QStringList programArguments;
     QStringList commandLine;
+    QString handedOverFile;
     StoredNameLookup directoryLookup;
     PosixFileOperations fileOperations;
     bool folderSnapshotStale = true;

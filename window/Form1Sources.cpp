@@ -12,8 +12,11 @@
 #include "window/FolderList.h"
 #include "window/RenameListView.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSet>
 
@@ -51,8 +54,18 @@ void Form1::FillExtensionFilter() {
     Combo1->addItems(added);
 }
 
+bool Form1::CanOpenHandedOverFolder(const QString& folder) {
+    // A folder whose name is not text reads as U+FFFD, and that text opens another folder.
+    if (folder.contains(QChar::ReplacementCharacter)) {
+        ShowStartRefusal(FolderNotTextRefusal(QDir::cleanPath(folder)));
+        return false;
+    }
+    return true;
+}
+
 void Form1::ApplyCommandLine() {
     int lastArg = 0;
+    bool oneHandedOver = false;
     if (bFirstLoad) {
         // All three before anything else changes: the assignments below re-enter this
         // function, which must then find the command line handled and the use decided.
@@ -60,6 +73,7 @@ void Form1::ApplyCommandLine() {
         nLastArg = int(commandLine.size()) - 1;
         bFirstLoad = false;
         lastArg = nLastArg;
+        oneHandedOver = nLastArg == 0 && !commandLine.first().isEmpty();
     }
     if (lastArg > 0) {
         const PathParts first = CommandLineFolder(commandLine, directoryLookup);
@@ -67,15 +81,35 @@ void Form1::ApplyCommandLine() {
         strPath = first.strPath;
         const QString drive = strDrive;
         const QString folder = strPath;
-        // A folder whose name is not text reads as U+FFFD, and that text opens another folder.
-        if (folder.contains(QChar::ReplacementCharacter)) {
-            ShowStartRefusal(FolderNotTextRefusal(QDir::cleanPath(folder)));
-        } else {
+        if (CanOpenHandedOverFolder(folder)) {
             Drive1->SetDrive(drive);
+            Dir1->SetPath(folder);
+        }
+    } else if (oneHandedOver) {
+        // One file alone is no command-line use, but the user chose it: the window lists its
+        // folder (or the folder itself, when one is handed over), not the folder the launcher
+        // ran in, and shows its row.
+        const QString argument = commandLine.first();
+        const PathParts one = CommandLineFolder(commandLine, directoryLookup);
+        const bool folderHandedOver = QFileInfo(argument).isDir();
+        const QString folder = folderHandedOver ? argument : one.strPath;
+        if (CanOpenHandedOverFolder(folder)) {
+            handedOverFile = folderHandedOver ? QString() : one.fileName;
             Dir1->SetPath(folder);
         }
     }
     File1->SetPattern("*.*");
+}
+
+void Form1::ShowHandedOverFile() {
+    if (handedOverFile.isEmpty())
+        return;
+    const std::vector<RenameRow>& rows = ListBox1->Model().rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const RenameRow& row) {
+        return row.oldName == handedOverFile;
+    });
+    if (found != rows.end())
+        ListBox1->ShowRow(int(found - rows.begin()));
 }
 
 void Form1::Combo1_Click() {

@@ -71,6 +71,13 @@ std::vector<int> RenameListView::SelectedRows() const {
     return rows;
 }
 
+void RenameListView::ShowRow(int row) {
+    const QModelIndex index = model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
 void RenameListView::ColumnCount(int columns) {
     for (int column = 0; column < model->columnCount(); ++column) {
         setColumnHidden(column, column >= columns);

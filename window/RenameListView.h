@@ -30,6 +30,8 @@ public:
     bool Selected(int row) const;
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
+    // Makes the row the current and only selected one, scrolled into view.
+    void ShowRow(int row);
     // Shows the first `columns` columns side by side, sharing the width equally.
     void ColumnCount(int columns);
 

@@ -1,7 +1,8 @@
 """Started with files, as a file manager's "Open With" hands them over (each path one argument,
 blanks and all), the window works on exactly those files: the folder list on their folder, the
 rows in argument order, the count; "Ok" renames just those files, by either method, and leaves
-the folder's other files alone. One argument alone is ignored."""
+the folder's other files alone. One file alone is no command-line use: the window lists that
+file's folder, with the file's row selected. More than 100 files are all listed."""
 
 import os
 
@@ -63,16 +64,36 @@ def listed_and_renamed(opts, method, finished):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
-def one_argument_is_ignored(opts):
+def one_file_opens_its_folder(opts):
     with scratch() as root:
         folder, elsewhere = setup(root)
-        argv = [opts.program, os.path.join(folder, 'a file.txt')]
+        many = make_files(os.path.join(folder, 'many'), [f'IMG_{i:03}.jpg' for i in range(60)])
+        argv = [opts.program, os.path.join(many, 'IMG_047.jpg')]
         with running(argv, cwd=elsewhere,
                      env=program_environment(os.path.join(root, 'home'))) as w:
-            eventually('the start folder is listed', w.old_names, ['here.txt'])
-            eventually('its count', w.file_count, '1')
-            check('the folder list stays on the start folder',
-                  w.open_folder() == ['elsewhere'])
+            eventually('the file\'s folder is listed', lambda: len(w.old_names()), 60)
+            eventually('its count', w.file_count, '60')
+            check('the folder list is on the file\'s folder', w.open_folder() == ['many'])
+            table = w.table()
+            chosen = cell(table, 47, 0)
+            eventually('the file\'s row is selected', lambda: 'selected' in states(chosen), True)
+            eventually('and scrolled into view', lambda: 'showing' in states(chosen), True)
+            check('a folder listing: the template may be used',
+                  enabled(w.check_box(SWITCH)))
+            w.focus()
+            screenshot(os.path.join(opts.shots, 'command_line_one_file.png'), w.xid)
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+def more_than_100_files(opts):
+    with scratch() as root:
+        names = [f'f{i:03}.txt' for i in range(1, 151)]
+        folder = make_files(os.path.join(root, 'many'), names + ['not picked.txt'])
+        argv = [opts.program] + [os.path.join(folder, name) for name in names]
+        with running(argv, cwd=root, env=program_environment(os.path.join(root, 'home'))) as w:
+            eventually('every file handed over is listed', w.old_names, names)
+            eventually('and counted', w.file_count, '150')
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)
 
@@ -153,7 +174,8 @@ def another_folder_opened(opts):
 def run(opts):
     listed_and_renamed(opts, 'Shell', 'Finished renaming files!')
     listed_and_renamed(opts, 'API(slow)', 'Finished Renaming Files')
-    one_argument_is_ignored(opts)
+    one_file_opens_its_folder(opts)
+    more_than_100_files(opts)
     files_of_two_folders(opts)
     another_folder_opened(opts)
 

@@ -61,13 +61,14 @@ private slots:
         QCOMPARE(ArgumentsFromArgv(argv), arguments);
     }
 
-    void argumentsFromArgvTakesAtMost100() {
-        QCOMPARE(ArgumentsFromArgv(Numbered(100)), Numbered(100));
-        QCOMPARE(ArgumentsFromArgv(Numbered(101)), Numbered(100));
-        QStringList withEmpties = Numbered(100);
+    // A file manager hands over every selected file; the cap of one split text does not apply.
+    void argumentsFromArgvTakesEveryOne() {
+        QCOMPARE(ArgumentsFromArgv(Numbered(101)), Numbered(101));
+        QCOMPARE(ArgumentsFromArgv(Numbered(3000)).size(), 3000);
+        QStringList withEmpties = Numbered(150);
         withEmpties.insert(0, "");
-        withEmpties.insert(50, "");
-        QCOMPARE(ArgumentsFromArgv(withEmpties), Numbered(100));
+        withEmpties.insert(120, "");
+        QCOMPARE(ArgumentsFromArgv(withEmpties), Numbered(150));
     }
 };
 

@@ -53,7 +53,9 @@ private slots:
     void deleteRemovesTheSelectedRowsOnly();
     void batchFileIsWrittenAndOpened();
     void commandLineFilesAreListedInArgumentOrder();
-    void oneCommandLineArgumentIsIgnored();
+    void oneHandedOverPathListsItsFolder_data();
+    void oneHandedOverPathListsItsFolder();
+    void everyHandedOverFileIsListed();
     void startFolderThatIsNotTextIsNamedNotExchanged();
     void commandLineFolderThatIsNotTextIsNotOpened();
 
@@ -228,13 +230,60 @@ void Form1ActionsTest::commandLineFilesAreListedInArgumentOrder() {
     QCOMPARE(form->ListBox1->List(1, 0), "a.txt");
 }
 
-void Form1ActionsTest::oneCommandLineArgumentIsIgnored() {
+void Form1ActionsTest::oneHandedOverPathListsItsFolder_data() {
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<std::vector<int>>("selected");
+    const QStringList given{"a.txt", "b.txt", "Makefile"};
+    QTest::newRow("file") << "given/b.txt"
+                          << "given" << given << std::vector<int>{1};
+    QTest::newRow("file-without-dot") << "given/Makefile"
+                                      << "given" << given << std::vector<int>{2};
+    QTest::newRow("folder") << "given"
+                            << "given" << given << std::vector<int>{};
+    QTest::newRow("folder-with-dot")
+        << "given/v1.2"
+        << "given/v1.2" << QStringList{"inner.txt"} << std::vector<int>{};
+    QTest::newRow("file-gone-folder-there") << "given/gone.txt"
+                                            << "given" << given << std::vector<int>{};
+    QTest::newRow("folder-gone") << "nowhere/x.txt"
+                                 << "start" << QStringList{"here.txt"} << std::vector<int>{};
+}
+
+// One path alone is no command-line use: the folder is listed, as if opened in the folder list.
+void Form1ActionsTest::oneHandedOverPathListsItsFolder() {
+    QFETCH(QString, argument);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, rows);
+    QFETCH(std::vector<int>, selected);
     MakeFile("start/here.txt");
+    MakeFile("given/a.txt");
     MakeFile("given/b.txt");
-    const auto form = MakeForm({root + "/given/b.txt"});
+    MakeFile("given/Makefile");
+    MakeFile("given/v1.2/inner.txt");
+    const auto form = MakeForm({root + '/' + argument});
     QCOMPARE(form->nLastArg, 0);
-    QCOMPARE(form->Dir1->Path(), root + "/start");
-    QCOMPARE(form->ListBox1->List(0, 0), "here.txt");
+    QCOMPARE(form->Dir1->Path(), root + '/' + folder);
+    QStringList listed;
+    for (int row = 0; row < form->ListBox1->ListCount(); ++row)
+        listed << form->ListBox1->List(row, 0);
+    QCOMPARE(listed, rows);
+    QCOMPARE(form->ListBox1->SelectedRows(), selected);
+}
+
+void Form1ActionsTest::everyHandedOverFileIsListed() {
+    QStringList arguments;
+    for (int i = 1; i <= 150; ++i) {
+        const QString name = QString("given/f%1.txt").arg(i);
+        MakeFile(name);
+        arguments << root + '/' + name;
+    }
+    const auto form = MakeForm(arguments);
+    QCOMPARE(form->ListBox1->ListCount(), 150);
+    QCOMPARE(form->ListBox1->List(100, 0), "f101.txt");
+    QCOMPARE(form->ListBox1->List(149, 0), "f150.txt");
+    QCOMPARE(form->Label12->text(), "150");
 }
 
 void Form1ActionsTest::startFolderThatIsNotTextIsNamedNotExchanged() {
