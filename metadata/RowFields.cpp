@@ -2,6 +2,8 @@
 
 #include "metadata/MetadataWire.h"
 
+#include <QCoreApplication>
+
 std::uint8_t SourcesOf(const std::vector<FieldSpec>& fields) {
     std::uint8_t sources = 0;
     for (const FieldSpec& field : fields) {
@@ -20,5 +22,5 @@ std::uint8_t SourcesOf(const std::vector<FieldSpec>& fields) {
 }
 
 QString PendingReason() {
-    return QStringLiteral("The file's metadata is still being read.");
+    return QCoreApplication::translate("RowFields", "The file's metadata is still being read.");
 }

@@ -311,6 +311,14 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>The fields of 1 file are still being read. Rename once the progress bar is empty again.</source>
+        <translation>Die Felder einer Datei werden noch gelesen. Benennen Sie um, sobald der Fortschrittsbalken wieder leer ist.</translation>
+    </message>
+    <message>
+        <source>The fields of %1 files are still being read. Rename once the progress bar is empty again.</source>
+        <translation>Die Felder von %1 Dateien werden noch gelesen. Benennen Sie um, sobald der Fortschrittsbalken wieder leer ist.</translation>
+    </message>
 </context>
 <context>
     <name>PlanExecutor</name>
@@ -390,10 +398,28 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
     </message>
 </context>
 <context>
+    <name>RenameListModel</name>
+    <message>
+        <source>Old Name</source>
+        <translation>Alter Name</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
+    </message>
+</context>
+<context>
     <name>RenameRow</name>
     <message>
         <source>The name is not valid text in this system&apos;s encoding, so it cannot be renamed safely.</source>
         <translation>Der Name ist in der Zeichenkodierung dieses Systems kein gültiger Text und kann daher nicht sicher umbenannt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>RowFields</name>
+    <message>
+        <source>The file&apos;s metadata is still being read.</source>
+        <translation>Die Metadaten der Datei werden noch gelesen.</translation>
     </message>
 </context>
 <context>

@@ -311,6 +311,14 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>The fields of 1 file are still being read. Rename once the progress bar is empty again.</source>
+        <translation>Les champs d&apos;un fichier sont encore en cours de lecture. Renommez une fois la barre de progression de nouveau vide.</translation>
+    </message>
+    <message>
+        <source>The fields of %1 files are still being read. Rename once the progress bar is empty again.</source>
+        <translation>Les champs de %1 fichiers sont encore en cours de lecture. Renommez une fois la barre de progression de nouveau vide.</translation>
+    </message>
 </context>
 <context>
     <name>PlanExecutor</name>
@@ -390,10 +398,28 @@ un fichier nommé comme une option peut alors suivre.</translation>
     </message>
 </context>
 <context>
+    <name>RenameListModel</name>
+    <message>
+        <source>Old Name</source>
+        <translation>Ancien nom</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nouveau nom</translation>
+    </message>
+</context>
+<context>
     <name>RenameRow</name>
     <message>
         <source>The name is not valid text in this system&apos;s encoding, so it cannot be renamed safely.</source>
         <translation>Le nom n&apos;est pas un texte valide dans l&apos;encodage de ce système&#xa0;; il ne peut donc pas être renommé sans risque.</translation>
+    </message>
+</context>
+<context>
+    <name>RowFields</name>
+    <message>
+        <source>The file&apos;s metadata is still being read.</source>
+        <translation>Les métadonnées du fichier sont encore en cours de lecture.</translation>
     </message>
 </context>
 <context>
