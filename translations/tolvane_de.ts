@@ -319,6 +319,14 @@
         <source>The fields of %1 files are still being read. Rename once the progress bar is empty again.</source>
         <translation>Die Felder von %1 Dateien werden noch gelesen. Benennen Sie um, sobald der Fortschrittsbalken wieder leer ist.</translation>
     </message>
+    <message>
+        <source>The window shows %1 instead.</source>
+        <translation>Das Fenster zeigt stattdessen %1.</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translation>Tolvane</translation>
+    </message>
 </context>
 <context>
     <name>PlanExecutor</name>
@@ -534,6 +542,13 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
     <message>
         <source>Search and Replace status</source>
         <translation>Status von Suchen und Ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolder</name>
+    <message>
+        <source>The folder %1 cannot be opened: its name is not valid text in this system&apos;s encoding, and the text it reads as could name another folder.</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden: Sein Name ist in der Zeichenkodierung dieses Systems kein gültiger Text, und der Text, als der er gelesen wird, könnte einen anderen Ordner bezeichnen.</translation>
     </message>
 </context>
 <context>

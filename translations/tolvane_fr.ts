@@ -319,6 +319,14 @@
         <source>The fields of %1 files are still being read. Rename once the progress bar is empty again.</source>
         <translation>Les champs de %1 fichiers sont encore en cours de lecture. Renommez une fois la barre de progression de nouveau vide.</translation>
     </message>
+    <message>
+        <source>The window shows %1 instead.</source>
+        <translation>La fenêtre affiche %1 à la place.</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translation>Tolvane</translation>
+    </message>
 </context>
 <context>
     <name>PlanExecutor</name>
@@ -534,6 +542,13 @@ un fichier nommé comme une option peut alors suivre.</translation>
     <message>
         <source>Search and Replace status</source>
         <translation>État de Rechercher et remplacer</translation>
+    </message>
+</context>
+<context>
+    <name>StartFolder</name>
+    <message>
+        <source>The folder %1 cannot be opened: its name is not valid text in this system&apos;s encoding, and the text it reads as could name another folder.</source>
+        <translation>Le dossier %1 ne peut pas être ouvert&#xa0;: son nom n&apos;est pas un texte valide dans l&apos;encodage de ce système, et le texte sous lequel il se lit pourrait désigner un autre dossier.</translation>
     </message>
 </context>
 <context>
