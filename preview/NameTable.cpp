@@ -92,7 +92,7 @@ std::size_t NameTable::Probe(std::uint64_t hash, int group, QStringView name) co
         if ((content & kTagBits) != tag)
             continue;
         const Entry& entry = entries[std::size_t(content & kNumberBits) - 1];
-        if (entry.group == group && entry.name.compare(name, sensitivity) == 0)
+        if (entry.group == group && entry.name().compare(name, sensitivity) == 0)
             return cell;
     }
 }
@@ -103,7 +103,7 @@ int NameTable::Intern(int group, QStringView name, std::uint64_t hash) {
     const std::size_t cell = Probe(hash, group, name);
     if (cells[cell] != 0)
         return int(cells[cell] & kNumberBits) - 1;
-    entries.push_back({name, group});
+    entries.push_back({name.data(), std::uint32_t(name.size()), group});
     cells[cell] = (hash & kTagBits) | std::uint64_t(entries.size());
     return int(entries.size()) - 1;
 }
@@ -120,7 +120,7 @@ void NameTable::Rehash(std::size_t cellCount) {
         if (content == 0)
             continue;
         const Entry& entry = entries[std::size_t(content & kNumberBits) - 1];
-        std::size_t cell = std::size_t(Hash(entry.group, entry.name)) & mask;
+        std::size_t cell = std::size_t(Hash(entry.group, entry.name())) & mask;
         while (cells[cell] != 0)
             cell = (cell + 1) & mask;
         cells[cell] = content;

@@ -33,9 +33,12 @@ public:
     int Find(int group, QStringView name, std::uint64_t hash) const;
 
 private:
+    // Sixteen bytes, not the twenty-four of a QStringView beside the group: one for each name.
     struct Entry {
-        QStringView name;
+        const QChar* characters;
+        std::uint32_t length;
         int group;
+        QStringView name() const { return {characters, qsizetype(length)}; }
     };
 
     std::size_t Probe(std::uint64_t hash, int group, QStringView name) const;
