@@ -26,10 +26,10 @@ const std::vector<FieldSpec>& NamePipeline::fields() const {
     return none;
 }
 
-void NamePipeline::Build(const QString& oldName, const NameFacts& facts, QString& out) {
+bool NamePipeline::Build(const QString& oldName, const NameFacts& facts, QString& out) {
     if (m_steps.empty()) {
         out = oldName;
-        return;
+        return false;
     }
     NameView current{oldName};
     const std::size_t last = m_steps.size() - 1;
@@ -38,6 +38,14 @@ void NamePipeline::Build(const QString& oldName, const NameFacts& facts, QString
         target.resize(0);
         const qsizetype baseLength = std::visit(
             [&](const auto& step) { return step.Apply(current, facts, target); }, m_steps[i]);
+        if (CutPastLongest(target)) {
+            if (&target != &out) {
+                out.resize(0);
+                out += target;
+            }
+            return true;
+        }
         current = {target, baseLength};
     }
+    return false;
 }

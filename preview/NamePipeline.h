@@ -16,8 +16,9 @@ public:
     // withFields: the template's fields are fields (NameTemplate), their values in the facts.
     explicit NamePipeline(const PreviewRules& rules, bool withFields = false);
 
-    // out is overwritten; its capacity is reused.
-    void Build(const QString& oldName, const NameFacts& facts, QString& out);
+    // out is overwritten; its capacity is reused. Returns true when the name passed
+    // kLongestNameUnits and was cut there; the steps after that are left out.
+    bool Build(const QString& oldName, const NameFacts& facts, QString& out);
     // The template's fields; none without a template or withFields.
     const std::vector<FieldSpec>& fields() const;
 

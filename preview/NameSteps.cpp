@@ -10,12 +10,12 @@ qsizetype SpaceStep::Apply(NameView in, const NameFacts&, QString& out) const {
 qsizetype TemplateStep::Apply(NameView in, const NameFacts& facts, QString& out) const {
     const qsizetype inBaseLength = in.BaseLength();
     if (inBaseLength == 0) {
-        nameTemplate.AppendFormatted(startNumber, facts.outIndex, in.text, out,
-                                     facts.fieldValues);
+        nameTemplate.AppendFormatted(startNumber, facts.outIndex, in.text, out, facts.fieldValues,
+                                     kLongestNameUnits);
         return 0;
     }
     nameTemplate.AppendFormatted(startNumber, facts.outIndex, in.text.first(inBaseLength - 1), out,
-                                 facts.fieldValues);
+                                 facts.fieldValues, kLongestNameUnits);
     out += u'.';
     const qsizetype baseLength = out.size();
     out += in.text.sliced(inBaseLength);

@@ -1,5 +1,7 @@
 #include "preview/NameTemplate.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype kWidestCounter = 4;
@@ -64,7 +66,8 @@ void NameTemplate::AddLiteralWithStems(qsizetype position, qsizetype length) {
 }
 
 void NameTemplate::AppendFormatted(int startNumber, int nOutIndex, QStringView strFileName,
-                                   QString& out, std::span<const QString> fieldValues) const {
+                                   QString& out, std::span<const QString> fieldValues,
+                                   qsizetype longest) const {
     // Widened so that the largest start number plus the largest row index cannot overflow.
     const qint64 counter = qint64(startNumber) + nOutIndex;
     Q_ASSERT(counter >= 0);
@@ -81,24 +84,44 @@ void NameTemplate::AppendFormatted(int startNumber, int nOutIndex, QStringView s
             digits[--first] = u'0';
     }
     const QStringView counterText(digits + first, kDigitRoom - first);
-    out.reserve(out.size() + m_literalLength + m_counterCount * counterText.size() +
-                m_stemCount * strFileName.size());
-    for (const Piece& piece : m_pieces) {
+    const auto textOf = [&](const Piece& piece) {
         switch (piece.kind) {
-        case PieceKind::Literal:
-            out += QStringView(m_text).sliced(piece.position, piece.length);
-            break;
         case PieceKind::Counter:
-            out += counterText;
-            break;
+            return counterText;
         case PieceKind::Stem:
-            out += strFileName;
-            break;
+            return strFileName;
         case PieceKind::Field:
-            if (std::size_t(piece.position) < fieldValues.size())
-                out += fieldValues[std::size_t(piece.position)];
+            return std::size_t(piece.position) < fieldValues.size()
+                       ? QStringView(fieldValues[std::size_t(piece.position)])
+                       : QStringView();
+        case PieceKind::Literal:
             break;
         }
+        return QStringView(m_text).sliced(piece.position, piece.length);
+    };
+    qsizetype whole =
+        m_literalLength + m_counterCount * counterText.size() + m_stemCount * strFileName.size();
+    for (const QString& value : fieldValues)
+        whole += value.size();
+    const qsizetype room = longest + 1 - out.size();
+    // Nearly always the whole result fits, and no piece needs a look at the room left.
+    if (whole < room) {
+        out.reserve(out.size() + whole);
+        for (const Piece& piece : m_pieces)
+            out += textOf(piece);
+        return;
+    }
+    if (room <= 0)
+        return;
+    out.reserve(out.size() + room);
+    for (const Piece& piece : m_pieces) {
+        const QStringView text = textOf(piece);
+        const qsizetype left = longest + 1 - out.size();
+        if (text.size() >= left) {
+            out += text.first(left);
+            return;
+        }
+        out += text;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -27,8 +28,11 @@ class NameTemplate {
 public:
     explicit NameTemplate(const QString& templateText, bool withFields = false);
 
+    // fieldValues are the fields' values in the order of fields(). Stops as soon as out passes
+    // longest units, one unit past it.
     void AppendFormatted(int startNumber, int nOutIndex, QStringView strFileName, QString& out,
-                         std::span<const QString> fieldValues = {}) const;
+                         std::span<const QString> fieldValues = {},
+                         qsizetype longest = std::numeric_limits<qsizetype>::max() - 1) const;
 
     const std::vector<FieldSpec>& fields() const { return m_fields; }
 

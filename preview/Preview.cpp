@@ -24,11 +24,12 @@ void BuildRow(NamePipeline& pipeline, RowFields* fields, RenameRow& row, int ind
     const std::vector<FieldSpec>& specs = pipeline.fields();
     if (fields == nullptr || specs.empty()) {
         row.fieldProblem.clear();
-        pipeline.Build(row.oldName, {index}, row.newName);
+        row.newNameCut = pipeline.Build(row.oldName, {index}, row.newName);
         return;
     }
     if (fields->Pending(index)) {
         row.newName = PendingName;
+        row.newNameCut = false;
         row.fieldProblem = PendingReason();
         return;
     }
@@ -40,7 +41,7 @@ void BuildRow(NamePipeline& pipeline, RowFields* fields, RenameRow& row, int ind
         if (row.fieldProblem.isEmpty())
             row.fieldProblem = text.missing;
     }
-    pipeline.Build(row.oldName, {index, values}, row.newName);
+    row.newNameCut = pipeline.Build(row.oldName, {index, values}, row.newName);
 }
 
 } // namespace
@@ -48,9 +49,9 @@ void BuildRow(NamePipeline& pipeline, RowFields* fields, RenameRow& row, int ind
 ControlStates EnableControls(const PreviewRules& rules) {
     if (rules.templateOn) {
         // A template without a counter, the old name or a field gives every row the same name.
-        const bool makesDistinctNames =
-            rules.templateText.contains(u'#') || rules.templateText.contains(u'*') ||
-            HoldsFields(ParseTemplateFields(rules.templateText));
+        const bool makesDistinctNames = rules.templateText.contains(u'#') ||
+                                        rules.templateText.contains(u'*') ||
+                                        HoldsFields(ParseTemplateFields(rules.templateText));
         return {true, makesDistinctNames, makesDistinctNames};
     }
     // Without a template, renaming needs a case rule; the script can still be written.
@@ -79,6 +80,7 @@ PreviewOutcome UpdatePreview(RenameListModel& list, const PreviewRules& rules, i
     for (std::size_t row = computed; row < rows.size(); ++row) {
         rows[row].newName.clear();
         rows[row].fieldProblem.clear();
+        rows[row].newNameCut = false;
     }
     list.NewNamesChanged();
 

@@ -101,7 +101,9 @@ QString RenameListModel::List(int row, int column) const {
 
 void RenameListModel::SetNewName(int row, const QString& newName) {
     Q_ASSERT(row >= 0 && row < ListCount());
-    m_rows[static_cast<std::size_t>(row)].newName = newName;
+    RenameRow& entry = m_rows[static_cast<std::size_t>(row)];
+    entry.newName = newName;
+    entry.newNameCut = false;
     const QModelIndex cell = index(row, 1);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }

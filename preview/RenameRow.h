@@ -18,6 +18,10 @@ struct RenameRow {
     QString newName;
     QString folder;
     bool nameNotText = false;
+    // The rules made a name too long for any file system here, so its building stopped just
+    // past the longest name: newName is a cut text, too long still, that nothing may shorten
+    // into a name the rules never gave.
+    bool newNameCut = false;
     QString fieldProblem = {};
 };
 

@@ -16,7 +16,8 @@ QString ReplaceAll(const QString& text, const QString& search, const QString& re
 // Told the number of rows done after each row.
 using ReplaceProgress = std::function<void(int rowsDone)>;
 
-// ReplaceAll over column 1 of every row, each row written back; one change notice for the column.
+// ReplaceAll over column 1 of every row, each row written back, except a name cut for being too
+// long (RenameRow::newNameCut), which stays as it is; one change notice for the column.
 void SearchAndReplace(RenameListModel& list, const QString& search, const QString& replace,
                       const ReplaceProgress& progress);
 

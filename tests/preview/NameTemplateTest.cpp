@@ -9,6 +9,8 @@ private slots:
     void formatTemplate_data();
     void formatTemplate();
     void compiledTemplateAppends();
+    void appendingStopsJustPastTheLongest_data();
+    void appendingStopsJustPastTheLongest();
 };
 
 void NameTemplateTest::formatTemplate_data() {
@@ -81,6 +83,30 @@ void NameTemplateTest::compiledTemplateAppends() {
     photo.AppendFormatted(1, 0, u"a", buffer);
     photo.AppendFormatted(1, 41, u"b", buffer);
     QCOMPARE(buffer, "kept:Photo_0001_aPhoto_0042_b");
+}
+
+void NameTemplateTest::appendingStopsJustPastTheLongest_data() {
+    QTest::addColumn<QString>("templateText");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("stems/32767") << QString(32767, u'*') << "kept:abcab";
+    QTest::newRow("counter-then-stems") << "####" + QString(32767, u'*') << "kept:0042a";
+    QTest::newRow("literal-cut") << "0123456789"
+                                 << "kept:01234";
+    QTest::newRow("exactly-the-longest") << "0123"
+                                         << "kept:0123";
+    QTest::newRow("one-past-the-longest") << "01234"
+                                          << "kept:01234";
+}
+
+void NameTemplateTest::appendingStopsJustPastTheLongest() {
+    QFETCH(QString, templateText);
+    QFETCH(QString, expected);
+    // "kept:" and four more units are the longest; building stops one unit past them.
+    QString buffer = "kept:";
+    NameTemplate(templateText).AppendFormatted(1, 41, u"abc", buffer, {}, 9);
+    QCOMPARE(buffer, expected);
+    QVERIFY(buffer.capacity() < 1000);
 }
 
 QTEST_GUILESS_MAIN(NameTemplateTest)

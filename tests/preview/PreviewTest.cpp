@@ -1,5 +1,6 @@
 #include "preview/Preview.h"
 #include "TrickyNames.h"
+#include "preview/ConflictCheck.h"
 #include "preview/RenameListModel.h"
 
 #include <QItemSelectionModel>
@@ -52,6 +53,8 @@ private slots:
     void countersFollowPositionsAfterRemoval();
     void updatePreviewKeepsSelection();
     void laterPassOverwritesCellsWhole();
+    void namesStopJustPastTheLongest_data();
+    void namesStopJustPastTheLongest();
 };
 
 void PreviewTest::newName_data() {
@@ -268,3 +271,48 @@ void PreviewTest::laterPassOverwritesCellsWhole() {
 
 QTEST_GUILESS_MAIN(PreviewTest)
 #include "PreviewTest.moc"
+
+void PreviewTest::namesStopJustPastTheLongest_data() {
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<PreviewRules>("rules");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("cut");
+
+    // 255 units is the longest a name can be; one more and building stops.
+    const QString x251(251, u'x');
+    QTest::newRow("longest/255-kept")
+        << "a.txt" << Rules(Off, true, x251, 1, NoChange) << x251 + ".txt" << false;
+    QTest::newRow("longest/256-is-too-long")
+        << "a.txt" << Rules(Off, true, x251 + "y", 1, NoChange) << x251 + "y.txt" << true;
+    // The template builds no more than it keeps, however many stems it holds.
+    QTest::newRow("stems/32767-cut-in-the-base")
+        << "abc.txt" << Rules(Off, true, QString(32767, u'*'), 1, NoChange)
+        << QString("abc").repeated(86).left(256) << true;
+    QTest::newRow("stems/no-dot-cut") << "abcd" << Rules(Off, true, QString(100, u'*'), 1, UpperAll)
+                                      << QString("abcd").repeated(64) << true;
+    // A cut name goes through no further step: the case rule never sees it.
+    QTest::newRow("stems/case-left-out")
+        << "ab.txt" << Rules(Reduce, true, QString(300, u'*'), 1, UpperAll)
+        << QString("ab").repeated(128) << true;
+    QTest::newRow("counters/9999-cut")
+        << "a.txt" << Rules(Off, true, QString(400, u'#'), 9999, NoChange)
+        << QString("9999").repeated(64) << true;
+}
+
+void PreviewTest::namesStopJustPastTheLongest() {
+    QFETCH(QString, oldName);
+    QFETCH(PreviewRules, rules);
+    QFETCH(QString, expected);
+    QFETCH(bool, cut);
+    QCOMPARE(NewName(oldName, 0, rules), expected);
+
+    RenameListModel list;
+    Fill(list, {"short.txt", oldName});
+    UpdatePreview(list, rules, 0);
+    QCOMPARE(list.List(1, 1), NewName(oldName, 1, rules));
+    QCOMPARE(list.rows()[1].newNameCut, cut);
+    // What a row holds stays near the longest name, whatever the template asked for.
+    QVERIFY(list.rows()[1].newName.capacity() < 4 * 256);
+    const std::vector<RowCheck> checks = CheckConflicts(list.rows(), std::vector<FolderNames>{});
+    QCOMPARE(checks[1].conflict == Conflict::TooLong, cut);
+}

@@ -74,6 +74,17 @@ private slots:
         QCOMPARE(changed.size(), 1);
     }
 
+    void cutNamesStayAsTheyAre() {
+        // A name cut for being too long is no name of the rules: shortening it by a replacement
+        // would make a valid-looking name they never gave.
+        RenameListModel list;
+        list.AppendRows({{"a.txt", QString(256, u'a'), {}}, {"b.txt", "aa.txt", {}}});
+        list.rows()[0].newNameCut = true;
+        SearchAndReplace(list, "aa", "a", [](int) {});
+        QCOMPARE(list.List(0, 1), QString(256, u'a'));
+        QCOMPARE(list.List(1, 1), QString("a.txt"));
+    }
+
     void emptySearchStillSteps() {
         RenameListModel list;
         list.AppendRows({{"a", "a b", {}}, {"c", "c", {}}});
