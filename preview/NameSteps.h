@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview/NameBuffer.h"
+#include "preview/NameRules.h"
 #include "preview/NameTemplate.h"
 #include "preview/RuleModes.h"
 
@@ -44,3 +45,31 @@ struct CaseStep {
 
 // One alternative per rule; a new rule joins as one more, with its Apply.
 using NameStep = std::variant<SpaceStep, TemplateStep, CaseStep>;
+
+// Inline, so the pipeline's dispatch lands in the rule's own code: a step is applied to every
+// row of every pass, and the call layers cost a tenth of a pass.
+inline qsizetype SpaceStep::Apply(NameView in, const NameFacts&, QString& out) const {
+    AppendProcessedSpace(in.text, mode, out);
+    return NameView::kBaseNotLooked;
+}
+
+inline qsizetype TemplateStep::Apply(NameView in, const NameFacts& facts, QString& out) const {
+    const qsizetype inBaseLength = in.BaseLength();
+    if (inBaseLength == 0) {
+        nameTemplate.AppendFormatted(startNumber, facts.outIndex, in.text, out, facts.fieldValues,
+                                     kLongestNameUnits);
+        return 0;
+    }
+    nameTemplate.AppendFormatted(startNumber, facts.outIndex, in.text.first(inBaseLength - 1), out,
+                                 facts.fieldValues, kLongestNameUnits);
+    out += u'.';
+    const qsizetype baseLength = out.size();
+    out += in.text.sliced(inBaseLength);
+    return baseLength;
+}
+
+inline qsizetype CaseStep::Apply(NameView in, const NameFacts&, QString& out) const {
+    out.reserve(in.text.size());
+    AppendCaseMode(in.text, in.BaseLength(), mode, out);
+    return NameView::kBaseNotLooked;
+}
