@@ -22,7 +22,7 @@ class Executor {
 public:
     Executor(const std::vector<RenameRow>& rows, const RenamePlan& plan, const QString& file1Path,
              FileOperations& ops, const RenameProgress& progress,
-             const RenameFailureReport& failure)
+             const RenameFailureReport& failure, const StopRequest& stopRequested)
         : rows(rows)
         , plan(plan)
         , file1Path(file1Path)
@@ -30,6 +30,7 @@ public:
         , ops(ops)
         , progress(progress)
         , failure(failure)
+        , stopRequested(stopRequested)
         , dependantOf(rows.size(), -1)
         , failed(rows.size(), false) {}
 
@@ -47,15 +48,21 @@ public:
         }
         for (std::size_t step = 0; step < plan.steps.size();) {
             ReportRefusalsBefore(plan.steps[step].row);
+            if (StopAsked())
+                break;
             step = plan.steps[step].cycle >= 0 ? RunCycle(step) : RunStep(step);
         }
         ReportRefusalsBefore(int(rows.size()));
+        if (StopAsked())
+            outcome.notTried = int(rows.size()) - handled;
         for (const bool rowFailed : failed)
             outcome.failed += rowFailed ? 1 : 0;
         return std::move(outcome);
     }
 
 private:
+    bool StopAsked() const { return stopRequested && stopRequested(); }
+
     QString Rename(const QString& from, const QString& to) {
         const QString reason = NewNameRefusal(to);
         if (!reason.isEmpty())
@@ -72,7 +79,8 @@ private:
     // A refused row is reported where the row order reaches it, as a failed call would be;
     // a row held back is named in the report of the row it waits on.
     void ReportRefusalsBefore(int row) {
-        for (; nextRefusal < plan.refused.size() && plan.refused[nextRefusal].row < row;
+        for (; nextRefusal < plan.refused.size() && plan.refused[nextRefusal].row < row &&
+               !StopAsked();
              ++nextRefusal) {
             const RowRefusal& refusal = plan.refused[nextRefusal];
             if (refusal.waitsOn >= 0)
@@ -155,6 +163,7 @@ private:
     FileOperations& ops;
     const RenameProgress& progress;
     const RenameFailureReport& failure;
+    const StopRequest& stopRequested;
     std::vector<int> dependantOf;
     std::vector<bool> failed;
     int handled = 0;
@@ -166,8 +175,9 @@ private:
 
 BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
                           const QString& file1Path, FileOperations& ops,
-                          const RenameProgress& progress, const RenameFailureReport& failure) {
-    return Executor(rows, plan, file1Path, ops, progress, failure).Run();
+                          const RenameProgress& progress, const RenameFailureReport& failure,
+                          const StopRequest& stopRequested) {
+    return Executor(rows, plan, file1Path, ops, progress, failure, stopRequested).Run();
 }
 
 QString PutBackSteps(const std::vector<RenameStep>& steps, const std::vector<std::size_t>& done,

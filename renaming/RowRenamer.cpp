@@ -7,9 +7,10 @@
 
 BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
                             FileOperations& ops, const RenameProgress& progress,
-                            const RenameFailureReport& failure) {
+                            const RenameFailureReport& failure, const StopRequest& stopRequested) {
     const std::vector<RenameRow>& rows = list.rows();
-    return CarryOutPlan(rows, PlanBatch(rows, file1Path), file1Path, ops, progress, failure);
+    return CarryOutPlan(rows, PlanBatch(rows, file1Path), file1Path, ops, progress, failure,
+                        stopRequested);
 }
 
 Message RowFailureMessage(const RowFailure& failure) {

@@ -15,7 +15,8 @@ class RenameListModel;
 // no row waits on another the rows run in row order, one call each.
 BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
                             FileOperations& ops, const RenameProgress& progress,
-                            const RenameFailureReport& failure);
+                            const RenameFailureReport& failure,
+                            const StopRequest& stopRequested = {});
 
 // The error dialog for a failed row, naming the file and the reason.
 Message RowFailureMessage(const RowFailure& failure);

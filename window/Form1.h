@@ -159,6 +159,9 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // During a batch the close asks nothing: the batch stops after the row at hand, then the
+    // window closes.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateControls();
@@ -198,6 +201,9 @@ private:
     FolderReads folderReads;
     MessagePresenter& messages;
     QString startRefusal;
+    bool batchRunning = false;
+    bool stopRequested = false;
+    bool closeAfterBatch = false;
     QStringList programArguments;
     QStringList commandLine;
     QString handedOverFile;

@@ -2,16 +2,19 @@
 #include "window/Form1.h"
 
 #include "preview/RenameListModel.h"
+#include "renaming/BatchReport.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/SearchReplace.h"
+#include "window/EventPump.h"
 #include "window/FileList.h"
 #include "window/MessagePresenter.h"
 #include "window/PacedProgress.h"
 #include "window/RenameListView.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -47,20 +50,59 @@ void Form1::Command1_Click() {
     }
     ProgressBar1->setMinimum(0);
     BatchOutcome outcome;
+    std::vector<RowFailure> skipped;
+    bool skipAll = false;
+    batchRunning = true;
+    stopRequested = false;
     {
         PacedProgress progress(*ProgressBar1, ListBox1->ListCount());
+        EventPump events;
         outcome = RenameRowByRow(
             ListBox1->Model(), File1->Path(), fileOperations,
-            [&](int rowNumber) { progress.Step(rowNumber); },
+            [&](int rowNumber) {
+                progress.Step(rowNumber);
+                events.Pump();
+            },
             [&](const RowFailure& failure) {
+                if (skipAll) {
+                    skipped.push_back(failure);
+                    return;
+                }
                 progress.Pause();
-                Show(RowFailureMessage(failure));
+                const Message message = RowFailureMessage(failure);
+                switch (messages.AskAfterFailure(message.text, message.caption)) {
+                case MessagePresenter::FailureChoice::GoOn:
+                    break;
+                case MessagePresenter::FailureChoice::SkipAll:
+                    skipAll = true;
+                    break;
+                case MessagePresenter::FailureChoice::Stop:
+                    stopRequested = true;
+                    break;
+                }
                 progress.Resume();
-            });
+            },
+            [&] { return stopRequested; });
     }
-    RememberBatch(std::move(outcome.renamed));
-    Show(RowRenameFinishedMessage());
+    batchRunning = false;
+    const bool stopped = stopRequested;
+    RememberBatch(outcome.renamed);
+    if (closeAfterBatch) {
+        close();
+        return;
+    }
+    Show(RowBatchClosingMessage(outcome, stopped, skipped));
     ProgressBar1->setValue(0);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (batchRunning) {
+        stopRequested = true;
+        closeAfterBatch = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void Form1::cmdCreateBatch_Click() {

@@ -13,6 +13,7 @@ public:
     void SetParent(QWidget* newParent) { parent = newParent; }
     void ShowMessage(const QString& text, const QString& caption, Icon icon) override;
     bool Confirm(const QString& text, const QString& caption) override;
+    FailureChoice AskAfterFailure(const QString& text, const QString& caption) override;
 
 private:
     QWidget* parent;

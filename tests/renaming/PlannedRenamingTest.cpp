@@ -1,6 +1,7 @@
 #include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
+#include "renaming/BatchReport.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
@@ -88,6 +89,10 @@ private slots:
     void failedStepOfACycleIsUndone_data();
     void failedStepOfACycleIsUndone();
     void undoLeavesAFileRenamedSinceAndNamesIt();
+    void stopEndsTheBatchBetweenRowsNeverInACycle_data();
+    void stopEndsTheBatchBetweenRowsNeverInACycle();
+    void closingMessages_data();
+    void closingMessages();
     void plannedScriptIsWhatRuns();
     void caseOnlyRenameOnFat();
 };
@@ -221,6 +226,83 @@ void PlannedRenamingTest::undoLeavesAFileRenamedSinceAndNamesIt() {
                       "y -> b: The file no longer exists.",
                       "Undo last renaming", MessageIcon::Warning}));
     QCOMPARE(Contents(dir.path()), (QStringList{"a=a", "z=b"}));
+}
+
+// A stop asked for while a row is at hand ends the batch after that row; the rows of a cycle
+// under way still all move, so no file keeps a temporary name.
+void PlannedRenamingTest::stopEndsTheBatchBetweenRowsNeverInACycle_data() {
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("stopAtRow"); // the progress call (from 1) during which stop is asked
+    QTest::addColumn<QStringList>("contents");
+    QTest::addColumn<int>("notTried");
+    QTest::newRow("plain/after-the-first")
+        << QStringList{"a|x", "b|y", "c|z"} << 1 << QStringList{"b=b", "c=c", "x=a"} << 2;
+    QTest::newRow("plain/at-the-last")
+        << QStringList{"a|x", "b|y", "c|z"} << 3 << QStringList{"x=a", "y=b", "z=c"} << 0;
+    QTest::newRow("cycle/finished-first")
+        << QStringList{"a|b", "b|a", "c|z"} << 1 << QStringList{"a=b", "b=a", "c=c"} << 1;
+}
+
+void PlannedRenamingTest::stopEndsTheBatchBetweenRowsNeverInACycle() {
+    QFETCH(QStringList, rows);
+    QFETCH(int, stopAtRow);
+    QFETCH(QStringList, contents);
+    QFETCH(int, notTried);
+    QTemporaryDir dir;
+    Fixture(dir.path(), {"a", "b", "c"});
+    RenameListModel list;
+    Fill(list, rows);
+    PosixFileOperations ops;
+    bool stop = false;
+    const BatchOutcome outcome = RenameRowByRow(
+        list, dir.path(), ops, [&](int row) { stop = stop || row == stopAtRow; },
+        [](const RowFailure&) { QFAIL("no row fails"); }, [&] { return stop; });
+    QCOMPARE(Contents(dir.path()), contents);
+    QCOMPARE(outcome.notTried, notTried);
+    QCOMPARE(int(outcome.renamed.size()), int(rows.size()) - notTried);
+}
+
+void PlannedRenamingTest::closingMessages_data() {
+    QTest::addColumn<int>("renamed");
+    QTest::addColumn<int>("notTried");
+    QTest::addColumn<bool>("stopped");
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("each-failure-had-its-box") << 3 << 0 << false << 0 << kFinished;
+    QTest::newRow("skip-all/few") << 1 << 0 << false << 2
+                                  << kFinished + "\nFiles that could not be renamed: 2\n"
+                                                 "f1 -> n1: The file no longer exists.\n"
+                                                 "f2 -> n2: The file no longer exists.";
+    QTest::newRow("skip-all/many-counted")
+        << 0 << 0 << false << 7
+        << kFinished + "\nFiles that could not be renamed: 7\n"
+                       "f1 -> n1: The file no longer exists.\nf2 -> n2: The file no longer "
+                       "exists.\nf3 -> n3: The file no longer exists.\nf4 -> n4: The file no "
+                       "longer exists.\nf5 -> n5: The file no longer exists.\nand 2 more.";
+    QTest::newRow("stop") << 4 << 16 << true << 0
+                          << QString("Stopped. Files renamed: 4; rows not tried: 16.");
+    QTest::newRow("stop-after-skip-all")
+        << 1 << 5 << true << 1
+        << QString("Stopped. Files renamed: 1; rows not tried: 5.\nFiles that could not be "
+                   "renamed: 1\nf1 -> n1: The file no longer exists.");
+}
+
+void PlannedRenamingTest::closingMessages() {
+    QFETCH(int, renamed);
+    QFETCH(int, notTried);
+    QFETCH(bool, stopped);
+    QFETCH(int, skipped);
+    QFETCH(QString, text);
+    BatchOutcome outcome;
+    outcome.renamed.resize(std::size_t(renamed));
+    outcome.notTried = notTried;
+    std::vector<RowFailure> failures;
+    for (int i = 1; i <= skipped; ++i)
+        failures.push_back(
+            {i, QString("f%1").arg(i), QString("n%1").arg(i), "The file no longer exists."});
+    const Message message = RowBatchClosingMessage(outcome, stopped, failures);
+    QCOMPARE(message.text, text);
+    QCOMPARE(message.caption, QString("Rename status"));
 }
 
 // The script of "&Batch File" and of the script method holds the planned steps, temporary name

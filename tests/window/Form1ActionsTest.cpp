@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Records each message, and the progress bar's value at that moment.
@@ -29,12 +31,24 @@ public:
         asked << caption + ": " + text;
         return answer;
     }
+    // Each failure box takes the next choice; with none left, the plain box that goes on.
+    FailureChoice AskAfterFailure(const QString& text, const QString& caption) override {
+        if (choices.isEmpty())
+            return MessagePresenter::AskAfterFailure(text, caption);
+        shown << caption + ": " + text + " (choice)";
+        barValues << (bar ? bar->value() : -1);
+        if (whileAsked)
+            whileAsked();
+        return choices.takeFirst();
+    }
 
     QStringList shown;
     QStringList asked;
     bool answer = true;
     QList<int> barValues;
     QProgressBar* bar = nullptr;
+    QList<FailureChoice> choices;
+    std::function<void()> whileAsked;
 };
 
 } // namespace
@@ -56,6 +70,9 @@ private slots:
     void oneHandedOverPathListsItsFolder_data();
     void oneHandedOverPathListsItsFolder();
     void everyHandedOverFileIsListed();
+    void failureBoxChoices_data();
+    void failureBoxChoices();
+    void closeDuringABatchStopsItAndAsksNothing();
     void startFolderThatIsNotTextIsNamedNotExchanged();
     void commandLineFolderThatIsNotTextIsNotOpened();
 
@@ -76,6 +93,8 @@ void Form1ActionsTest::init() {
     messages.shown.clear();
     messages.barValues.clear();
     messages.bar = nullptr;
+    messages.choices.clear();
+    messages.whileAsked = nullptr;
 }
 
 void Form1ActionsTest::MakeFile(const QString& relativePath, const QByteArray& content) {
@@ -284,6 +303,64 @@ void Form1ActionsTest::everyHandedOverFileIsListed() {
     QCOMPARE(form->ListBox1->List(100, 0), "f101.txt");
     QCOMPARE(form->ListBox1->List(149, 0), "f150.txt");
     QCOMPARE(form->Label12->text(), "150");
+}
+
+// Eight rows, every second one stale (its file gone since the list was made).
+void Form1ActionsTest::failureBoxChoices_data() {
+    using Choice = MessagePresenter::FailureChoice;
+    QTest::addColumn<QList<Choice>>("choices");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("files");
+    const QString box = "Error Renaming File: Cannot rename f%1.txt to n%2.txt: The file no "
+                        "longer exists. (choice)";
+    QTest::newRow("skip-all/one-closing-message")
+        << QList<Choice>{Choice::SkipAll}
+        << QStringList{box.arg(2).arg(2),
+                       "Rename status: Finished Renaming Files\nFiles that could not be "
+                       "renamed: 3\nf4.txt -> n4.txt: The file no longer exists.\nf6.txt -> "
+                       "n6.txt: The file no longer exists.\nf8.txt -> n8.txt: The file no longer "
+                       "exists. (warning)"}
+        << QStringList{"n1.txt", "n3.txt", "n5.txt", "n7.txt"};
+    QTest::newRow("stop/no-further-row")
+        << QList<Choice>{Choice::GoOn, Choice::Stop}
+        << QStringList{box.arg(2).arg(2), box.arg(4).arg(4),
+                       "Rename status: Stopped. Files renamed: 2; rows not tried: 4. (warning)"}
+        << QStringList{"f5.txt", "f7.txt", "n1.txt", "n3.txt"};
+}
+
+void Form1ActionsTest::failureBoxChoices() {
+    QFETCH(QList<MessagePresenter::FailureChoice>, choices);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, files);
+    for (int i = 1; i <= 8; ++i)
+        MakeFile(QString("start/f%1.txt").arg(i));
+    const auto form = MakeForm();
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    for (int i = 2; i <= 8; i += 2)
+        QVERIFY(QFile::remove(QString("%1/start/f%2.txt").arg(root).arg(i)));
+    form->Option2->setChecked(true);
+    messages.choices = choices;
+    form->Command1_Click();
+    QCOMPARE(messages.shown, shown);
+    QCOMPARE(Files("start"), files);
+}
+
+void Form1ActionsTest::closeDuringABatchStopsItAndAsksNothing() {
+    for (int i = 1; i <= 4; ++i)
+        MakeFile(QString("start/f%1.txt").arg(i));
+    const auto form = MakeForm();
+    form->show();
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    QVERIFY(QFile::remove(root + "/start/f2.txt"));
+    form->Option2->setChecked(true);
+    messages.choices = {MessagePresenter::FailureChoice::GoOn};
+    messages.whileAsked = [&] { QVERIFY(!form->close()); };
+    form->Command1_Click();
+    QCOMPARE(messages.shown.size(), 1); // the failure's box, and no closing message
+    QVERIFY(!form->isVisible());
+    QCOMPARE(Files("start"), (QStringList{"f3.txt", "f4.txt", "n1.txt"}));
 }
 
 void Form1ActionsTest::startFolderThatIsNotTextIsNamedNotExchanged() {
