@@ -62,7 +62,7 @@ QString Numbered(int i) {
 void CopyIntoSteps(const std::vector<RenameRow>& rows, std::vector<RenameStep>& steps) {
     steps.clear();
     for (std::size_t i = 0; i < rows.size(); ++i)
-        steps.push_back({int(i), rows[i].oldName, rows[i].newName, -1, -1});
+        steps.push_back({int(i), rows[i].oldName, rows[i].newName, -1, -1, {}});
 }
 
 } // namespace

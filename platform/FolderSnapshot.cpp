@@ -1,9 +1,14 @@
 #include "platform/FolderSnapshot.h"
 
+#include "platform/system/FolderEntries.h"
+
 #include <QFile>
 
 #include <algorithm>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -66,8 +71,25 @@ FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing
     return snapshot;
 }
 
-bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names) {
-    const QByteArray prefix = QFile::encodeName(folder) + '/';
+FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder) {
+    FolderSnapshot snapshot;
+    std::vector<FolderEntry> entries;
+    snapshot.error = folder.ok() ? ReadFolderEntries(folder, entries) : folder.error();
+    if (snapshot.error != 0) {
+        snapshot.errorText = QString::fromLocal8Bit(std::strerror(snapshot.error));
+        return snapshot;
+    }
+    snapshot.names.reserve(entries.size());
+    snapshot.files.reserve(entries.size());
+    for (const FolderEntry& entry : entries) {
+        snapshot.names.push_back(QFile::decodeName(entry.name.c_str()));
+        snapshot.files.push_back(entry.file);
+    }
+    snapshot.ignoresCase = FolderIgnoresCase(folder, snapshot.names);
+    return snapshot;
+}
+
+bool FolderIgnoresCase(const FolderHandle& folder, const std::vector<QString>& names) {
     for (const QString& name : names) {
         const QByteArray stored = QFile::encodeName(name);
         if (!HasAsciiLetter(stored))
@@ -79,9 +101,12 @@ bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names)
         if (std::find(names.begin(), names.end(), swappedName) != names.end())
             return false;
         struct stat info;
-        return lstat((prefix + swapped).constData(), &info) == 0;
+        return fstatat(folder.fd(), swapped.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
     }
     struct statfs info;
-    return statfs(QFile::encodeName(folder).constData(), &info) == 0 &&
-           TypeIgnoresCase(info.f_type);
+    return fstatfs(folder.fd(), &info) == 0 && TypeIgnoresCase(info.f_type);
+}
+
+bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names) {
+    return FolderIgnoresCase(FolderHandle::Open(QFile::encodeName(folder).toStdString()), names);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryReader.h"
+#include "platform/system/FolderHandle.h"
 
 #include <QString>
 
@@ -11,6 +12,7 @@
 // must miss them all), and whether its file system ignores case when it looks a name up.
 struct FolderSnapshot {
     std::vector<QString> names;
+    std::vector<FileIdentity> files; // the file at each name (unknown where it could not be told)
     bool ignoresCase = false;
     int error = 0;     // errno of opening the folder, 0 when it was read
     QString errorText; // strerror of error, empty when it was read
@@ -18,6 +20,8 @@ struct FolderSnapshot {
     bool ok() const { return error == 0; }
 };
 
+// Read through the held folder, by single names.
+FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder);
 FolderSnapshot ReadFolderSnapshot(const QString& folder);
 // The same from a read already made: the names are shared with it, not copied.
 FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing);
@@ -26,4 +30,5 @@ FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing
 // where one of `names` (its entries) holds an ASCII letter: is that name found with its letters'
 // case swapped, where no entry of that name is listed? ext4 folders with case folding and FUSE
 // mounts of FAT, NTFS or exFAT answer only so. Otherwise from the file system's type.
+bool FolderIgnoresCase(const FolderHandle& folder, const std::vector<QString>& names);
 bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names);

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <fcntl.h>
 
 namespace {
 
@@ -23,7 +24,7 @@ int FillAndReplace(FileOperations& ops, const std::string& temporary, const std:
     if (error == 0)
         error = ops.RenameReplacing(temporary, target);
     if (error != 0)
-        ops.Unlink(temporary);
+        ops.UnlinkAt(AT_FDCWD, temporary);
     return error;
 }
 

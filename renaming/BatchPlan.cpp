@@ -5,6 +5,9 @@
 #include "renaming/FolderPrefix.h"
 #include "renaming/KnownRefusals.h"
 
+#include <QFile>
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -55,38 +58,68 @@ RenamePlan InListRows(RenamePlan plan, const InsideRows& inside) {
     return plan;
 }
 
+// Each step gets the identity of the file at its row's old name in the snapshot.
+void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
+                   const FolderSnapshot& snapshot) {
+    QHash<QString, FileIdentity> fileAt;
+    fileAt.reserve(qsizetype(snapshot.names.size()));
+    for (std::size_t i = 0; i < snapshot.names.size(); ++i)
+        fileAt.insert(snapshot.names[i], snapshot.files[i]);
+    for (RenameStep& step : plan.steps)
+        step.file = fileAt.value(rows[std::size_t(step.row)].oldName);
+}
+
 RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& file1Path,
-                   bool scriptMethod) {
+                   const FolderHandle& folder, bool scriptMethod) {
     std::vector<FolderNames> folders;
-    FolderSnapshot snapshot = ReadFolderSnapshot(file1Path);
+    const FolderSnapshot snapshot = ReadFolderSnapshot(folder);
     if (snapshot.ok())
-        folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
+        folders.push_back({{}, snapshot.names, snapshot.ignoresCase});
+    RenamePlan plan;
     // A folder listing, the common case, is planned as it stands, without a copy of its rows.
     const bool folderHolds = !scriptMethod || ScriptLineCanHold(FolderPrefix(file1Path));
     if (folderHolds && std::all_of(rows.begin(), rows.end(), [&](const RenameRow& row) {
             return row.folder.isEmpty() && !row.nameNotText &&
                    !(scriptMethod && ScriptCannotHoldRow(row, true));
-        }))
-        return PlanRenames(rows, folders);
-    const InsideRows inside = SplitByFolder(rows, file1Path, scriptMethod);
-    return InListRows(PlanRenames(inside.rows, folders), inside);
+        })) {
+        plan = PlanRenames(rows, folders);
+    } else {
+        const InsideRows inside = SplitByFolder(rows, file1Path, scriptMethod);
+        plan = InListRows(PlanRenames(inside.rows, folders), inside);
+    }
+    AddIdentities(plan, rows, snapshot);
+    return plan;
+}
+
+FolderHandle Opened(const QString& file1Path) {
+    return FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
 }
 
 } // namespace
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    return PlanFor(rows, file1Path, false);
+    return PlanFor(rows, file1Path, Opened(file1Path), false);
+}
+
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+                     const FolderHandle& folder) {
+    return PlanFor(rows, file1Path, folder, false);
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    return PlanFor(rows, file1Path, true);
+    return PlanFor(rows, file1Path, Opened(file1Path), true);
+}
+
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+                           const FolderHandle& folder) {
+    return PlanFor(rows, file1Path, folder, true);
 }
 
 RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1Path) {
     const InsideRows inside = SplitByFolder(rows, file1Path);
     RenamePlan plan;
     for (std::size_t i = 0; i < inside.rows.size(); ++i)
-        plan.steps.push_back({int(i), inside.rows[i].oldName, inside.rows[i].newName, -1, -1});
+        plan.steps.push_back({int(i), inside.rows[i].oldName, inside.rows[i].newName, -1, -1, {}});
     return InListRows(std::move(plan), inside);
 }
 

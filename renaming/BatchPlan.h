@@ -16,10 +16,16 @@
 // The plan for the rows against the listed folder as it stands now, read just before. When the
 // folder cannot be read, the rows are checked only against each other and each rename reports
 // what is wrong.
+// Each step carries the identity of its row's file as the folder shows it.
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path);
+// The same through the folder held since it was listed.
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+                     const FolderHandle& folder);
 // The same for the script method, which also refuses a row whose names (or the folder's path)
 // a script line cannot hold; the rest of the batch goes ahead without it.
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path);
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+                           const FolderHandle& folder);
 
 // The rows as they stand, one step each in row order: what a plan is when no row waits on
 // another and none has a conflict.

@@ -1,7 +1,12 @@
 #include "renaming/PlanExecutor.h"
 
+#include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
-#include "renaming/FolderPrefix.h"
+
+#include <QFile>
+
+#include <ctime>
+#include <memory>
 
 #include <QCoreApplication>
 
@@ -18,23 +23,31 @@ QString Listed(const QStringList& names) {
     return text;
 }
 
+std::string Stored(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
+
 class Executor {
 public:
-    Executor(const std::vector<RenameRow>& rows, const RenamePlan& plan, const QString& file1Path,
+    Executor(const std::vector<RenameRow>& rows, const RenamePlan& plan, const FolderHandle& folder,
              FileOperations& ops, const RenameProgress& progress,
              const RenameFailureReport& failure, const StopRequest& stopRequested)
         : rows(rows)
         , plan(plan)
-        , file1Path(file1Path)
-        , prefix(FolderPrefix(file1Path))
+        , folder(folder)
+        , folderPath(NameText(folder.path()))
         , ops(ops)
         , progress(progress)
         , failure(failure)
         , stopRequested(stopRequested)
         , dependantOf(rows.size(), -1)
-        , failed(rows.size(), false) {}
+        , failed(rows.size(), false)
+        , stepDone(plan.steps.size(), false) {}
 
-    BatchOutcome Run() {
+    BatchOutcome Run(JournalStore* store) {
+        steps = JournalSteps(plan, folder, ops);
+        if (store != nullptr && !steps.empty() && !Begin(*store))
+            return std::move(outcome);
         // Each row has at most one row waiting on it, so the rows a failure holds back form a
         // chain that is walked from the failing row.
         for (const RenameStep& step : plan.steps) {
@@ -57,23 +70,60 @@ public:
             outcome.notTried = int(rows.size()) - handled;
         for (const bool rowFailed : failed)
             outcome.failed += rowFailed ? 1 : 0;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (stepDone[i])
+                outcome.done.push_back(steps[i]);
+        }
+        if (journal != nullptr) {
+            if (outcome.done.empty())
+                journal->Discard();
+            else {
+                journal->End();
+                outcome.record = journal->name();
+            }
+        }
         return std::move(outcome);
     }
 
 private:
     bool StopAsked() const { return stopRequested && stopRequested(); }
 
-    QString Rename(const QString& from, const QString& to) {
-        const QString reason = NewNameRefusal(to);
+    bool Begin(JournalStore& store) {
+        BatchRecord record;
+        record.folderPath = folder.path();
+        record.folder = folder.identity();
+        record.time = std::int64_t(std::time(nullptr));
+        record.steps = steps;
+        std::string error;
+        journal = store.Begin(record, error);
+        if (journal != nullptr)
+            return true;
+        outcome.stopped = QCoreApplication::translate(
+                              "PlanExecutor", "Nothing was renamed: the record of the batch, "
+                                              "which lets it be undone, could not be written (%1).")
+                              .arg(QString::fromLocal8Bit(error.c_str()));
+        outcome.failed = int(rows.size());
+        return false;
+    }
+
+    QString Rename(std::size_t index) {
+        const QString reason = NewNameRefusal(plan.steps[index].to);
         if (!reason.isEmpty())
             return reason;
-        return RenameNoReplace(ops, prefix + from, prefix + to).reason;
+        const JournalStep& step = steps[index];
+        const int error = ops.RenameListed(folder.fd(), step.from, step.to, step.file);
+        if (error != 0)
+            return ReasonText(error);
+        stepDone[index] = true;
+        if (journal != nullptr)
+            journal->Mark(index, StepState::Done);
+        return {};
     }
 
     void Renamed(int row) {
         const RenameRow& entry = rows[size_t(row)];
         if (entry.newName != entry.oldName)
-            outcome.renamed.push_back({entry.oldName, entry.newName, file1Path});
+            outcome.renamed.push_back({entry.oldName, entry.newName, folderPath});
     }
 
     // A refused row is reported where the row order reaches it, as a failed call would be;
@@ -108,7 +158,7 @@ private:
         if (failed[size_t(step.row)])
             return index + 1;
         progress(++handled);
-        const QString reason = Rename(step.from, step.to);
+        const QString reason = Rename(index);
         if (reason.isEmpty())
             Renamed(step.row);
         else
@@ -127,7 +177,7 @@ private:
             const RenameStep& step = plan.steps[index];
             if (index + 1 < end)
                 progress(++handled);
-            const QString reason = Rename(step.from, step.to);
+            const QString reason = Rename(index);
             if (reason.isEmpty())
                 continue;
             const QString stranded = PutBack(first, index);
@@ -153,19 +203,26 @@ private:
         std::vector<std::size_t> done;
         for (std::size_t index = first; index < failedStep; ++index)
             done.push_back(index);
-        return PutBackSteps(plan.steps, done, file1Path, ops);
+        return PutBackSteps(steps, done, folder, ops, [&](std::size_t index) {
+            stepDone[index] = false;
+            if (journal != nullptr)
+                journal->Mark(index, StepState::Undone);
+        });
     }
 
     const std::vector<RenameRow>& rows;
     const RenamePlan& plan;
-    const QString& file1Path;
-    const QString prefix;
+    const FolderHandle& folder;
+    const QString folderPath;
     FileOperations& ops;
     const RenameProgress& progress;
     const RenameFailureReport& failure;
     const StopRequest& stopRequested;
+    std::vector<JournalStep> steps;
+    std::unique_ptr<BatchJournal> journal;
     std::vector<int> dependantOf;
     std::vector<bool> failed;
+    std::vector<bool> stepDone;
     int handled = 0;
     std::size_t nextRefusal = 0;
     BatchOutcome outcome;
@@ -173,23 +230,50 @@ private:
 
 } // namespace
 
-BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                          const QString& file1Path, FileOperations& ops,
-                          const RenameProgress& progress, const RenameFailureReport& failure,
-                          const StopRequest& stopRequested) {
-    return Executor(rows, plan, file1Path, ops, progress, failure, stopRequested).Run();
+std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle& folder,
+                                      FileOperations& ops) {
+    std::vector<JournalStep> steps;
+    steps.reserve(plan.steps.size());
+    std::size_t cycleStart = 0;
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        const RenameStep& planned = plan.steps[i];
+        JournalStep step{Stored(planned.from), Stored(planned.to), planned.file, planned.cycle};
+        if (planned.cycle >= 0 && (i == 0 || plan.steps[i - 1].cycle != planned.cycle))
+            cycleStart = i;
+        // A cycle's last step moves the file its first step moved.
+        if (planned.cycle >= 0 && i != cycleStart && planned.row == plan.steps[cycleStart].row)
+            step.file = steps[cycleStart].file;
+        if (!step.file.known()) {
+            FileOperations::Identity found;
+            if (ops.StatAt(folder.fd(), step.from, found) == 0 && !found.folder)
+                step.file = found.file();
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
 }
 
-QString PutBackSteps(const std::vector<RenameStep>& steps, const std::vector<std::size_t>& done,
-                     const QString& file1Path, FileOperations& ops) {
-    const QString prefix = FolderPrefix(file1Path);
+BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
+                          const FolderHandle& folder, FileOperations& ops, JournalStore* store,
+                          const RenameProgress& progress, const RenameFailureReport& failure,
+                          const StopRequest& stopRequested) {
+    return Executor(rows, plan, folder, ops, progress, failure, stopRequested).Run(store);
+}
+
+QString PutBackSteps(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done,
+                     const FolderHandle& folder, FileOperations& ops,
+                     const std::function<void(std::size_t)>& putBack) {
     QStringList stranded;
     for (auto index = done.rbegin(); index != done.rend(); ++index) {
-        const RenameStep& step = steps[*index];
-        const QString reason = RenameNoReplace(ops, prefix + step.to, prefix + step.from).reason;
-        if (!reason.isEmpty())
-            stranded << QCoreApplication::translate("PlanExecutor", "%1 is now named %2 (%3)")
-                            .arg(step.from, step.to, reason);
+        const JournalStep& step = steps[*index];
+        const int error = ops.RenameListed(folder.fd(), step.to, step.from, step.file);
+        if (error == 0) {
+            if (putBack)
+                putBack(*index);
+            continue;
+        }
+        stranded << QCoreApplication::translate("PlanExecutor", "%1 is now named %2 (%3)")
+                        .arg(NameText(step.from), NameText(step.to), ReasonText(error));
     }
     if (stranded.isEmpty())
         return {};
@@ -211,4 +295,8 @@ QString HeldBackSentence(const QStringList& names) {
     return QCoreApplication::translate("PlanExecutor",
                                        " Rows that wait on it were left as they are: %1.")
         .arg(Listed(names));
+}
+
+QString NameText(const std::string& stored) {
+    return QFile::decodeName(QByteArray::fromStdString(stored));
 }

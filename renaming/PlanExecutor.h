@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/BatchRecord.h"
 #include "preview/RenameRow.h"
 #include "renaming/RenamePlan.h"
 
@@ -7,11 +8,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class FileOperations;
+class FolderHandle;
+class JournalStore;
 
-// A row that the per-row method could not rename.
+// A row that could not be renamed (or, in an undo, could not go back).
 struct RowFailure {
     int row = 0;
     QString oldName;
@@ -28,33 +32,47 @@ using RenameFailureReport = std::function<void(const RowFailure&)>;
 using StopRequest = std::function<bool()>;
 
 // What a batch came to. renamed holds each row whose file now carries its new name, with the
-// listed folder as its folder, so the batch can be undone after the window has moved on; rows
-// whose new name is their old one are not in it.
+// listed folder as its folder; rows whose new name is their old one are not in it. done holds
+// the steps carried out, in order, each with its file's identity: what an undo walks back.
 struct BatchOutcome {
     std::vector<RenameRow> renamed;
-    int failed = 0;   // rows refused, failed, or held back by one that was
-    int notTried = 0; // rows not reached because the batch was stopped
+    std::vector<JournalStep> done;
+    int failed = 0;     // rows refused, failed, or held back by one that was
+    int notTried = 0;   // rows not reached because the batch was stopped
+    std::string record; // the batch's record in the store; empty when none was kept
+    QString stopped;    // why the batch did not start at all; empty when it ran
 };
 
-// Carries out the plan's steps in order with the no-replace rename, in the listed folder (every
-// step's row lives there: the plan leaves out any other). A row refused by the plan is reported
-// where the row order reaches it, with the rows it holds back named in the same report. A step
-// that fails is reported likewise and holds back the steps waiting on it; in a cycle, the steps
-// already done are undone in reverse, so no file is left under a temporary name (one that
-// cannot be put back is named in the report, with the name it now has). When stopRequested
-// answers true, no further row is renamed or reported; a cycle is never stopped halfway.
+// The plan's steps as the journal keeps them: names as the system stores them, each with the
+// identity of its file (looked up now where the plan could not tell it).
+std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle& folder,
+                                      FileOperations& ops);
+
+// Carries out the plan's steps in order in the held folder, by single names, each only while
+// the entry at its source is still the row's file. With a store, the plan is recorded durably
+// before the first step and each step is marked as it is done; a batch that renamed nothing
+// leaves no record. A row refused by the plan is reported where the row order reaches it, with
+// the rows it holds back named in the same report. A step that fails is reported likewise and
+// holds back the steps waiting on it; in a cycle, the steps already done are put back, last
+// first, each only while the file at the temporary name is the row's file (one that cannot be
+// put back is named in the report, with the name it now has). When stopRequested answers true,
+// no further row is renamed or reported; a cycle is never stopped halfway.
 BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                          const QString& file1Path, FileOperations& ops,
+                          const FolderHandle& folder, FileOperations& ops, JournalStore* store,
                           const RenameProgress& progress, const RenameFailureReport& failure,
                           const StopRequest& stopRequested = {});
 
-// Undoes the done steps of a cycle, last first, each with the no-replace rename. Returns
+// Undoes the given done steps of a cycle, last first, each by identity. Returns
 // " Could not be put back: a is now named .tolvane-swap-1 (reason)." for any that stayed, or
-// empty text.
-QString PutBackSteps(const std::vector<RenameStep>& steps, const std::vector<std::size_t>& done,
-                     const QString& file1Path, FileOperations& ops);
+// empty text; `putBack` is told each step that went back.
+QString PutBackSteps(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done,
+                     const FolderHandle& folder, FileOperations& ops,
+                     const std::function<void(std::size_t)>& putBack = {});
 
 // The sentences a report adds, each empty for no names: " Rows that wait on it were left as
 // they are: b, a." and " The other rows of its cycle were left as they are: b."
 QString HeldBackSentence(const QStringList& names);
 QString CycleSentence(const QStringList& others);
+
+// A stored name as the list shows it.
+QString NameText(const std::string& stored);

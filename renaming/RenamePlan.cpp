@@ -68,7 +68,7 @@ RenamePlan PlanRenames(const std::vector<RenameRow>& rows,
     int cycles = 0;
 
     const auto add = [&](int row, const QString& from, const QString& to, int waitsOn, int cycle) {
-        plan.steps.push_back({row, from, to, waitsOn, cycle});
+        plan.steps.push_back({row, from, to, waitsOn, cycle, {}});
         planned[size_t(row)] = true;
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/FolderHandle.h"
 #include "preview/ConflictCheck.h"
 #include "preview/RenameRow.h"
 
@@ -10,13 +11,15 @@
 // One rename of a batch: the file `from` gets the name `to`, both bare names in the folder of
 // rows[row]. A step runs only when the step of waitsOn (a row whose file carried `to`) has run;
 // when that one failed, this one is held back too. The steps of one cycle share `cycle`: they
-// go through a temporary name, so they succeed together or are undone together.
+// go through a temporary name, so they succeed together or are undone together. `file` is the
+// row's file as the folder showed it when the batch was planned (unknown: not looked up).
 struct RenameStep {
     int row = 0;
     QString from;
     QString to;
     int waitsOn = -1;
     int cycle = -1;
+    FileIdentity file;
     bool operator==(const RenameStep&) const = default;
 };
 

@@ -1,16 +1,26 @@
 #include "renaming/RowRenamer.h"
 
+#include "platform/system/FolderHandle.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& file1Path,
+                            const FolderHandle& folder, FileOperations& ops, JournalStore* store,
+                            const RenameProgress& progress, const RenameFailureReport& failure,
+                            const StopRequest& stopRequested) {
+    return CarryOutPlan(rows, PlanBatch(rows, file1Path, folder), folder, ops, store, progress,
+                        failure, stopRequested);
+}
 
 BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
                             FileOperations& ops, const RenameProgress& progress,
                             const RenameFailureReport& failure, const StopRequest& stopRequested) {
-    const std::vector<RenameRow>& rows = list.rows();
-    return CarryOutPlan(rows, PlanBatch(rows, file1Path), file1Path, ops, progress, failure,
-                        stopRequested);
+    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
+    return RenameRowByRow(list.rows(), file1Path, folder, ops, nullptr, progress, failure,
+                          stopRequested);
 }
 
 Message RowFailureMessage(const RowFailure& failure) {

@@ -6,6 +6,8 @@
 #include <QString>
 
 class FileOperations;
+class FolderHandle;
+class JournalStore;
 class RenameListModel;
 
 // The "API(slow)" method: one no-replace rename per row, each in the listed folder (or its own
@@ -13,6 +15,13 @@ class RenameListModel;
 // a row runs after the row whose file has its new name, a cycle goes through a temporary
 // name, and a row with a conflict is refused without a call, with the rows waiting on it. When
 // no row waits on another the rows run in row order, one call each.
+// The rows are those of the listed folder, held since it was listed; with a store the batch is
+// recorded there (see CarryOutPlan).
+BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& file1Path,
+                            const FolderHandle& folder, FileOperations& ops, JournalStore* store,
+                            const RenameProgress& progress, const RenameFailureReport& failure,
+                            const StopRequest& stopRequested = {});
+// The same in the folder at file1Path as it stands now, unrecorded.
 BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
                             FileOperations& ops, const RenameProgress& progress,
                             const RenameFailureReport& failure,

@@ -1,5 +1,6 @@
 #include "renaming/ScriptRunner.h"
 
+#include "journal/JournalStore.h"
 #include "platform/ScriptFolder.h"
 #include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
@@ -13,6 +14,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ctime>
+#include <memory>
 
 namespace {
 
@@ -103,9 +106,10 @@ namespace {
 // back by a failed row says so, and the done steps of a cycle with a failed line are undone so
 // that no file keeps a temporary name. Fills `outcome` with the rows renamed.
 std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const RenamePlan& plan,
+                                     const std::vector<JournalStep>& steps,
                                      const std::vector<LineFailure>& lineFailures,
-                                     const QString& file1Path, FileOperations& ops,
-                                     BatchOutcome& outcome) {
+                                     const QString& file1Path, const FolderHandle& folder,
+                                     FileOperations& ops, BatchOutcome& outcome) {
     const QString prefix = FolderPrefix(file1Path);
     std::vector<const LineFailure*> failureOfStep(plan.steps.size(), nullptr);
     for (const LineFailure& failure : lineFailures) {
@@ -125,12 +129,14 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         if (entry.newName != entry.oldName)
             outcome.renamed.push_back({entry.oldName, entry.newName, file1Path});
     };
+    std::vector<bool> stepDone(plan.steps.size(), false);
     for (std::size_t index = 0; index < plan.steps.size();) {
         const RenameStep& step = plan.steps[index];
         if (step.cycle < 0) {
-            if (failureOfStep[index] == nullptr)
+            if (failureOfStep[index] == nullptr) {
                 renamed(step.row);
-            else if (step.waitsOn >= 0 && failed[std::size_t(step.waitsOn)])
+                stepDone[index] = true;
+            } else if (step.waitsOn >= 0 && failed[std::size_t(step.waitsOn)])
                 fail(step, QCoreApplication::translate(
                                "ScriptRunner", "It waits on %1, which could not be renamed.")
                                .arg(rows[std::size_t(step.waitsOn)].oldName));
@@ -151,12 +157,16 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
                 failedStep = end;
             }
         }
+        for (const std::size_t member : done)
+            stepDone[member] = true;
         if (first == nullptr) {
             for (std::size_t member = index; member + 1 < end; ++member)
                 renamed(plan.steps[member].row);
         } else {
             const RenameStep& failing = plan.steps[failedStep];
-            fail(failing, first->reason + PutBackSteps(plan.steps, done, file1Path, ops));
+            fail(failing, first->reason +
+                              PutBackSteps(steps, done, folder, ops,
+                                           [&](std::size_t member) { stepDone[member] = false; }));
             // Each row of the cycle is counted and named, as the message counts files.
             for (std::size_t member = index; member + 1 < end; ++member) {
                 if (plan.steps[member].row != failing.row)
@@ -169,16 +179,21 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         index = end;
     }
     outcome.failed = int(std::count(failed.begin(), failed.end(), true) + plan.refused.size());
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (stepDone[index])
+            outcome.done.push_back(steps[index]);
+    }
     return failures;
 }
 
 } // namespace
 
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
-                           const QString& scriptFolder, const QString& interpreterPath,
-                           FileOperations& ops) {
+                           const FolderHandle& folder, const QString& scriptFolder,
+                           const QString& interpreterPath, FileOperations& ops,
+                           JournalStore* store) {
     ScriptBatch batch;
-    const RenamePlan plan = PlanScriptBatch(list.rows(), file1Path);
+    const RenamePlan plan = PlanScriptBatch(list.rows(), file1Path, folder);
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     const BatchFileOutcome written = WriteBatchFile(scriptFolder, BatchFileName, list, file1Path,
@@ -187,17 +202,56 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
         batch.message = Warning(written.error);
         return batch;
     }
+    const std::vector<JournalStep> steps = JournalSteps(plan, folder, ops);
+    std::unique_ptr<BatchJournal> journal;
+    if (store != nullptr && !steps.empty()) {
+        BatchRecord record{
+            folder.path(), folder.identity(), std::int64_t(std::time(nullptr)), steps, {}, false};
+        std::string error;
+        journal = store->Begin(record, error);
+        if (journal == nullptr) {
+            batch.message = Warning(QCoreApplication::translate("ScriptRunner", "Nothing was renamed: the record of the batch, "
+                                                   "which lets it be undone, could not be "
+                                                   "written (%1).")
+                                        .arg(QString::fromLocal8Bit(error.c_str())));
+            batch.outcome.failed = list.ListCount();
+            return batch;
+        }
+    }
     ScriptRun run = RunInterpreter(interpreterPath, written.scriptPath);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
     if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
-        failures = RowFailures(list.rows(), plan, run.failures, file1Path, ops, batch.outcome);
+        failures = RowFailures(list.rows(), plan, steps, run.failures, file1Path, folder, ops,
+                               batch.outcome);
     else
         batch.outcome.failed = list.ListCount();
+    if (journal != nullptr) {
+        for (std::size_t index = 0, done = 0;
+             index < steps.size() && done < batch.outcome.done.size(); ++index) {
+            if (steps[index] == batch.outcome.done[done]) {
+                journal->Mark(index, StepState::Done);
+                ++done;
+            }
+        }
+        if (batch.outcome.done.empty())
+            journal->Discard();
+        else {
+            journal->End();
+            batch.outcome.record = journal->name();
+        }
+    }
     run.failures = written.leftOut;
     run.failures.insert(run.failures.end(), failures.begin(), failures.end());
     batch.message = ScriptRunMessage(run, list.ListCount());
     return batch;
+}
+
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+                           const QString& scriptFolder, const QString& interpreterPath,
+                           FileOperations& ops) {
+    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
+    return RunBatchScript(list, file1Path, folder, scriptFolder, interpreterPath, ops, nullptr);
 }
 
 Message RenameByScript(const RenameListModel& list, const QString& file1Path,
@@ -207,13 +261,15 @@ Message RenameByScript(const RenameListModel& list, const QString& file1Path,
 }
 
 Message RenameByScript(const RenameListModel& list, const QString& file1Path) {
-    return RunBatchScript(list, file1Path).message;
+    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
+    return RunBatchScript(list, file1Path, folder, nullptr).message;
 }
 
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path) {
-    const ScriptFolder folder = PrivateScriptFolder();
-    if (!folder.ok())
-        return {Warning(folder.error), {}};
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+                           const FolderHandle& folder, JournalStore* store) {
+    const ScriptFolder scripts = PrivateScriptFolder();
+    if (!scripts.ok())
+        return {Warning(scripts.error), {}};
     PosixFileOperations ops;
-    return RunBatchScript(list, file1Path, folder.path, InterpreterPath(), ops);
+    return RunBatchScript(list, file1Path, folder, scripts.path, InterpreterPath(), ops, store);
 }

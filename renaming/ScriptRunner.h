@@ -9,6 +9,8 @@
 #include <vector>
 
 class FileOperations;
+class FolderHandle;
+class JournalStore;
 class RenameListModel;
 
 // tolvane-cmd beside the running program, as installed and as built.
@@ -40,11 +42,19 @@ struct ScriptBatch {
     Message message;
     BatchOutcome outcome;
 };
+// The batch's plan is recorded in `store` (when given) before the script runs, and the steps
+// that ran are marked there afterwards; a cycle's put-back goes through the held folder by
+// identity.
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+                           const FolderHandle& folder, const QString& scriptFolder,
+                           const QString& interpreterPath, FileOperations& ops,
+                           JournalStore* store);
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
                            const QString& scriptFolder, const QString& interpreterPath,
                            FileOperations& ops);
 // The same in the private script folder with the installed interpreter.
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path);
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+                           const FolderHandle& folder, JournalStore* store);
 
 // RunBatchScript's message alone.
 Message RenameByScript(const RenameListModel& list, const QString& file1Path,

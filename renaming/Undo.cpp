@@ -1,10 +1,17 @@
 #include "renaming/Undo.h"
 
+#include "journal/JournalStore.h"
+#include "platform/FileOperationsText.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -15,24 +22,138 @@ QString FolderOf(const std::vector<RenameRow>& renamed) {
     return renamed.empty() ? QString() : renamed.front().folder;
 }
 
-} // namespace
-
-std::vector<RenameRow> UndoRows(const std::vector<RenameRow>& renamed) {
-    std::vector<RenameRow> rows;
-    rows.reserve(renamed.size());
-    for (const RenameRow& row : renamed)
-        rows.push_back({row.newName, row.oldName, row.folder});
-    return rows;
+std::vector<std::size_t> DoneSteps(const BatchRecord& record) {
+    std::vector<std::size_t> done;
+    for (std::size_t i = 0; i < record.states.size(); ++i) {
+        if (record.states[i] == StepState::Done)
+            done.push_back(i);
+    }
+    return done;
 }
 
-std::vector<RowFailure> UndoRenaming(const std::vector<RenameRow>& renamed, FileOperations& ops) {
-    const std::vector<RenameRow> rows = UndoRows(renamed);
-    const QString folder = FolderOf(renamed);
+class Undoer {
+public:
+    Undoer(const std::vector<JournalStep>& steps, const FolderHandle& folder, FileOperations& ops,
+           const StepMarked& marked)
+        : steps(steps)
+        , folder(folder)
+        , ops(ops)
+        , marked(marked) {}
+
+    std::vector<RowFailure> Run(const std::vector<std::size_t>& done) {
+        for (std::size_t at = done.size(); at > 0;) {
+            const JournalStep& step = steps[done[at - 1]];
+            std::size_t first = at - 1;
+            if (step.cycle >= 0) {
+                while (first > 0 && steps[done[first - 1]].cycle == step.cycle)
+                    --first;
+            }
+            UndoGroup(done, first, at);
+            at = first;
+        }
+        // Named in the order of the batch, as the list showed it.
+        std::sort(failures.begin(), failures.end(),
+                  [](const RowFailure& a, const RowFailure& b) { return a.row < b.row; });
+        return std::move(failures);
+    }
+
+private:
+    int Back(std::size_t index) {
+        const JournalStep& step = steps[index];
+        return ops.RenameListed(folder.fd(), step.to, step.from, step.file);
+    }
+
+    // done[first, end) one step, or the done steps of one cycle, last first.
+    void UndoGroup(const std::vector<std::size_t>& done, std::size_t first, std::size_t end) {
+        for (std::size_t at = end; at > first; --at) {
+            const std::size_t index = done[at - 1];
+            const int error = Back(index);
+            if (error == 0) {
+                if (marked)
+                    marked(index, StepState::Undone);
+                continue;
+            }
+            const JournalStep& failing = steps[index];
+            // The file was renamed or removed since the batch.
+            QString reason =
+                error == ENOENT ? QStringLiteral("The file no longer exists.") : ReasonText(error);
+            // The cycle's steps already back go forward again, so none keeps a temporary name.
+            for (std::size_t redo = at; redo < end; ++redo) {
+                const JournalStep& step = steps[done[redo]];
+                if (ops.RenameListed(folder.fd(), step.from, step.to, step.file) == 0) {
+                    if (marked)
+                        marked(done[redo], StepState::Done);
+                } else {
+                    reason += QStringLiteral(" %1 stays named %2.")
+                                  .arg(NameText(step.to), NameText(step.from));
+                }
+            }
+            if (end - first > 1)
+                reason += QStringLiteral(" The rest of its cycle was left as it is.");
+            failures.push_back({int(index), NameText(failing.to), NameText(failing.from), reason});
+            return;
+        }
+    }
+
+    const std::vector<JournalStep>& steps;
+    const FolderHandle& folder;
+    FileOperations& ops;
+    const StepMarked& marked;
     std::vector<RowFailure> failures;
-    CarryOutPlan(
-        rows, PlanBatch(rows, folder), folder, ops, [](int) {},
-        [&](const RowFailure& failure) { failures.push_back(failure); });
-    return failures;
+};
+
+} // namespace
+
+std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
+                                  const std::vector<std::size_t>& done, const FolderHandle& folder,
+                                  FileOperations& ops, const StepMarked& marked) {
+    return Undoer(steps, folder, ops, marked).Run(done);
+}
+
+int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done) {
+    std::set<std::pair<std::uint64_t, std::uint64_t>> files;
+    int unknown = 0;
+    for (const std::size_t index : done) {
+        const FileIdentity& file = steps[index].file;
+        if (file.known())
+            files.insert({file.device, file.inode});
+        else
+            ++unknown;
+    }
+    return int(files.size()) + unknown;
+}
+
+std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHandle& folder,
+                                     FileOperations& ops) {
+    std::vector<std::size_t> done(outcome.done.size());
+    for (std::size_t i = 0; i < done.size(); ++i)
+        done[i] = i;
+    return UndoSteps(outcome.done, done, folder, ops);
+}
+
+std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
+                                          FileOperations& ops) {
+    std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
+    if (newest.empty())
+        return std::nullopt;
+    const BatchRecord& record = newest.front().record;
+    const std::vector<std::size_t> done = DoneSteps(record);
+    const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
+    StoredUndo undo;
+    undo.fileCount = FileCount(record.steps, done);
+    undo.failures =
+        UndoSteps(record.steps, done, folder, ops, [&](std::size_t step, StepState state) {
+            if (journal != nullptr)
+                journal->Mark(step, state);
+        });
+    return undo;
+}
+
+int UndoableFileCount(const JournalStore& store, const FolderHandle& folder) {
+    const std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
+    if (newest.empty())
+        return 0;
+    return FileCount(newest.front().record.steps, DoneSteps(newest.front().record));
 }
 
 Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
@@ -58,8 +179,12 @@ Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
 
 BatchFileOutcome WriteUndoScript(const std::vector<RenameRow>& renamed, const QString& scriptFolder,
                                  FileOperations& ops) {
+    std::vector<RenameRow> rows;
+    rows.reserve(renamed.size());
+    for (const RenameRow& row : renamed)
+        rows.push_back({row.newName, row.oldName, row.folder});
     RenameListModel list;
-    list.AppendRows(UndoRows(renamed));
+    list.AppendRows(std::move(rows));
     const QString folder = FolderOf(renamed);
     return WriteBatchFile(scriptFolder, UndoFileName, list, folder, PlanBatch(list.rows(), folder),
                           ops);

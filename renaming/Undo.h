@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/BatchRecord.h"
 #include "platform/SafeFileWriter.h"
 #include "renaming/BatchScript.h"
 #include "renaming/Message.h"
@@ -7,21 +8,48 @@
 
 #include <QString>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class FileOperations;
+class FolderHandle;
+class JournalStore;
 
-// The undo of the last batch, from the rows it renamed (BatchOutcome::renamed, each with the
-// folder it was renamed in): every file that still carries its new name gets its old name back,
-// planned and carried out like a batch, so the same no-replace rules hold and chains and cycles
-// are undone in an order that works. A file renamed since, or whose old name has been taken
-// since, stays as it is and is named.
+// The undo of a batch walks its done steps back, last first, in the folder held since it was
+// listed: each step goes back only while the file at its new name is the file it renamed and its
+// old name is free, so nothing is ever overwritten and a file put there since is never moved.
+// The steps of a cycle go back together: when one of them cannot, those already back are
+// renamed forward again, so no file is left at a temporary name. A step that could not go back
+// stays in the record, and a later undo tries it again.
 
-// The rows of the undo: new name -> old name, in the same folder.
-std::vector<RenameRow> UndoRows(const std::vector<RenameRow>& renamed);
+// What became of each step: told (index, Undone) for a step that went back and (index, Done) for
+// one of a cycle that was renamed forward again.
+using StepMarked = std::function<void(std::size_t step, StepState state)>;
 
-// Carries the undo out now; returns the rows that could not go back.
-std::vector<RowFailure> UndoRenaming(const std::vector<RenameRow>& renamed, FileOperations& ops);
+// Undoes steps[done...] (in the order they were done); returns a failure for each file that
+// could not go back, named by its current name and its old one.
+std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
+                                  const std::vector<std::size_t>& done, const FolderHandle& folder,
+                                  FileOperations& ops, const StepMarked& marked = {});
+
+// The files the steps moved (a cycle's first file counts once).
+int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done);
+
+// The undo of a batch just carried out (BatchOutcome::done).
+std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHandle& folder,
+                                     FileOperations& ops);
+
+// The newest batch of the held folder that still has steps done, undone from the store; its
+// record keeps the steps that could not go back. Nothing when there is no such batch.
+struct StoredUndo {
+    std::vector<RowFailure> failures;
+    int fileCount = 0;
+};
+std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
+                                          FileOperations& ops);
+// How many files the newest undoable batch of the folder would give back; 0 for none.
+int UndoableFileCount(const JournalStore& store, const FolderHandle& folder);
 
 // "Undo last renaming" when every file went back; otherwise how many of `fileCount` did not,
 // the first few named with their reasons.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "journal/JournalStore.h"
 #include "platform/DirectoryLookup.h"
 #include "platform/FolderSnapshot.h"
 #include "platform/Volumes.h"
 #include "platform/system/FileOperations.h"
+#include "platform/system/FolderHandle.h"
 #include "preview/ConflictCheck.h"
 #include "preview/Preview.h"
 #include "window/DriveFolders.h"
@@ -14,6 +16,7 @@
 
 #include <vector>
 
+struct BatchOutcome;
 class DriveList;
 class MetadataReader;
 class RowMetadata;
@@ -185,14 +188,19 @@ private:
         folderReads.Forget();
         folderSnapshotStale = true;
     }
-    // Keeps the batch for "Undo last renaming" and writes its undo script.
-    void RememberBatch(std::vector<RenameRow> renamed);
     void CreateFieldReading();
     PreviewRules Rules() const;
     // Hands the rows' files to the field reading when the rows changed since.
     RowMetadata* FieldRows();
     void FieldRowsRead(const std::vector<int>& rows);
     void ShowFieldProgress();
+    // After a batch: its undo script, the undo action, the conflict marks.
+    void RememberBatch(const BatchOutcome& outcome);
+    // "Undo last renaming" is offered while the listed folder has a batch to undo.
+    void UpdateUndoAction();
+    // The user's batch records (the undo history), opened at first use; null when the private
+    // folder cannot be used (Journal() then names why in journalError).
+    JournalStore* Journal();
 
     // Shown once the window is up: why it did not open the folder it was asked to.
     void ShowStartRefusal(const QString& refusal);
@@ -212,10 +220,14 @@ private:
     bool folderSnapshotStale = true;
     ConflictIndex conflictIndex;
     QTimer* pendingConflictCheck;
-    std::vector<RenameRow> lastBatch;
     MetadataReader* metadataReader;
     RowMetadata* rowMetadata;
     bool fieldRowsStale = true;
     QString fieldRowsFolder;
     int fieldReadingTotal = 0;
+    // The listed folder, held open since it was listed: every batch and undo goes through it,
+    // so a folder moved or replaced at its path meanwhile is never followed.
+    FolderHandle listedFolder;
+    JournalStore journal;
+    QString journalError;
 };

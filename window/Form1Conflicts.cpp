@@ -11,6 +11,7 @@
 #include "window/RenameListView.h"
 
 #include <QAction>
+#include <QFile>
 #include <QItemSelection>
 #include <QRadioButton>
 #include <QTimer>
@@ -82,27 +83,57 @@ void Form1::SelectConflictingRows() {
     }
 }
 
-void Form1::RememberBatch(std::vector<RenameRow> renamed) {
-    lastBatch = std::move(renamed);
-    actionUndo->setEnabled(!lastBatch.empty());
-    // The undo of this batch, and no older one, for tolvane-cmd after the window has closed.
+JournalStore* Form1::Journal() {
+    if (journal.ok())
+        return &journal;
     const ScriptFolder folder = PrivateScriptFolder();
-    if (folder.ok())
-        WriteUndoScript(lastBatch, folder.path, fileOperations);
+    if (!folder.ok()) {
+        journalError = folder.error;
+        return nullptr;
+    }
+    journal = JournalStore::Open(QFile::encodeName(folder.path).toStdString());
+    journalError = QString::fromLocal8Bit(journal.error().c_str());
+    return journal.ok() ? &journal : nullptr;
+}
+
+void Form1::UpdateUndoAction() {
+    JournalStore* const store = Journal();
+    actionUndo->setEnabled(store != nullptr && listedFolder.ok() &&
+                           UndoableFileCount(*store, listedFolder) > 0);
+}
+
+void Form1::RememberBatch(const BatchOutcome& outcome) {
+    // A batch that renamed nothing leaves the undo of the one before it as it was.
+    if (!outcome.renamed.empty()) {
+        // The undo of this batch, and no older one, for tolvane-cmd after the window has closed.
+        const ScriptFolder folder = PrivateScriptFolder();
+        if (folder.ok())
+            WriteUndoScript(outcome.renamed, folder.path, fileOperations);
+    }
+    UpdateUndoAction();
     MarkFolderChanged();
     MarkConflicts();
 }
 
 void Form1::UndoLastRenaming() {
-    if (lastBatch.empty())
+    JournalStore* const store = Journal();
+    if (store == nullptr || !listedFolder.ok())
         return;
-    const int count = int(lastBatch.size());
+    const int count = UndoableFileCount(*store, listedFolder);
+    if (count == 0)
+        return;
     const QString question =
         count == 1 ? tr("Give the file of the last renaming its old name back?")
                    : tr("Give the %1 files of the last renaming their old names back?").arg(count);
     if (!messages.Confirm(question, tr("Undo last renaming")))
         return;
-    const std::vector<RowFailure> failures = UndoRenaming(lastBatch, fileOperations);
-    RememberBatch({});
-    Show(UndoMessage(failures, count));
+    const std::optional<StoredUndo> undo = UndoNewestBatch(*store, listedFolder, fileOperations);
+    const ScriptFolder folder = PrivateScriptFolder();
+    if (folder.ok())
+        WriteUndoScript({}, folder.path, fileOperations);
+    UpdateUndoAction();
+    MarkFolderChanged();
+    MarkConflicts();
+    if (undo)
+        Show(UndoMessage(undo->failures, undo->fileCount));
 }

@@ -43,9 +43,18 @@ void Form1::Command1_Click() {
     if (FieldsStillPending())
         return;
     if (Option1->isChecked()) {
-        ScriptBatch batch = RunBatchScript(ListBox1->Model(), File1->Path());
-        RememberBatch(std::move(batch.outcome.renamed));
+        const ScriptBatch batch =
+            RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, Journal());
+        RememberBatch(batch.outcome);
         Show(batch.message);
+        return;
+    }
+    JournalStore* const store = Journal();
+    if (store == nullptr) {
+        Show({tr("Nothing was renamed: the record of the batch, which lets it be undone, could "
+                 "not be written (%1).")
+                  .arg(journalError),
+              tr("Rename status"), MessageIcon::Warning});
         return;
     }
     ProgressBar1->setMinimum(0);
@@ -58,7 +67,7 @@ void Form1::Command1_Click() {
         PacedProgress progress(*ProgressBar1, ListBox1->ListCount());
         EventPump events;
         outcome = RenameRowByRow(
-            ListBox1->Model(), File1->Path(), fileOperations,
+            ListBox1->Model().rows(), File1->Path(), listedFolder, fileOperations, store,
             [&](int rowNumber) {
                 progress.Step(rowNumber);
                 events.Pump();
@@ -86,9 +95,13 @@ void Form1::Command1_Click() {
     }
     batchRunning = false;
     const bool stopped = stopRequested;
-    RememberBatch(outcome.renamed);
+    RememberBatch(outcome);
     if (closeAfterBatch) {
         close();
+        return;
+    }
+    if (!outcome.stopped.isEmpty()) {
+        Show({outcome.stopped, tr("Rename status"), MessageIcon::Warning});
         return;
     }
     Show(RowBatchClosingMessage(outcome, stopped, skipped));

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSet>
@@ -23,6 +24,7 @@
 void Form1::LoadFileList() {
     // New rows: the conflict index is built again, from the read the listing came from.
     folderSnapshotStale = true;
+    listedFolder = FolderHandle::Open(QFile::encodeName(File1->Path()).toStdString());
     ListBox1->Clear();
     const int n = File1->ListCount();
     Label12->setText(QString::number(n));
@@ -33,6 +35,7 @@ void Form1::LoadFileList() {
         rows = CommandLineRows(commandLine, nLastArg, directoryLookup);
     }
     ListBox1->Model().AppendRows(std::move(rows));
+    UpdateUndoAction();
 }
 
 void Form1::FillExtensionFilter() {

@@ -43,31 +43,58 @@ int FileOperations::RenameNoReplace(const std::string& from, const std::string& 
     // not that file. A name given its own name again is already where it should be.
     if (!listedAsNoFolder) {
         Identity source;
-        if (const int error = Lstat(from, source); error != 0)
+        if (const int error = StatAt(AT_FDCWD, from, source); error != 0)
             return error;
         if (source.folder)
             return EISDIR;
     }
     if (from == to)
         return 0;
-    const int error = MoveNoReplace(from, to);
-    return error == EEXIST ? RenameCaseOnly(from, to) : error;
+    const int error = MoveNoReplace(AT_FDCWD, from, to);
+    return error == EEXIST ? RenameCaseOnly(AT_FDCWD, from, to) : error;
 }
 
-int FileOperations::MoveNoReplace(const std::string& from, const std::string& to) {
-    int error = RenameAt2NoReplace(from, to);
+int FileOperations::RenameListed(int folder, const std::string& from, const std::string& to,
+                                 const FileIdentity& listed, FileIdentity* moved) {
+    Identity source;
+    if (const int error = StatAt(folder, from, source); error != 0)
+        return error;
+    if (source.folder)
+        return EISDIR;
+    if (listed.known() && source.file() != listed)
+        return NotTheListedFile;
+    if (moved != nullptr)
+        *moved = source.file();
+    if (from == to)
+        return 0;
+    int error = MoveNoReplace(folder, from, to);
+    if (error == EEXIST)
+        error = RenameCaseOnly(folder, from, to);
+    if (error != 0)
+        return error;
+    // The check and the rename are two calls: a file put at `from` between them has just been
+    // renamed instead of ours. It gets its name back (never over anything) and the step fails.
+    Identity arrived;
+    if (StatAt(folder, to, arrived) == 0 && arrived.file() == source.file())
+        return 0;
+    MoveNoReplace(folder, to, from);
+    return NotTheListedFile;
+}
+
+int FileOperations::MoveNoReplace(int folder, const std::string& from, const std::string& to) {
+    int error = RenameAt2NoReplace(folder, from, to);
     if (!FlagUnsupported(error))
         return error;
     // link refuses an existing target just as the flag does; a plain rename would replace it.
     // Where links are refused too (fusefat), no rename here is safe, and the reason says so.
-    error = Link(from, to);
+    error = LinkAt(folder, from, to);
     if (error == EPERM || error == EOPNOTSUPP)
         return EOPNOTSUPP;
     if (error != 0)
         return error;
-    error = Unlink(from);
+    error = UnlinkAt(folder, from);
     if (error != 0)
-        Unlink(to);
+        UnlinkAt(folder, to);
     return error;
 }
 
@@ -75,23 +102,23 @@ int FileOperations::MoveNoReplace(const std::string& from, const std::string& to
 // so the no-replace rename refuses it. Only when both names reach the same file and that file
 // has one link (no second name that a rename could lose) is it the same entry; it then goes
 // through a temporary name in the folder, each step without replacing anything.
-int FileOperations::RenameCaseOnly(const std::string& from, const std::string& to) {
+int FileOperations::RenameCaseOnly(int folder, const std::string& from, const std::string& to) {
     Identity source;
     Identity target;
-    if (Lstat(from, source) != 0 || Lstat(to, target) != 0 || source.device != target.device ||
-        source.inode != target.inode || source.links != 1)
+    if (StatAt(folder, from, source) != 0 || StatAt(folder, to, target) != 0 ||
+        source.device != target.device || source.inode != target.inode || source.links != 1)
         return EEXIST;
-    const std::string folder = FolderOf(to);
+    const std::string prefix = FolderOf(to);
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::string temporary = folder + TemporaryName();
-        int error = MoveNoReplace(from, temporary);
+        const std::string temporary = prefix + TemporaryName();
+        int error = MoveNoReplace(folder, from, temporary);
         if (error == EEXIST)
             continue;
         if (error != 0)
             return error;
-        error = MoveNoReplace(temporary, to);
+        error = MoveNoReplace(folder, temporary, to);
         if (error != 0)
-            MoveNoReplace(temporary, from);
+            MoveNoReplace(folder, temporary, from);
         return error;
     }
     return EEXIST;
@@ -127,31 +154,33 @@ std::string FileOperations::ReasonFor(int error) {
             "This file system cannot rename a file without the risk of replacing another one.");
     case EIO:
         return QT_TRANSLATE_NOOP("SystemReason", "An input/output error occurred.");
+    case NotTheListedFile:
+        return QT_TRANSLATE_NOOP("SystemReason", "The file at this name is not the one listed.");
     default:
         return std::string(std::strerror(error)) + '.';
     }
 }
 
-int PosixFileOperations::RenameAt2NoReplace(const std::string& from, const std::string& to) {
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0
-                                                                                            : errno;
+int PosixFileOperations::RenameAt2NoReplace(int folder, const std::string& from,
+                                            const std::string& to) {
+    return ::renameat2(folder, from.c_str(), folder, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
-int PosixFileOperations::Link(const std::string& from, const std::string& to) {
-    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+int PosixFileOperations::LinkAt(int folder, const std::string& from, const std::string& to) {
+    return ::linkat(folder, from.c_str(), folder, to.c_str(), 0) == 0 ? 0 : errno;
 }
 
-int PosixFileOperations::Unlink(const std::string& path) {
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
+int PosixFileOperations::UnlinkAt(int folder, const std::string& name) {
+    return ::unlinkat(folder, name.c_str(), 0) == 0 ? 0 : errno;
 }
 
 int PosixFileOperations::RenameReplacing(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-int PosixFileOperations::Lstat(const std::string& path, Identity& identity) {
+int PosixFileOperations::StatAt(int folder, const std::string& name, Identity& identity) {
     struct stat status;
-    if (::lstat(path.c_str(), &status) != 0)
+    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
     identity = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino),
                 std::uint64_t(status.st_nlink), S_ISDIR(status.st_mode)};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FolderHandle.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,15 +10,20 @@
 // The seam over the system calls that rename and write files. The rules built on them (never
 // replace a file, fall back where the file system lacks the flag, go through a temporary name
 // for a change of case) live here once, so a test double that overrides one call sees them all
-// run against the fault it injects. Paths are the bytes the system stores.
+// run against the fault it injects. Paths are the bytes the system stores. The calls that act on
+// a file take a folder descriptor and a name in it: a batch passes its held folder and single
+// names; AT_FDCWD with a path serves the callers that hold no folder.
 class FileOperations {
 public:
     virtual ~FileOperations() = default;
 
+    // Not an errno: the entry at a source name is another file than the one listed.
+    static constexpr int NotTheListedFile = 100000;
+
     // Each call returns 0 or the errno of the failure.
-    virtual int RenameAt2NoReplace(const std::string& from, const std::string& to) = 0;
-    virtual int Link(const std::string& from, const std::string& to) = 0;
-    virtual int Unlink(const std::string& path) = 0;
+    virtual int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) = 0;
+    virtual int LinkAt(int folder, const std::string& from, const std::string& to) = 0;
+    virtual int UnlinkAt(int folder, const std::string& name) = 0;
     // Replaces whatever stands at `to`: only for a file of our own written beside it.
     virtual int RenameReplacing(const std::string& from, const std::string& to) = 0;
     struct Identity {
@@ -24,8 +31,10 @@ public:
         std::uint64_t inode = 0;
         std::uint64_t links = 0;
         bool folder = false;
+        FileIdentity file() const { return {device, inode}; }
     };
-    virtual int Lstat(const std::string& path, Identity& identity) = 0;
+    // The entry itself, never what a link at it names.
+    virtual int StatAt(int folder, const std::string& name, Identity& identity) = 0;
     // The stored names of the entries of `folder` that one readdir shows to be folders, or
     // whose type it does not give; 0 only when the whole folder was read.
     virtual int ListPossibleFolders(const std::string& folder,
@@ -50,22 +59,31 @@ public:
     int RenameNoReplace(const std::string& from, const std::string& to,
                         bool listedAsNoFolder = false);
 
-    // The reason for an errno, as a sentence: "A file with that name already exists."
+    // The same by names in `folder`, for the file `listed` (when known): the entry at `from`
+    // must still be that file right before the rename, else NotTheListedFile and nothing moves.
+    // Right after it the file at `to` is checked again: if another file took the source's place
+    // between the check and the rename, that file is given its name back and the step is
+    // refused. Returns 0, an errno, or NotTheListedFile; `moved` gets the identity of the file
+    // that now carries `to`.
+    int RenameListed(int folder, const std::string& from, const std::string& to,
+                     const FileIdentity& listed, FileIdentity* moved = nullptr);
+
+    // The reason for an errno (or NotTheListedFile), as a sentence.
     static std::string ReasonFor(int error);
 
 private:
-    int MoveNoReplace(const std::string& from, const std::string& to);
-    int RenameCaseOnly(const std::string& from, const std::string& to);
+    int MoveNoReplace(int folder, const std::string& from, const std::string& to);
+    int RenameCaseOnly(int folder, const std::string& from, const std::string& to);
 };
 
 // The real system calls.
 class PosixFileOperations : public FileOperations {
 public:
-    int RenameAt2NoReplace(const std::string& from, const std::string& to) override;
-    int Link(const std::string& from, const std::string& to) override;
-    int Unlink(const std::string& path) override;
+    int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) override;
+    int LinkAt(int folder, const std::string& from, const std::string& to) override;
+    int UnlinkAt(int folder, const std::string& name) override;
     int RenameReplacing(const std::string& from, const std::string& to) override;
-    int Lstat(const std::string& path, Identity& identity) override;
+    int StatAt(int folder, const std::string& name, Identity& identity) override;
     int ListPossibleFolders(const std::string& folder,
                             std::unordered_set<std::string>& names) override;
     int CurrentFolder(std::string& path) override;

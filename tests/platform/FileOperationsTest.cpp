@@ -36,21 +36,22 @@ public:
     int unlinkError = 0;
     int renameCalls = 0;
     int linkCalls = 0;
-    int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
+    int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) override {
         ++renameCalls;
-        return renameError ? renameError : PosixFileOperations::RenameAt2NoReplace(from, to);
+        return renameError ? renameError
+                           : PosixFileOperations::RenameAt2NoReplace(folder, from, to);
     }
-    int Link(const std::string& from, const std::string& to) override {
+    int LinkAt(int folder, const std::string& from, const std::string& to) override {
         ++linkCalls;
-        return linkError ? linkError : PosixFileOperations::Link(from, to);
+        return linkError ? linkError : PosixFileOperations::LinkAt(folder, from, to);
     }
-    int Unlink(const std::string& path) override {
+    int UnlinkAt(int folder, const std::string& path) override {
         if (unlinkError) {
             const int error = unlinkError;
             unlinkError = 0; // only the first: the roll-back must get through
             return error;
         }
-        return PosixFileOperations::Unlink(path);
+        return PosixFileOperations::UnlinkAt(folder, path);
     }
 };
 
@@ -68,13 +69,13 @@ public:
         }
         return path;
     }
-    int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
+    int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) override {
         if (Stored(to) != to)
             return EEXIST;
-        return PosixFileOperations::RenameAt2NoReplace(Stored(from), to);
+        return PosixFileOperations::RenameAt2NoReplace(folder, Stored(from), to);
     }
-    int Lstat(const std::string& path, Identity& identity) override {
-        return PosixFileOperations::Lstat(Stored(path), identity);
+    int StatAt(int folder, const std::string& path, Identity& identity) override {
+        return PosixFileOperations::StatAt(folder, Stored(path), identity);
     }
 };
 

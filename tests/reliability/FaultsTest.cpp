@@ -93,12 +93,12 @@ public:
     std::function<void()> before;
     std::string when;
 
-    int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
-        if (before && from.ends_with(when)) {
+    int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) override {
+        if (before && from.substr(from.rfind('/') + 1) == when) {
             before();
             before = nullptr;
         }
-        return PosixFileOperations::RenameAt2NoReplace(from, to);
+        return PosixFileOperations::RenameAt2NoReplace(folder, from, to);
     }
 };
 
@@ -194,7 +194,7 @@ private slots:
         RenameListModel list;
         Fill(list, {"a.txt|n.txt", "b.txt|m.txt"});
         InterferingOperations ops;
-        ops.when = "/a.txt";
+        ops.when = "a.txt";
         RawFolder::Contents expected = {{"m.txt", "b.txt"}, {"keep.txt", "keep.txt"}};
         if (change == "create") {
             ops.before = [&] { QVERIFY(RawFolder::Put(dir.path(), "n.txt", "someone else's")); };

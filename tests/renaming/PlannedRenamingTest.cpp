@@ -43,6 +43,10 @@ QStringList Numbered(int first, int last) {
     return names;
 }
 
+FolderHandle Held(const QString& folder) {
+    return FolderHandle::Open(QFile::encodeName(folder).toStdString());
+}
+
 struct Run {
     QStringList shown; // the failure dialogs and the closing message, or the script's message
     BatchOutcome outcome;
@@ -64,15 +68,15 @@ Run RunBatch(const QString& executor, const RenameListModel& list, const QString
 
 // The undo through the function for the per-row executor and through the undo script, run by
 // tolvane-cmd, for the script executor; returns what the user is told.
-QString Undo(const QString& executor, const BatchOutcome& outcome, const QString& scripts,
-             FileOperations& ops) {
+QString Undo(const QString& executor, const BatchOutcome& outcome, const QString& folder,
+             const QString& scripts, FileOperations& ops) {
     if (executor == "script") {
         const BatchFileOutcome written = WriteUndoScript(outcome.renamed, scripts, ops);
         if (!written.ok())
             return written.error;
         return RunInterpreter(TOLVANE_CMD, written.scriptPath).succeeded() ? "ran" : "failed";
     }
-    return UndoMessage(UndoRenaming(outcome.renamed, ops), int(outcome.renamed.size())).text;
+    return UndoMessage(UndoRenaming(outcome, Held(folder), ops), int(outcome.renamed.size())).text;
 }
 
 const QString kFinished = "Finished Renaming Files";
@@ -165,7 +169,7 @@ void PlannedRenamingTest::batches() {
 
     QCOMPARE(run.shown, executor == "script" ? QStringList{scriptShown} : perRowShown);
     QCOMPARE(Contents(dir.path()), after);
-    QCOMPARE(Undo(executor, run.outcome, scripts.path(), ops),
+    QCOMPARE(Undo(executor, run.outcome, dir.path(), scripts.path(), ops),
              executor == "script" ? QString("ran") : kUndone);
     QCOMPARE(Contents(dir.path()), before);
 }
@@ -219,7 +223,7 @@ void PlannedRenamingTest::undoLeavesAFileRenamedSinceAndNamesIt() {
         list, dir.path(), ops, [](int) {}, [](const RowFailure&) {});
     QVERIFY(QFile::rename(dir.filePath("y"), dir.filePath("z")));
 
-    const std::vector<RowFailure> failures = UndoRenaming(outcome.renamed, ops);
+    const std::vector<RowFailure> failures = UndoRenaming(outcome, Held(dir.path()), ops);
 
     QCOMPARE(UndoMessage(failures, 2),
              (Message{"1 of 2 files could not go back to their old names:\n"

@@ -166,10 +166,12 @@ private slots:
         // Records the order of progress steps and renames; one row fails with an injected fault.
         struct Recording : PosixFileOperations {
             QStringList* log = nullptr;
-            int RenameAt2NoReplace(const std::string& from, const std::string& to) override {
+            int RenameAt2NoReplace(int folder, const std::string& from,
+                                   const std::string& to) override {
                 *log << "rename " + QString::fromStdString(from).section('/', -1);
-                return from.ends_with("/b") ? ENOSPC
-                                            : PosixFileOperations::RenameAt2NoReplace(from, to);
+                return QString::fromStdString(from).section('/', -1) == "b"
+                           ? ENOSPC
+                           : PosixFileOperations::RenameAt2NoReplace(folder, from, to);
             }
         };
         QTemporaryDir dir;

@@ -156,11 +156,11 @@ void RenamePlanTest::stepsCarryTheirRowWaitAndCycle() {
     const RenamePlan plan =
         PlanRenames(Rows({"a>b", "b>c", "x>y", "y>x"}), {{{}, {"a", "b", "x", "y"}, false}});
     const std::vector<RenameStep> expected = {
-        {1, "b", "c", -1, -1},
-        {0, "a", "b", 1, -1},
-        {2, "x", ".tolvane-swap-1", -1, 0},
-        {3, "y", "x", -1, 0},
-        {2, ".tolvane-swap-1", "y", -1, 0},
+        {1, "b", "c", -1, -1, {}},
+        {0, "a", "b", 1, -1, {}},
+        {2, "x", ".tolvane-swap-1", -1, 0, {}},
+        {3, "y", "x", -1, 0, {}},
+        {2, ".tolvane-swap-1", "y", -1, 0, {}},
     };
     QCOMPARE(plan.steps, expected);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/system/FolderHandle.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One rename of a batch as the journal keeps it: the file `file` goes from `from` to `to`, both
+// single names in the batch's folder. The steps of one cycle share `cycle` (-1 for none); a
+// cycle's first file appears twice, to its temporary name and from it.
+struct JournalStep {
+    std::string from;
+    std::string to;
+    FileIdentity file;
+    std::int32_t cycle = -1;
+    bool operator==(const JournalStep&) const = default;
+};
+
+enum class StepState : std::uint8_t { Planned = 0, Done = 1, Undone = 2 };
+
+// A batch: where it ran, what it planned, and how far it got, as the marks appended to its
+// record say. The marks are written in batches, so after a crash the last few may be missing;
+// recovery finds each file by its identity and never relies on them alone.
+struct BatchRecord {
+    std::string folderPath; // bytes, as the window or tolvane-cmd opened it
+    FileIdentity folder;
+    std::int64_t time = 0; // seconds since the epoch
+    std::vector<JournalStep> steps;
+    std::vector<StepState> states; // one a step
+    bool ended = false;            // the run reached its end (it did not stop mid-way)
+
+    bool AnyDone() const;
+    std::size_t DoneCount() const;
+};
+
+// The record's fixed part, written before the first step: magic, version, the folder, the time
+// and every step, each string length-prefixed so that any name the file system allows is kept
+// exactly (quotes, line breaks, bytes that are not text).
+std::string EncodeRecord(const BatchRecord& record);
+
+// A progress mark appended after the fixed part: one byte of kind and four of step number.
+std::string EncodeMark(StepState state, std::uint32_t step);
+std::string EncodeEndMark();
+
+// Only the folder's path and identity, from the first bytes of a record: enough to pass over the
+// records of other folders without reading them whole. False when the bytes do not hold them.
+bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record);
+
+// The record with its marks applied; false for bytes that are not a whole record (a torn last
+// mark is ignored: marks are appended one after another).
+bool DecodeRecord(std::string_view bytes, BatchRecord& record);

@@ -1,0 +1,298 @@
+#include "journal/JournalStore.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kSuffix = ".tvj";
+
+int WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t written = ::write(fd, data.data(), data.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data.remove_prefix(std::size_t(written));
+    }
+    return 0;
+}
+
+bool ReadAll(int fd, std::string& content) {
+    char buffer[1 << 16];
+    while (true) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        content.append(buffer, std::size_t(got));
+    }
+}
+
+// A folder of our own, opened without following a link at its name; made 0700 where missing.
+int OpenPrivateFolder(int parent, const char* name, std::string& error) {
+    if (::mkdirat(parent, name, 0700) != 0 && errno != EEXIST) {
+        error = std::string(name) + ": " + std::strerror(errno);
+        return -1;
+    }
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string(name) + (errno == ELOOP || errno == ENOTDIR
+                                         ? ": it is a link or not a folder."
+                                         : std::string(": ") + std::strerror(errno));
+        return -1;
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || status.st_uid != ::geteuid() || (status.st_mode & 077) != 0) {
+        error = std::string(name) + ": it belongs to another user or others can reach it.";
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+std::string NewRecordName() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    char name[64];
+    std::snprintf(name, sizeof name, "%016llx-%08x",
+                  static_cast<unsigned long long>(now.tv_sec) * 1000000000ULL +
+                      static_cast<unsigned long long>(now.tv_nsec),
+                  static_cast<unsigned>(generator() & 0xffffffffU));
+    return name + std::string(kSuffix);
+}
+
+// The record names of the folder, newest first.
+std::vector<std::string> RecordNames(int folder) {
+    std::vector<std::string> names;
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return names;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() > kSuffix.size() && name.ends_with(kSuffix))
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.rbegin(), names.rend());
+    return names;
+}
+
+} // namespace
+
+BatchJournal::BatchJournal(int historyFd, int fd, std::string name)
+    : historyFd(historyFd)
+    , fd(fd)
+    , name_(std::move(name))
+    , lastWrite(std::chrono::steady_clock::now())
+    , lastSync(lastWrite) {}
+
+BatchJournal::~BatchJournal() {
+    if (fd < 0)
+        return;
+    Write();
+    ::close(fd);
+}
+
+void BatchJournal::Mark(std::size_t step, StepState state) {
+    pending += EncodeMark(state, std::uint32_t(step));
+    if (++pendingMarks >= kMarksPerWrite ||
+        std::chrono::steady_clock::now() - lastWrite >= kWriteInterval)
+        Write();
+}
+
+void BatchJournal::Write() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!pending.empty())
+        WriteAll(fd, pending);
+    pending.clear();
+    pendingMarks = 0;
+    lastWrite = now;
+    if (now - lastSync >= kSyncInterval) {
+        ::fdatasync(fd);
+        lastSync = now;
+    }
+}
+
+void BatchJournal::End() {
+    pending += EncodeEndMark();
+    Write();
+}
+
+void BatchJournal::Discard() {
+    if (fd < 0)
+        return;
+    ::close(fd);
+    fd = -1;
+    ::unlinkat(historyFd, name_.c_str(), 0);
+}
+
+JournalStore JournalStore::Open(const std::string& privateFolder) {
+    JournalStore store;
+    if (privateFolder.empty()) {
+        store.error_ = "There is no folder for private files (is HOME set?).";
+        return store;
+    }
+    // The parents are ordinary folders of the user's home; only the last two parts are ours.
+    for (std::size_t slash = privateFolder.find('/', 1); slash != std::string::npos;
+         slash = privateFolder.find('/', slash + 1))
+        ::mkdir(privateFolder.substr(0, slash).c_str(), 0755);
+    const std::size_t cut = privateFolder.find_last_of('/');
+    const std::string parentPath = cut == 0 ? "/" : privateFolder.substr(0, cut);
+    const int parent = ::open(parentPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0) {
+        store.error_ = parentPath + ": " + std::strerror(errno);
+        return store;
+    }
+    const int own = OpenPrivateFolder(parent, privateFolder.c_str() + cut + 1, store.error_);
+    ::close(parent);
+    if (own < 0)
+        return store;
+    store.fd = OpenPrivateFolder(own, "history", store.error_);
+    ::close(own);
+    return store;
+}
+
+JournalStore::~JournalStore() {
+    if (fd >= 0)
+        ::close(fd);
+}
+
+JournalStore::JournalStore(JournalStore&& other) noexcept
+    : fd(std::exchange(other.fd, -1))
+    , error_(std::move(other.error_)) {}
+
+JournalStore& JournalStore::operator=(JournalStore&& other) noexcept {
+    if (this != &other) {
+        if (fd >= 0)
+            ::close(fd);
+        fd = std::exchange(other.fd, -1);
+        error_ = std::move(other.error_);
+    }
+    return *this;
+}
+
+std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) const {
+    std::vector<Entry> entries;
+    if (fd < 0)
+        return entries;
+    for (std::string& name : RecordNames(fd)) {
+        const int record = ::openat(fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (record < 0)
+            continue;
+        std::string bytes;
+        bool read = true;
+        if (folder != nullptr) {
+            // A record of another folder is passed over by its first bytes.
+            bytes.resize(8192);
+            const ssize_t got = ::pread(record, bytes.data(), bytes.size(), 0);
+            bytes.resize(got > 0 ? std::size_t(got) : 0);
+            BatchRecord head;
+            if (DecodeRecordFolder(bytes, head) && head.folder != *folder) {
+                ::close(record);
+                continue;
+            }
+            bytes.clear();
+        }
+        read = ReadAll(record, bytes);
+        ::close(record);
+        Entry entry{std::move(name), {}};
+        if (read && DecodeRecord(bytes, entry.record))
+            entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+std::vector<JournalStore::Entry> JournalStore::UndoableOf(const FileIdentity& folder) const {
+    for (Entry& entry : Load(&folder)) {
+        if (entry.record.folder == folder && entry.record.ended && entry.record.AnyDone())
+            return {std::move(entry)};
+    }
+    return {};
+}
+
+std::vector<JournalStore::Entry> JournalStore::UnfinishedOf(const FileIdentity& folder) const {
+    std::vector<Entry> unfinished;
+    for (Entry& entry : Load(&folder)) {
+        if (entry.record.folder == folder && !entry.record.ended)
+            unfinished.push_back(std::move(entry));
+    }
+    return unfinished;
+}
+
+std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::string& error) {
+    if (fd < 0) {
+        error = error_;
+        return nullptr;
+    }
+    Prune();
+    const std::string name = NewRecordName();
+    const std::string temporary = "." + name + ".new";
+    const int record =
+        ::openat(fd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (record < 0) {
+        error = std::strerror(errno);
+        return nullptr;
+    }
+    int failure = WriteAll(record, EncodeRecord(plan));
+    if (failure == 0 && ::fsync(record) != 0)
+        failure = errno;
+    if (failure == 0 && ::renameat2(fd, temporary.c_str(), fd, name.c_str(), RENAME_NOREPLACE) != 0)
+        failure = errno;
+    if (failure != 0) {
+        ::close(record);
+        ::unlinkat(fd, temporary.c_str(), 0);
+        error = std::strerror(failure);
+        return nullptr;
+    }
+    ::fsync(fd);
+    ::lseek(record, 0, SEEK_END);
+    return std::make_unique<BatchJournal>(fd, record, name);
+}
+
+std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name) {
+    if (fd < 0)
+        return nullptr;
+    const int record = ::openat(fd, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (record < 0)
+        return nullptr;
+    return std::make_unique<BatchJournal>(fd, record, name);
+}
+
+// The newest kKept records stay; a batch that old is past any undo a user would ask for.
+void JournalStore::Prune() {
+    const std::vector<std::string> names = RecordNames(fd);
+    for (std::size_t i = kKept; i < names.size(); ++i)
+        ::unlinkat(fd, names[i].c_str(), 0);
+}
+
+std::string PrivateDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == '/')
+        return std::string(data) + "/tolvane";
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/')
+        return {};
+    return std::string(home) + "/.local/share/tolvane";
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "journal/BatchRecord.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The open record of one batch, taking its progress marks. Marks are buffered and written every
+// kMarksPerWrite marks or kWriteInterval, and forced to disk at most every kSyncInterval, so a
+// killed process loses at most the marks of the last write interval and a power loss those of
+// the last sync interval; nothing depends on them (recovery finds files by identity).
+class BatchJournal {
+public:
+    static constexpr std::size_t kMarksPerWrite = 256;
+    static constexpr std::chrono::milliseconds kWriteInterval{20};
+    static constexpr std::chrono::milliseconds kSyncInterval{100};
+
+    BatchJournal(int historyFd, int fd, std::string name);
+    ~BatchJournal();
+    BatchJournal(const BatchJournal&) = delete;
+    BatchJournal& operator=(const BatchJournal&) = delete;
+
+    void Mark(std::size_t step, StepState state);
+    // The run reached its end: the marks so far and the end mark are written (not forced to
+    // disk, so the message does not wait on the disk).
+    void End();
+    // The batch renamed nothing: its record goes, and the history is as it was before it.
+    void Discard();
+    const std::string& name() const { return name_; }
+
+private:
+    void Write();
+
+    int historyFd;
+    int fd;
+    std::string name_;
+    std::string pending;
+    std::size_t pendingMarks = 0;
+    std::chrono::steady_clock::time_point lastWrite;
+    std::chrono::steady_clock::time_point lastSync;
+};
+
+// The batches of one user: one record file a batch in `history/` of the private folder (mode
+// 0700, never through a link), newest first. The same records are the journal that a crash
+// leaves behind and the undo history.
+class JournalStore {
+public:
+    // Batches kept; older ones are removed when a new one begins.
+    static constexpr std::size_t kKept = 50;
+
+    // `privateFolder` and its history/ are made (0700) where missing; a link at either, or a
+    // folder that others can reach or that belongs to another user, is refused.
+    static JournalStore Open(const std::string& privateFolder);
+
+    JournalStore() = default;
+    ~JournalStore();
+    JournalStore(JournalStore&& other) noexcept;
+    JournalStore& operator=(JournalStore&& other) noexcept;
+
+    bool ok() const { return fd >= 0; }
+    const std::string& error() const { return error_; }
+
+    struct Entry {
+        std::string name;
+        BatchRecord record;
+    };
+    // Every readable record, newest first; with `folder`, only that folder's.
+    std::vector<Entry> Load(const FileIdentity* folder = nullptr) const;
+    // The newest batch of the folder `folder` that ran to its end and still has a step done;
+    // nothing when there is none.
+    std::vector<Entry> UndoableOf(const FileIdentity& folder) const;
+    // The batches of the folder that stopped before their end.
+    std::vector<Entry> UnfinishedOf(const FileIdentity& folder) const;
+
+    // Writes the plan durably (fsync of the record and of the folder) before the batch's first
+    // step; nullptr and `error` when it cannot be written.
+    std::unique_ptr<BatchJournal> Begin(const BatchRecord& plan, std::string& error);
+    // The record `name` opened again for more marks (an undo, a recovery).
+    std::unique_ptr<BatchJournal> Append(const std::string& name);
+
+private:
+    void Prune();
+
+    int fd = -1;
+    std::string error_;
+};
+
+// $XDG_DATA_HOME/tolvane, else ~/.local/share/tolvane: where the window keeps its private files.
+std::string PrivateDataFolder();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Which file a name reached: its device and inode. An inode of 0 means not known.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool known() const { return inode != 0; }
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// A folder held open (O_PATH) by the exact bytes of its path, with its identity. Every lookup,
+// check and rename of a batch goes through the descriptor by single names, so a folder renamed
+// or replaced at its path meanwhile is never followed to its new occupant, and no path longer
+// than one name reaches the system.
+class FolderHandle {
+public:
+    FolderHandle() = default;
+    ~FolderHandle();
+    FolderHandle(FolderHandle&& other) noexcept;
+    FolderHandle& operator=(FolderHandle&& other) noexcept;
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    // The folder at `path` (a link to a folder is followed: the user chose the path).
+    static FolderHandle Open(const std::string& path);
+    // The folder `name` inside `parent`, never through a link at that name.
+    static FolderHandle OpenChild(int parent, const std::string& name);
+
+    bool ok() const { return fd_ >= 0; }
+    int error() const { return error_; } // errno of the failed open, 0 when open
+    int fd() const { return fd_; }
+    const FileIdentity& identity() const { return identity_; }
+    const std::string& path() const { return path_; } // as opened, for messages and records
+
+private:
+    static FolderHandle Adopt(int fd, std::string path);
+
+    int fd_ = -1;
+    int error_ = 0;
+    FileIdentity identity_;
+    std::string path_;
+};
