@@ -99,6 +99,13 @@ std::vector<std::string> RecordNames(int folder) {
     return names;
 }
 
+// The newest `kept` records stay; a batch that old is past any undo a user would ask for.
+void Prune(int folder, std::size_t kept) {
+    const std::vector<std::string> names = RecordNames(folder);
+    for (std::size_t i = kept; i < names.size(); ++i)
+        ::unlinkat(folder, names[i].c_str(), 0);
+}
+
 } // namespace
 
 BatchJournal::BatchJournal(int historyFd, int fd, std::string name)
@@ -138,6 +145,7 @@ void BatchJournal::Write() {
 void BatchJournal::End() {
     pending += EncodeEndMark();
     Write();
+    Prune(historyFd, JournalStore::kKept);
 }
 
 void BatchJournal::Discard() {
@@ -246,7 +254,6 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
         error = error_;
         return nullptr;
     }
-    Prune();
     const std::string name = NewRecordName();
     const std::string temporary = "." + name + ".new";
     const int record =
@@ -278,13 +285,6 @@ std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name) {
     if (record < 0)
         return nullptr;
     return std::make_unique<BatchJournal>(fd, record, name);
-}
-
-// The newest kKept records stay; a batch that old is past any undo a user would ask for.
-void JournalStore::Prune() {
-    const std::vector<std::string> names = RecordNames(fd);
-    for (std::size_t i = kKept; i < names.size(); ++i)
-        ::unlinkat(fd, names[i].c_str(), 0);
 }
 
 std::string PrivateDataFolder() {

@@ -24,7 +24,8 @@ public:
 
     void Mark(std::size_t step, StepState state);
     // The run reached its end: the marks so far and the end mark are written (not forced to
-    // disk, so the message does not wait on the disk).
+    // disk, so the message does not wait on the disk), and the oldest batches beyond
+    // JournalStore::kKept go.
     void End();
     // The batch renamed nothing: its record goes, and the history is as it was before it.
     void Discard();
@@ -47,7 +48,7 @@ private:
 // leaves behind and the undo history.
 class JournalStore {
 public:
-    // Batches kept; older ones are removed when a new one begins.
+    // Batches kept; older ones are removed when a new one ends.
     static constexpr std::size_t kKept = 50;
 
     // `privateFolder` and its history/ are made (0700) where missing; a link at either, or a
@@ -81,8 +82,6 @@ public:
     std::unique_ptr<BatchJournal> Append(const std::string& name);
 
 private:
-    void Prune();
-
     int fd = -1;
     std::string error_;
 };

@@ -114,9 +114,12 @@ private:
         const int error = ops.RenameListed(folder.fd(), step.from, step.to, step.file);
         if (error != 0)
             return ReasonText(error);
-        stepDone[index] = true;
-        if (journal != nullptr)
-            journal->Mark(index, StepState::Done);
+        // A name given its own name again moved nothing, and there is nothing to undo.
+        if (step.from != step.to) {
+            stepDone[index] = true;
+            if (journal != nullptr)
+                journal->Mark(index, StepState::Done);
+        }
         return {};
     }
 

@@ -135,7 +135,8 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         if (step.cycle < 0) {
             if (failureOfStep[index] == nullptr) {
                 renamed(step.row);
-                stepDone[index] = true;
+                // A name given its own name again moved nothing.
+                stepDone[index] = steps[index].from != steps[index].to;
             } else if (step.waitsOn >= 0 && failed[std::size_t(step.waitsOn)])
                 fail(step, QCoreApplication::translate(
                                "ScriptRunner", "It waits on %1, which could not be renamed.")

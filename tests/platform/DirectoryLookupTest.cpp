@@ -71,7 +71,8 @@ private slots:
     // "<BOM>a.txt" would be renamed in its place.
     void storedNameThatIsNoTextIsNotFound_data() {
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("leading-byte-order-mark") << QByteArray("\xEF\xBB\xBF" "a.txt");
+        QTest::newRow("leading-byte-order-mark") << QByteArray("\xEF\xBB\xBF"
+                                                               "a.txt");
         QTest::newRow("latin1-byte") << QByteArray("caf\xE9.txt");
     }
     void storedNameThatIsNoTextIsNotFound() {

@@ -79,12 +79,75 @@ public:
     }
 };
 
+// The real calls, with another program replacing the file at `from` in the instant between the
+// identity check and the rename.
+class RacingFileOperations : public PosixFileOperations {
+public:
+    QString folder;
+    bool raced = false;
+    int RenameAt2NoReplace(int at, const std::string& from, const std::string& to) override {
+        if (!raced) {
+            raced = true;
+            QFile::rename(folder + "/" + QString::fromStdString(from), folder + "/ours");
+            Put(folder + "/" + QString::fromStdString(from), "racer's");
+        }
+        return PosixFileOperations::RenameAt2NoReplace(at, from, to);
+    }
+};
+
 } // namespace
 
 class FileOperationsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A step renames only the file it planned: anything else at the source name is left as it
+    // is, also when it arrives between the check and the rename.
+    void renameListed_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("same-file") << ""
+                                   << "" << QStringList{"n.txt=a.txt"};
+        QTest::newRow("replaced-since-listed") << "replace"
+                                               << "The file at this name is not the one listed."
+                                               << QStringList{"a.txt=racer's", "ours=a.txt"};
+        QTest::newRow("folder-since-listed")
+            << "folder"
+            << "A folder stands in its place." << QStringList{"ours=a.txt"};
+        QTest::newRow("replaced-between-check-and-rename")
+            << "race"
+            << "The file at this name is not the one listed."
+            << QStringList{"a.txt=racer's", "ours=a.txt"};
+    }
+    void renameListed() {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, after);
+        QTemporaryDir dir;
+        Put(dir.filePath("a.txt"), "a.txt");
+        const FolderHandle folder = FolderHandle::Open(QFile::encodeName(dir.path()).toStdString());
+        PosixFileOperations plain;
+        FileOperations::Identity listed;
+        QCOMPARE(plain.StatAt(folder.fd(), "a.txt", listed), 0);
+        if (change == "replace" || change == "folder")
+            QVERIFY(QFile::rename(dir.filePath("a.txt"), dir.filePath("ours")));
+        if (change == "replace")
+            Put(dir.filePath("a.txt"), "racer's");
+        if (change == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("a.txt"));
+        RacingFileOperations racing;
+        racing.folder = dir.path();
+        racing.raced = change != "race";
+
+        const int error = racing.RenameListed(folder.fd(), "a.txt", "n.txt", listed.file());
+
+        QCOMPARE(error == 0, reason.isEmpty());
+        if (error != 0)
+            QCOMPARE(ReasonText(error), reason);
+        QCOMPARE(Contents(dir.path()), after);
+    }
+
     void renameNoReplace_data() {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("from");

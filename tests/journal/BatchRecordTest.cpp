@@ -1,0 +1,89 @@
+#include "journal/BatchRecord.h"
+
+#include <QTest>
+
+namespace {
+
+BatchRecord TwoSteps(const std::string& from, const std::string& to) {
+    BatchRecord record;
+    record.folderPath = "/photos/" + from;
+    record.folder = {0x801, 42};
+    record.time = 1766400000;
+    record.steps = {{from, to, {0x801, 7}, -1}, {to + "2", from, {0x801, 0x1'0000'0001}, 3}};
+    return record;
+}
+
+} // namespace
+
+class BatchRecordTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void namesComeBackExactly_data() {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("plain") << QByteArray("a.txt") << QByteArray("b.txt");
+        QTest::newRow("quote-and-percent") << QByteArray("say \"hi\".txt") << QByteArray("100%%");
+        QTest::newRow("line-breaks") << QByteArray("two\nlines\r.txt") << QByteArray("\n");
+        QTest::newRow("bytes-not-text") << QByteArray("\xff\xfe\x80.jpg") << QByteArray("\xc3");
+        QTest::newRow("longest-name") << QByteArray(255, 'x') << QByteArray(255, 'y');
+    }
+    void namesComeBackExactly() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        const BatchRecord written = TwoSteps(from.toStdString(), to.toStdString());
+        const std::string bytes = EncodeRecord(written) + EncodeMark(StepState::Done, 1) +
+                                  EncodeMark(StepState::Done, 0) +
+                                  EncodeMark(StepState::Undone, 1) + EncodeEndMark();
+
+        BatchRecord read;
+        QVERIFY(DecodeRecord(bytes, read));
+
+        QCOMPARE(read.folderPath, written.folderPath);
+        QCOMPARE(read.folder, written.folder);
+        QCOMPARE(read.time, written.time);
+        QVERIFY(read.steps == written.steps);
+        QVERIFY(read.states == (std::vector<StepState>{StepState::Done, StepState::Undone}));
+        QVERIFY(read.ended);
+    }
+
+    // A record is appended to as the batch runs: a crash may cut its last mark short, and that
+    // mark is then simply missing. Anything else that does not fit is not a record.
+    void cutOrDamagedRecords_data() {
+        QTest::addColumn<int>("cut");   // bytes dropped from the end
+        QTest::addColumn<int>("flip");  // offset of a byte changed, -1 for none
+        QTest::addColumn<bool>("read"); // decoded at all
+        QTest::addColumn<bool>("firstDone");
+        QTest::newRow("whole") << 0 << -1 << true << true;
+        QTest::newRow("last-mark-torn") << 2 << -1 << true << false;
+        QTest::newRow("marks-lost") << 5 << -1 << true << false;
+        QTest::newRow("step-cut") << 20 << -1 << false << false;
+        QTest::newRow("magic-changed") << 0 << 0 << false << false;
+        QTest::newRow("version-changed") << 0 << 8 << false << false;
+    }
+    void cutOrDamagedRecords() {
+        QFETCH(int, cut);
+        QFETCH(int, flip);
+        QFETCH(bool, read);
+        QFETCH(bool, firstDone);
+        std::string bytes = EncodeRecord(TwoSteps("a", "b")) + EncodeMark(StepState::Done, 0);
+        bytes.resize(bytes.size() - std::size_t(cut));
+        if (flip >= 0)
+            bytes[std::size_t(flip)] ^= 0x40;
+        BatchRecord record;
+        QCOMPARE(DecodeRecord(bytes, record), read);
+        if (read) {
+            QCOMPARE(record.AnyDone(), firstDone);
+            QVERIFY(!record.ended);
+        }
+    }
+
+    void markForAStepThatDoesNotExistIsDamage() {
+        const std::string bytes = EncodeRecord(TwoSteps("a", "b")) + EncodeMark(StepState::Done, 2);
+        BatchRecord record;
+        QVERIFY(!DecodeRecord(bytes, record));
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchRecordTest)
+#include "BatchRecordTest.moc"

@@ -1,0 +1,121 @@
+#include "journal/JournalStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+BatchRecord Plan(FileIdentity folder, int steps) {
+    BatchRecord record;
+    record.folderPath = "/somewhere";
+    record.folder = folder;
+    for (int i = 0; i < steps; ++i)
+        record.steps.push_back(
+            {"f" + std::to_string(i), "g" + std::to_string(i), {1, std::uint64_t(100 + i)}, -1});
+    return record;
+}
+
+std::string Private(const QTemporaryDir& dir) {
+    return QFile::encodeName(dir.filePath("data/tolvane")).toStdString();
+}
+
+} // namespace
+
+class JournalStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void batchIsKeptWithItsMarks() {
+        QTemporaryDir dir;
+        JournalStore store = JournalStore::Open(Private(dir));
+        QVERIFY2(store.ok(), store.error().c_str());
+        const FileIdentity folder{1, 2};
+        std::string error;
+        {
+            const auto journal = store.Begin(Plan(folder, 3), error);
+            QVERIFY(journal != nullptr);
+            // Written before the first step: a crash now leaves an unfinished batch.
+            QCOMPARE(store.UnfinishedOf(folder).size(), std::size_t(1));
+            QVERIFY(store.UndoableOf(folder).empty());
+            journal->Mark(0, StepState::Done);
+            journal->Mark(2, StepState::Done);
+            journal->End();
+        }
+        const std::vector<JournalStore::Entry> undoable = store.UndoableOf(folder);
+        QCOMPARE(undoable.size(), std::size_t(1));
+        QVERIFY(undoable[0].record.states ==
+                (std::vector<StepState>{StepState::Done, StepState::Planned, StepState::Done}));
+        QVERIFY(store.UnfinishedOf(folder).empty());
+        QVERIFY(store.UndoableOf({1, 3}).empty());
+
+        // An undo that got one step back marks it; the other stays to be tried again.
+        store.Append(undoable[0].name)->Mark(0, StepState::Undone);
+        QCOMPARE(store.UndoableOf(folder).at(0).record.DoneCount(), std::size_t(1));
+        QCOMPARE(QFileInfo(dir.filePath("data/tolvane/history")).permissions() &
+                     (QFile::ReadGroup | QFile::ReadOther),
+                 QFileDevice::Permissions());
+    }
+
+    void discardedBatchLeavesTheHistoryAsItWas() {
+        QTemporaryDir dir;
+        JournalStore store = JournalStore::Open(Private(dir));
+        std::string error;
+        store.Begin(Plan({1, 2}, 1), error)->End();
+        const std::vector<JournalStore::Entry> before = store.Load();
+        store.Begin(Plan({1, 2}, 2), error)->Discard();
+        const std::vector<JournalStore::Entry> after = store.Load();
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after[0].name, before[0].name);
+        QCOMPARE(
+            QDir(dir.filePath("data/tolvane/history")).entryList(QDir::Files | QDir::Hidden).size(),
+            1);
+    }
+
+    void oldestBatchesGo() {
+        QTemporaryDir dir;
+        JournalStore store = JournalStore::Open(Private(dir));
+        std::string error;
+        for (std::size_t i = 0; i < JournalStore::kKept + 5; ++i)
+            store.Begin(Plan({1, i + 1}, 1), error)->End();
+        const std::vector<JournalStore::Entry> kept = store.Load();
+        QCOMPARE(kept.size(), JournalStore::kKept);
+        QCOMPARE(kept.front().record.folder, (FileIdentity{1, JournalStore::kKept + 5}));
+        QCOMPARE(kept.back().record.folder, (FileIdentity{1, 6}));
+    }
+
+    void linkOrSharedFolderRefused_data() {
+        QTest::addColumn<QString>("plant");
+        QTest::newRow("link-at-history") << "history-link";
+        QTest::newRow("link-at-private-folder") << "private-link";
+        QTest::newRow("history-readable-by-others") << "history-0755";
+    }
+    void linkOrSharedFolderRefused() {
+        QFETCH(QString, plant);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere")));
+        QVERIFY(QDir().mkpath(dir.filePath("data")));
+        if (plant == "private-link") {
+            QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("data/tolvane")));
+        } else {
+            QVERIFY(QDir().mkpath(dir.filePath("data/tolvane")));
+            QVERIFY(QFile::setPermissions(dir.filePath("data/tolvane"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            if (plant == "history-link")
+                QVERIFY(
+                    QFile::link(dir.filePath("elsewhere"), dir.filePath("data/tolvane/history")));
+            else
+                QCOMPARE(::mkdir(QFile::encodeName(dir.filePath("data/tolvane/history")), 0755), 0);
+        }
+        const JournalStore store = JournalStore::Open(Private(dir));
+        QVERIFY(!store.ok());
+        QVERIFY(!store.error().empty());
+        QVERIFY(QDir(dir.filePath("elsewhere")).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(JournalStoreTest)
+#include "JournalStoreTest.moc"

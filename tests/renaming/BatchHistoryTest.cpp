@@ -1,0 +1,212 @@
+#include "journal/JournalStore.h"
+#include "platform/system/FileOperations.h"
+#include "preview/RenameListModel.h"
+#include "renaming/RowRenamer.h"
+#include "renaming/ScriptRunner.h"
+#include "renaming/Undo.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/TestRows.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+const QString kNotListed = QStringLiteral("The file at this name is not the one listed.");
+const QString kUndone = QStringLiteral("Every file of the last renaming has its old name again.");
+
+FolderHandle Held(const QString& folder) {
+    return FolderHandle::Open(QFile::encodeName(folder).toStdString());
+}
+
+// A listed folder with its own private folder for the batch records, as one window has them.
+class Session {
+public:
+    Session()
+        : folder(dir.filePath("listed"))
+        , scripts(dir.filePath("private")) {
+        QDir().mkpath(folder);
+        QDir().mkpath(scripts);
+        store = JournalStore::Open(QFile::encodeName(dir.filePath("data/tolvane")).toStdString());
+    }
+
+    void Files(const QStringList& names) {
+        for (const QString& name : names)
+            Put(folder + "/" + name, name.toUtf8());
+        held = Held(folder);
+    }
+
+    // A batch by either method, with the failures and the message shown.
+    QStringList Rename(const QString& executor, const QStringList& rows) {
+        RenameListModel list;
+        Fill(list, rows);
+        if (executor == "script")
+            return {
+                RunBatchScript(list, folder, held, scripts, TOLVANE_CMD, ops, &store).message.text};
+        QStringList shown;
+        RenameRowByRow(
+            list.rows(), folder, held, ops, &store, [](int) {},
+            [&](const RowFailure& failure) { shown << RowFailureMessage(failure).text; });
+        return shown;
+    }
+
+    QString Undo() {
+        const std::optional<StoredUndo> undo = UndoNewestBatch(store, held, ops);
+        return undo ? UndoMessage(undo->failures, undo->fileCount).text : "nothing to undo";
+    }
+
+    int Undoable() const { return UndoableFileCount(store, held); }
+
+    QTemporaryDir dir;
+    QString folder;
+    QString scripts;
+    JournalStore store;
+    FolderHandle held;
+    PosixFileOperations ops;
+};
+
+void BothMethods() {
+    QTest::addColumn<QString>("executor");
+}
+
+} // namespace
+
+class BatchHistoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // After a batch, another file (or a link) is put at a new name: the undo leaves it where it
+    // is, names it, and gives every other file its name back.
+    void undoLeavesAFileThatIsNotTheOneRenamed_data() {
+        QTest::addColumn<QString>("executor");
+        QTest::addColumn<QString>("planted");
+        for (const char* executor : {"per-row", "script"}) {
+            QTest::addRow("%s/other-file", executor) << executor << "file";
+            QTest::addRow("%s/link", executor) << executor << "link";
+        }
+    }
+    void undoLeavesAFileThatIsNotTheOneRenamed() {
+        QFETCH(QString, executor);
+        QFETCH(QString, planted);
+        Session session;
+        session.Files({"a", "b", "c"});
+        session.Rename(executor, {"a|N_1", "b|N_2", "c|N_3"});
+        const QString n2 = session.folder + "/N_2";
+        QVERIFY(QFile::rename(n2, session.folder + "/kept"));
+        if (planted == "file")
+            Put(n2, "someone else's");
+        else
+            QVERIFY(QFile::link(session.folder + "/N_3", n2));
+
+        QCOMPARE(session.Undo(), "1 of 3 files could not go back to their old names:\n"
+                                 "N_2 -> b: " +
+                                     kNotListed);
+
+        QStringList expected{"a=a", "c=c", "kept=b"};
+        if (planted == "file")
+            expected.prepend("N_2=someone else's");
+        else
+            QVERIFY(QFileInfo(n2).isSymLink());
+        QCOMPARE(Contents(session.folder), expected);
+        QVERIFY(!QFile::exists(session.folder + "/b"));
+    }
+
+    // The listed folder is moved away and a decoy with the same names put at its path while the
+    // batch runs (here while the first row's error box is open): the rest of the batch and its
+    // undo happen in the folder that was listed, and the decoy is never touched.
+    void folderReplacedDuringTheBatch() {
+        Session session;
+        session.Files({"a", "b", "keep"});
+        RenameListModel list;
+        Fill(list, {"a|keep", "b|y"});
+        const QString moved = session.dir.filePath("moved");
+        QStringList shown;
+        RenameRowByRow(
+            list.rows(), session.folder, session.held, session.ops, &session.store, [](int) {},
+            [&](const RowFailure& failure) {
+                shown << failure.oldName;
+                QVERIFY(QDir().rename(session.folder, moved));
+                QVERIFY(QDir().mkpath(session.folder));
+                Put(session.folder + "/a", "decoy a");
+                Put(session.folder + "/b", "decoy b");
+            });
+        QCOMPARE(shown, QStringList{"a"});
+        QCOMPARE(Contents(moved), (QStringList{"a=a", "keep=keep", "y=b"}));
+
+        QCOMPARE(session.Undo(), kUndone);
+        QCOMPARE(Contents(moved), (QStringList{"a=a", "b=b", "keep=keep"}));
+        QCOMPARE(Contents(session.folder), (QStringList{"a=decoy a", "b=decoy b"}));
+    }
+
+    // Each batch that renamed something is kept; undo takes the newest first, then the one
+    // before it. A batch that renamed nothing (a stale list, nothing to change, no rows)
+    // leaves the history as it was.
+    void historyOfBatches_data() {
+        BothMethods();
+        QTest::newRow("per-row") << "per-row";
+        QTest::newRow("script") << "script";
+    }
+    void historyOfBatches() {
+        QFETCH(QString, executor);
+        Session session;
+        session.Files({"a", "b"});
+        session.Rename(executor, {"a|b1", "b|b2"});
+        session.Rename(executor, {"b1|c1"});
+        QCOMPARE(session.Undoable(), 1);
+
+        session.Rename(executor, {"a|b1", "b|b2"}); // the list of the first batch again
+        session.Rename(executor, {"c1|c1", "b2|b2"});
+        session.Rename(executor, {});
+        QCOMPARE(session.Undoable(), 1);
+
+        QCOMPARE(session.Undo(), kUndone);
+        QCOMPARE(Contents(session.folder), (QStringList{"b1=a", "b2=b"}));
+        QCOMPARE(session.Undoable(), 2);
+        QCOMPARE(session.Undo(), kUndone);
+        QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=b"}));
+        QCOMPARE(session.Undoable(), 0);
+        QCOMPARE(session.Undo(), "nothing to undo");
+    }
+
+    // A step that could not go back stays in the record: once the obstacle is gone, the same
+    // undo is asked again and finishes.
+    void failedUndoStays() {
+        Session session;
+        session.Files({"a", "b"});
+        session.Rename("per-row", {"a|x", "b|y"});
+        Put(session.folder + "/a", "in the way");
+
+        QCOMPARE(session.Undo(), "1 of 2 files could not go back to their old names:\n"
+                                 "x -> a: A file with that name already exists.");
+        QCOMPARE(session.Undoable(), 1);
+        QVERIFY(QFile::remove(session.folder + "/a"));
+        QCOMPARE(session.Undo(), kUndone);
+        QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=b"}));
+        QCOMPARE(session.Undoable(), 0);
+    }
+
+    // A swap goes back whole or not at all: when one file of it cannot go back, the others
+    // keep their new names and none is left at a temporary name.
+    void cycleUndoneWholeOrNotAtAll() {
+        Session session;
+        session.Files({"a", "b", "c"});
+        session.Rename("per-row", {"a|b", "b|c", "c|a"});
+        QCOMPARE(Contents(session.folder), (QStringList{"a=c", "b=a", "c=b"}));
+        QVERIFY(QFile::rename(session.folder + "/c", session.folder + "/c-moved"));
+        Put(session.folder + "/c", "someone else's");
+
+        const QString shown = session.Undo();
+
+        QVERIFY2(shown.contains("c -> b: " + kNotListed), qPrintable(shown));
+        QCOMPARE(Contents(session.folder),
+                 (QStringList{"a=c", "b=a", "c=someone else's", "c-moved=b"}));
+        QCOMPARE(session.Undoable(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchHistoryTest)
+#include "BatchHistoryTest.moc"
