@@ -1,42 +1,22 @@
-// tolvane-cmd [--progress] SCRIPT: carries out the RENAME lines of a script written by Tolvane (or
-// by hand), never replacing a file, and nothing else. Exit status: 0 when every line was carried
-// out, 1 when a line was not (each one reported on standard error), 2 when the script is
-// unreadable. With --progress, "progress N" lines on standard output tell how many lines have
-// been dealt with, so a window can show the run as it goes.
+// tolvane-cmd: carries out the RENAME lines of a script written by Tolvane (or by hand), never
+// replacing a file, and nothing else; undoes and recovers the window's batches from their
+// records. The usage text below is the reference.
 // Plain C++ without Qt, so that it starts in about a millisecond.
 
 #include "interpreter/ScriptExecutor.h"
+#include "interpreter/ScriptInput.h"
+#include "interpreter/StoredBatches.h"
+#include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include <string_view>
+#include <vector>
 
 namespace {
-
-// The whole file into `content`; 0 or the errno of the failure.
-int ReadWholeFile(const char* path, std::string& content) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    char buffer[1 << 16];
-    int error = 0;
-    while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            error = got < 0 ? errno : 0;
-            break;
-        }
-        content.append(buffer, std::size_t(got));
-    }
-    ::close(fd);
-    return error;
-}
 
 // "progress N" lines, at most one per interval: a line per rename would cost as much as the
 // rename itself, and a window repaints no faster than the screen refreshes.
@@ -58,20 +38,38 @@ private:
     std::chrono::steady_clock::time_point lastWritten;
 };
 
-} // namespace
+constexpr const char* kUsage =
+    "Usage: tolvane-cmd [--progress] [--] SCRIPT\n"
+    "       tolvane-cmd --undo [FOLDER]\n"
+    "       tolvane-cmd --recover [--finish] [FOLDER]\n"
+    "       tolvane-cmd --help | --version\n"
+    "\n"
+    "Carries out the RENAME (or REN) lines of SCRIPT, never replacing a file; nothing else is\n"
+    "run. The script must be a regular file of at most 64 MiB with no line over 16 KiB.\n"
+    "  --progress     write \"progress N\" lines to standard output as the lines are handled\n"
+    "  --undo         undo the newest renaming of FOLDER (default: the current folder) that is\n"
+    "                 not undone yet, as the window's \"Undo last renaming\" does; run again\n"
+    "                 for the one before it\n"
+    "  --recover      roll back a renaming of FOLDER that stopped before its end (killed, power\n"
+    "                 lost): every file gets its old name back\n"
+    "  --finish       with --recover: finish it instead, every file to its planned name\n"
+    "  --             ends the options; what follows is the script's name\n"
+    "\n"
+    "Exit status: 0 when every line was carried out (every file is where it should be),\n"
+    "1 when a line or a file was not (each one named on standard error, or nothing to undo),\n"
+    "2 when the script, the folder or the records cannot be used, or the options are wrong.\n";
 
-int main(int argc, char* argv[]) {
-    const bool progress = argc == 3 && std::strcmp(argv[1], "--progress") == 0;
-    if (argc != 2 && !progress) {
-        std::fprintf(stderr, "usage: %s [--progress] SCRIPT\n", argv[0]);
-        return 2;
-    }
-    const char* const scriptPath = argv[argc - 1];
+int Usage() {
+    std::fputs(kUsage, stderr);
+    return 2;
+}
+
+int RunScriptFile(const char* scriptPath, bool progress) {
     // The whole script is read before the first rename, so a script that changes meanwhile
     // cannot change what runs.
     std::string script;
-    if (const int error = ReadWholeFile(scriptPath, script); error != 0) {
-        std::fprintf(stderr, "tolvane-cmd: cannot read %s: %s\n", scriptPath, std::strerror(error));
+    if (const std::string refusal = ReadScript(scriptPath, script); !refusal.empty()) {
+        std::fprintf(stderr, "tolvane-cmd: cannot read %s: %s\n", scriptPath, refusal.c_str());
         return 2;
     }
     PosixFileOperations ops;
@@ -87,4 +85,51 @@ int main(int argc, char* argv[]) {
         report += FailureLine(failure) + '\n';
     std::fwrite(report.data(), 1, report.size(), stderr);
     return failures.empty() ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    bool progress = false;
+    bool undo = false;
+    bool recover = false;
+    bool finish = false;
+    std::vector<const char*> operands;
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && (argument == "--help" || argument == "-h")) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (options && (argument == "--version" || argument == "-v")) {
+            std::printf("tolvane-cmd %s\n", TOLVANE_VERSION);
+            return 0;
+        } else if (options && argument == "--progress") {
+            progress = true;
+        } else if (options && argument == "--undo") {
+            undo = true;
+        } else if (options && argument == "--recover") {
+            recover = true;
+        } else if (options && argument == "--finish") {
+            finish = true;
+        } else if (options && argument.starts_with('-') && argument.size() > 1) {
+            std::fprintf(stderr, "tolvane-cmd: unknown option %s\n", argv[i]);
+            return Usage();
+        } else {
+            operands.push_back(argv[i]);
+        }
+    }
+    if (undo || recover) {
+        if ((undo && recover) || progress || (finish && !recover) || operands.size() > 1)
+            return Usage();
+        const std::string folder = operands.empty() ? "." : operands.front();
+        PosixFileOperations ops;
+        return undo ? UndoNewestBatch(folder, PrivateDataFolder(), ops)
+                    : RecoverBatches(folder, PrivateDataFolder(), finish, ops);
+    }
+    if (finish || operands.size() != 1)
+        return Usage();
+    return RunScriptFile(operands.front(), progress);
 }

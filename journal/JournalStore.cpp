@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -262,6 +263,8 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
         error = std::strerror(errno);
         return nullptr;
     }
+    // Held while the batch runs: a recovery never takes on a batch that is still going.
+    ::flock(record, LOCK_EX | LOCK_NB);
     int failure = WriteAll(record, EncodeRecord(plan));
     if (failure == 0 && ::fsync(record) != 0)
         failure = errno;

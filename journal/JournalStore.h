@@ -78,7 +78,8 @@ public:
     // Writes the plan durably (fsync of the record and of the folder) before the batch's first
     // step; nullptr and `error` when it cannot be written.
     std::unique_ptr<BatchJournal> Begin(const BatchRecord& plan, std::string& error);
-    // The record `name` opened again for more marks (an undo, a recovery).
+    // The record `name` opened again for more marks (an undo, a recovery); nullptr while the
+    // process that runs the batch (or another undo of it) still holds it.
     std::unique_ptr<BatchJournal> Append(const std::string& name);
 
 private:

@@ -22,7 +22,7 @@ QString FolderOf(const std::vector<RenameRow>& renamed) {
     return renamed.empty() ? QString() : renamed.front().folder;
 }
 
-std::vector<std::size_t> DoneSteps(const BatchRecord& record) {
+std::vector<std::size_t> DoneStepsOf(const BatchRecord& record) {
     std::vector<std::size_t> done;
     for (std::size_t i = 0; i < record.states.size(); ++i) {
         if (record.states[i] == StepState::Done)
@@ -31,83 +31,31 @@ std::vector<std::size_t> DoneSteps(const BatchRecord& record) {
     return done;
 }
 
-class Undoer {
-public:
-    Undoer(const std::vector<JournalStep>& steps, const FolderHandle& folder, FileOperations& ops,
-           const StepMarked& marked)
-        : steps(steps)
-        , folder(folder)
-        , ops(ops)
-        , marked(marked) {}
-
-    std::vector<RowFailure> Run(const std::vector<std::size_t>& done) {
-        for (std::size_t at = done.size(); at > 0;) {
-            const JournalStep& step = steps[done[at - 1]];
-            std::size_t first = at - 1;
-            if (step.cycle >= 0) {
-                while (first > 0 && steps[done[first - 1]].cycle == step.cycle)
-                    --first;
-            }
-            UndoGroup(done, first, at);
-            at = first;
-        }
-        // Named in the order of the batch, as the list showed it.
-        std::sort(failures.begin(), failures.end(),
-                  [](const RowFailure& a, const RowFailure& b) { return a.row < b.row; });
-        return std::move(failures);
-    }
-
-private:
-    int Back(std::size_t index) {
-        const JournalStep& step = steps[index];
-        return ops.RenameListed(folder.fd(), step.to, step.from, step.file);
-    }
-
-    // done[first, end) one step, or the done steps of one cycle, last first.
-    void UndoGroup(const std::vector<std::size_t>& done, std::size_t first, std::size_t end) {
-        for (std::size_t at = end; at > first; --at) {
-            const std::size_t index = done[at - 1];
-            const int error = Back(index);
-            if (error == 0) {
-                if (marked)
-                    marked(index, StepState::Undone);
-                continue;
-            }
-            const JournalStep& failing = steps[index];
-            // The file was renamed or removed since the batch.
-            QString reason =
-                error == ENOENT ? QStringLiteral("The file no longer exists.") : ReasonText(error);
-            // The cycle's steps already back go forward again, so none keeps a temporary name.
-            for (std::size_t redo = at; redo < end; ++redo) {
-                const JournalStep& step = steps[done[redo]];
-                if (ops.RenameListed(folder.fd(), step.from, step.to, step.file) == 0) {
-                    if (marked)
-                        marked(done[redo], StepState::Done);
-                } else {
-                    reason += QStringLiteral(" %1 stays named %2.")
-                                  .arg(NameText(step.to), NameText(step.from));
-                }
-            }
-            if (end - first > 1)
-                reason += QStringLiteral(" The rest of its cycle was left as it is.");
-            failures.push_back({int(index), NameText(failing.to), NameText(failing.from), reason});
-            return;
-        }
-    }
-
-    const std::vector<JournalStep>& steps;
-    const FolderHandle& folder;
-    FileOperations& ops;
-    const StepMarked& marked;
-    std::vector<RowFailure> failures;
-};
+RowFailure FailureOf(const std::vector<JournalStep>& steps, const StepRefusal& refusal) {
+    const JournalStep& failing = steps[refusal.step];
+    // The file was renamed or removed since the batch.
+    QString reason = refusal.error == ENOENT ? QStringLiteral("The file no longer exists.")
+                                             : ReasonText(refusal.error);
+    for (const std::size_t stayed : refusal.stranded)
+        reason += QStringLiteral(" %1 stays named %2.")
+                      .arg(NameText(steps[stayed].to), NameText(steps[stayed].from));
+    if (failing.cycle >= 0)
+        reason += QStringLiteral(" The rest of its cycle was left as it is.");
+    return {int(refusal.step), NameText(failing.to), NameText(failing.from), reason};
+}
 
 } // namespace
 
 std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
                                   const std::vector<std::size_t>& done, const FolderHandle& folder,
                                   FileOperations& ops, const StepMarked& marked) {
-    return Undoer(steps, folder, ops, marked).Run(done);
+    std::vector<RowFailure> failures;
+    for (const StepRefusal& refusal : WalkBack(folder.fd(), steps, done, ops, marked))
+        failures.push_back(FailureOf(steps, refusal));
+    // Named in the order of the batch, as the list showed it.
+    std::sort(failures.begin(), failures.end(),
+              [](const RowFailure& a, const RowFailure& b) { return a.row < b.row; });
+    return failures;
 }
 
 int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done) {
@@ -137,7 +85,7 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     if (newest.empty())
         return std::nullopt;
     const BatchRecord& record = newest.front().record;
-    const std::vector<std::size_t> done = DoneSteps(record);
+    const std::vector<std::size_t> done = DoneStepsOf(record);
     const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
     StoredUndo undo;
     undo.fileCount = FileCount(record.steps, done);
@@ -153,7 +101,7 @@ int UndoableFileCount(const JournalStore& store, const FolderHandle& folder) {
     const std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
     if (newest.empty())
         return 0;
-    return FileCount(newest.front().record.steps, DoneSteps(newest.front().record));
+    return FileCount(newest.front().record.steps, DoneStepsOf(newest.front().record));
 }
 
 Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {

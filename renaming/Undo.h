@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
+#include "journal/StepWalk.h"
 #include "platform/SafeFileWriter.h"
 #include "renaming/BatchScript.h"
 #include "renaming/Message.h"
@@ -22,10 +23,6 @@ class JournalStore;
 // The steps of a cycle go back together: when one of them cannot, those already back are
 // renamed forward again, so no file is left at a temporary name. A step that could not go back
 // stays in the record, and a later undo tries it again.
-
-// What became of each step: told (index, Undone) for a step that went back and (index, Done) for
-// one of a cycle that was renamed forward again.
-using StepMarked = std::function<void(std::size_t step, StepState state)>;
 
 // Undoes steps[done...] (in the order they were done); returns a failure for each file that
 // could not go back, named by its current name and its old one.

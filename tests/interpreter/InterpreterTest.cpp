@@ -1,3 +1,4 @@
+#include "journal/JournalStore.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -5,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -14,8 +18,14 @@ struct Outcome {
     QString standardOutput;
 };
 
-Outcome Run(const QStringList& arguments, const QStringList& prefix = {}) {
+Outcome Run(const QStringList& arguments, const QStringList& prefix = {},
+            const QString& dataHome = {}) {
     QProcess process;
+    if (!dataHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", dataHome);
+        process.setProcessEnvironment(environment);
+    }
     if (prefix.isEmpty())
         process.start(TOLVANE_CMD, arguments);
     else
@@ -25,6 +35,37 @@ Outcome Run(const QStringList& arguments, const QStringList& prefix = {}) {
             QString::fromUtf8(process.readAllStandardOutput())};
 }
 
+FileIdentity IdentityOf(const QString& path) {
+    struct stat status;
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+}
+
+// A batch in the window's records for `folder`, as a window leaves it: its steps, the marks of
+// those done, and the end mark when it ran to its end.
+void Record(const QString& dataHome, const QString& folder,
+            const std::vector<std::pair<QString, QString>>& steps, int cycle,
+            const std::vector<std::size_t>& marked, bool ended) {
+    JournalStore store = JournalStore::Open(QFile::encodeName(dataHome + "/tolvane").toStdString());
+    QVERIFY(store.ok());
+    BatchRecord record;
+    record.folderPath = QFile::encodeName(folder).toStdString();
+    record.folder = IdentityOf(folder);
+    std::map<QString, FileIdentity> fileOf;
+    for (const auto& [from, to] : steps) {
+        if (!fileOf.contains(from))
+            fileOf[from] = IdentityOf(folder + "/" + from);
+        fileOf[to] = fileOf[from];
+        record.steps.push_back({from.toStdString(), to.toStdString(), fileOf[from], cycle});
+    }
+    std::string error;
+    const auto journal = store.Begin(record, error);
+    for (const std::size_t step : marked)
+        journal->Mark(step, StepState::Done);
+    if (ended)
+        journal->End();
+}
+
 } // namespace
 
 // tolvane-cmd as a program: the lines it carries out, the lines it refuses, its exit status.
@@ -32,6 +73,125 @@ class InterpreterTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void helpAndVersion_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("help") << "--help"
+                              << "Usage: tolvane-cmd [--progress] [--] SCRIPT\n";
+        QTest::newRow("h") << "-h"
+                           << "Usage: tolvane-cmd [--progress] [--] SCRIPT\n";
+        QTest::newRow("version") << "--version"
+                                 << "tolvane-cmd 1.03\n";
+        QTest::newRow("v") << "-v"
+                           << "tolvane-cmd 1.03\n";
+    }
+    void helpAndVersion() {
+        QFETCH(QString, option);
+        QFETCH(QString, starts);
+        const Outcome outcome = Run({option});
+        QCOMPARE(outcome.exitCode, 0);
+        QVERIFY2(outcome.standardOutput.startsWith(starts), qPrintable(outcome.standardOutput));
+        QCOMPARE(outcome.standardError, QString());
+    }
+
+    // "--" ends the options: a script may be named like one.
+    void doubleDashEndsOptions() {
+        QTemporaryDir dir;
+        Put(dir.filePath("a"), "a");
+        Put(dir.filePath("--help"), ("RENAME \"" + dir.filePath("a") + "\" \"b\"\r\n").toUtf8());
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(TOLVANE_CMD, {"--", "--help"});
+        process.waitForFinished(-1);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(Read(dir.filePath("b")), QByteArray("a"));
+    }
+
+    // Input that would hang the run or exhaust memory is refused at once.
+    void boundedInput_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("fifo") << "fifo"
+                              << "it is not a regular file";
+        QTest::newRow("device") << "device"
+                                << "it is not a regular file";
+        QTest::newRow("over-64-MiB") << "large"
+                                     << "it is larger than 64 MiB, more than any batch needs";
+        QTest::newRow("line-over-16-KiB") << "long-line"
+                                          << "line 2 is longer than 16 KiB";
+    }
+    void boundedInput() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QString path = dir.filePath("s.bat");
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "device")
+            path = "/dev/zero";
+        else if (kind == "large")
+            QVERIFY(QFile(path).open(QIODevice::WriteOnly) && QFile::resize(path, (64 << 20) + 1));
+        else
+            Put(path, "RENAME a b\r\nRENAME " + QByteArray(16 * 1024, 'x') + " b\r\n");
+        const Outcome outcome = Run({path});
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.standardError, "tolvane-cmd: cannot read " + path + ": " + reason + "\n");
+    }
+
+    // --undo takes the window's newest batch of the folder back, file by file by identity; a
+    // file put at a new name since stays where it is.
+    void undoFromTheRecords() {
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        for (const char* name : {"a", "b", "c"})
+            Put(dir.filePath(name), name);
+        Record(data.path(), dir.path(), {{"a", "x"}, {"b", "y"}, {"c", "z"}}, -1, {0, 1, 2}, true);
+        for (const auto& [from, to] : {std::pair{"a", "x"}, {"b", "y"}, {"c", "z"}})
+            QVERIFY(QFile::rename(dir.filePath(from), dir.filePath(to)));
+        QVERIFY(QFile::rename(dir.filePath("z"), dir.filePath("kept")));
+        Put(dir.filePath("z"), "someone else's");
+
+        const Outcome outcome = Run({"--undo", dir.path()}, {}, data.path());
+
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(
+            outcome.standardError,
+            QString("tolvane-cmd: \"z\" -> \"c\": The file at this name is not the one listed.\n"));
+        QCOMPARE(outcome.standardOutput, QString("tolvane-cmd: 2 of 3 renames undone.\n"));
+        QCOMPARE(Contents(dir.path()), (QStringList{"a=a", "b=b", "kept=c", "z=someone else's"}));
+        QCOMPARE(Run({"--undo", dir.path()}, {}, data.path()).exitCode, 1);
+    }
+
+    // A batch killed in the middle of a swap, its progress marks lost: --recover finds each
+    // file by identity and rolls the batch back, or with --finish carries it to its end.
+    void recoverAKilledSwap_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("roll-back") << QStringList{"--recover"} << QStringList{"a=a", "b=b"};
+        QTest::newRow("finish") << QStringList{"--recover", "--finish"}
+                                << QStringList{"a=b", "b=a"};
+    }
+    void recoverAKilledSwap() {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, after);
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        Put(dir.filePath("a"), "a");
+        Put(dir.filePath("b"), "b");
+        Record(data.path(), dir.path(),
+               {{"a", ".tolvane-swap-1"}, {"b", "a"}, {".tolvane-swap-1", "b"}}, 0, {}, false);
+        QVERIFY(QFile::rename(dir.filePath("a"), dir.filePath(".tolvane-swap-1")));
+        QVERIFY(QFile::rename(dir.filePath("b"), dir.filePath("a")));
+
+        const Outcome outcome = Run(options + QStringList{dir.path()}, {}, data.path());
+
+        QCOMPARE(outcome.exitCode, 0);
+        QCOMPARE(outcome.standardError, QString());
+        QCOMPARE(Contents(dir.path()), after);
+        QCOMPARE(Run({"--recover", dir.path()}, {}, data.path()).standardOutput,
+                 "tolvane-cmd: no renaming of " + dir.path() + " stopped before its end.\n");
+    }
+
     void carriesOutOnlyRenameLines() {
         QTemporaryDir dir;
         const QString d = dir.path();

@@ -1,0 +1,122 @@
+#include "journal/StepWalk.h"
+
+#include "platform/system/FileOperations.h"
+
+#include <map>
+#include <utility>
+
+namespace {
+
+void Mark(const StepMarked& marked, std::size_t step, StepState state) {
+    if (marked)
+        marked(step, state);
+}
+
+int Forward(int folder, const JournalStep& step, FileOperations& ops) {
+    return ops.RenameListed(folder, step.from, step.to, step.file);
+}
+
+int Back(int folder, const JournalStep& step, FileOperations& ops) {
+    return ops.RenameListed(folder, step.to, step.from, step.file);
+}
+
+} // namespace
+
+std::vector<StepRefusal> WalkBack(int folder, const std::vector<JournalStep>& steps,
+                                  const std::vector<std::size_t>& done, FileOperations& ops,
+                                  const StepMarked& marked) {
+    std::vector<StepRefusal> refusals;
+    for (std::size_t end = done.size(); end > 0;) {
+        std::size_t first = end - 1;
+        const int cycle = steps[done[first]].cycle;
+        if (cycle >= 0) {
+            while (first > 0 && steps[done[first - 1]].cycle == cycle)
+                --first;
+        }
+        for (std::size_t at = end; at > first; --at) {
+            const std::size_t index = done[at - 1];
+            const int error = Back(folder, steps[index], ops);
+            if (error == 0) {
+                Mark(marked, index, StepState::Undone);
+                continue;
+            }
+            StepRefusal refusal{index, error, {}};
+            for (std::size_t redo = at; redo < end; ++redo) {
+                if (Forward(folder, steps[done[redo]], ops) == 0)
+                    Mark(marked, done[redo], StepState::Done);
+                else
+                    refusal.stranded.push_back(done[redo]);
+            }
+            refusals.push_back(std::move(refusal));
+            break;
+        }
+        end = first;
+    }
+    return refusals;
+}
+
+std::vector<StepRefusal> CarryOn(int folder, const std::vector<JournalStep>& steps,
+                                 const std::vector<bool>& done, FileOperations& ops,
+                                 const StepMarked& marked) {
+    std::vector<StepRefusal> refusals;
+    for (std::size_t first = 0; first < steps.size();) {
+        std::size_t end = first + 1;
+        if (steps[first].cycle >= 0) {
+            while (end < steps.size() && steps[end].cycle == steps[first].cycle)
+                ++end;
+        }
+        std::vector<std::size_t> doneHere;
+        for (std::size_t index = first; index < end; ++index) {
+            if (done[index]) {
+                doneHere.push_back(index);
+                continue;
+            }
+            if (const int error = Forward(folder, steps[index], ops); error != 0) {
+                StepRefusal refusal{index, error, {}};
+                // A cycle stops whole: what it did goes back.
+                if (steps[index].cycle >= 0)
+                    for (const StepRefusal& stayed : WalkBack(folder, steps, doneHere, ops, marked))
+                        refusal.stranded.push_back(stayed.step);
+                refusals.push_back(std::move(refusal));
+                break;
+            }
+            Mark(marked, index, StepState::Done);
+            doneHere.push_back(index);
+        }
+        first = end;
+    }
+    return refusals;
+}
+
+std::vector<bool> DoneByIdentity(int folder, const std::vector<JournalStep>& steps,
+                                 FileOperations& ops) {
+    std::vector<bool> done(steps.size(), false);
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::vector<std::size_t>> stepsOfFile;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i].file.known())
+            stepsOfFile[{steps[i].file.device, steps[i].file.inode}].push_back(i);
+    }
+    FileOperations::Identity found;
+    for (const auto& [file, indexes] : stepsOfFile) {
+        const FileIdentity identity{file.first, file.second};
+        // From the file's last name back: the first name that holds it ends what it has done.
+        for (std::size_t at = indexes.size(); at > 0; --at) {
+            const JournalStep& step = steps[indexes[at - 1]];
+            if (ops.StatAt(folder, step.to, found) == 0 && found.file() == identity) {
+                for (std::size_t i = 0; i < at; ++i)
+                    done[indexes[i]] = true;
+                break;
+            }
+        }
+    }
+    return done;
+}
+
+std::vector<std::size_t> DoneSteps(const std::vector<bool>& done) {
+    std::vector<std::size_t> steps;
+    for (std::size_t i = 0; i < done.size(); ++i) {
+        if (done[i])
+            steps.push_back(i);
+    }
+    return steps;
+}
