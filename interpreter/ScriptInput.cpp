@@ -32,7 +32,7 @@ std::string ReadScript(const char* path, std::string& content) {
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        return "it is not a regular file";
+        return S_ISDIR(status.st_mode) ? std::strerror(EISDIR) : "it is not a regular file";
     }
     if (std::size_t(status.st_size) > kLargestScript) {
         ::close(fd);
