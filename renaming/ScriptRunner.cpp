@@ -1,6 +1,7 @@
 #include "renaming/ScriptRunner.h"
 
 #include "journal/JournalStore.h"
+#include "journal/StepWalk.h"
 #include "platform/ScriptFolder.h"
 #include "platform/system/FileOperations.h"
 #include "preview/RenameListModel.h"
@@ -11,11 +12,14 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStringList>
 
 #include <algorithm>
 #include <ctime>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -66,7 +70,8 @@ ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPa
             others << line;
     }
     run.otherErrors = others.join(QLatin1Char('\n'));
-    if (process.exitStatus() != QProcess::NormalExit)
+    run.stoppedEarly = process.exitStatus() != QProcess::NormalExit;
+    if (run.stoppedEarly)
         run.startError = QCoreApplication::translate(
                              "ScriptRunner", "The renaming stopped before its end: %1 crashed.")
                              .arg(interpreterPath);
@@ -187,6 +192,44 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
     return failures;
 }
 
+// After a run that stopped early (killed, crashed), what ran is told by where each file is now,
+// not by the interpreter's report; a cycle it left open goes back, so no file keeps a temporary
+// name. Fills `outcome` with the rows renamed and the steps done.
+void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& plan,
+                       const std::vector<JournalStep>& steps, const QString& file1Path,
+                       const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome) {
+    std::vector<bool> done = DoneByIdentity(folder.fd(), steps, ops);
+    for (std::size_t first = 0; first < steps.size();) {
+        std::size_t end = first + 1;
+        if (steps[first].cycle >= 0)
+            while (end < steps.size() && steps[end].cycle == steps[first].cycle)
+                ++end;
+        std::vector<std::size_t> doneHere;
+        for (std::size_t i = first; i < end; ++i) {
+            if (done[i])
+                doneHere.push_back(i);
+        }
+        if (!doneHere.empty() && doneHere.size() < end - first)
+            WalkBack(folder.fd(), steps, doneHere, ops, [&](std::size_t step, StepState state) {
+                done[step] = state == StepState::Done;
+            });
+        first = end;
+    }
+    // A row is renamed when every step of it ran: a cycle's first row has two.
+    std::vector<int> stepsLeft(rows.size(), -1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        int& left = stepsLeft[std::size_t(plan.steps[i].row)];
+        left = (left < 0 ? 0 : left) + (done[i] ? 0 : 1);
+        if (done[i] && steps[i].from != steps[i].to)
+            outcome.done.push_back(steps[i]);
+    }
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (stepsLeft[row] == 0 && rows[row].newName != rows[row].oldName)
+            outcome.renamed.push_back({rows[row].oldName, rows[row].newName, file1Path});
+    }
+    outcome.failed = int(rows.size() - outcome.renamed.size());
+}
+
 } // namespace
 
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
@@ -197,12 +240,35 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
     const RenamePlan plan = PlanScriptBatch(list.rows(), file1Path, folder);
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
-    const BatchFileOutcome written = WriteBatchFile(scriptFolder, BatchFileName, list, file1Path,
-                                                    plan, ops, Durability::Transient);
+    // A name of its own for each run, so two windows never run each other's script.
+    const QString runName =
+        QStringLiteral("tolvane-run-%1-%2.bat")
+            .arg(QCoreApplication::applicationPid())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    const BatchFileOutcome written =
+        WriteBatchFile(scriptFolder, runName, list, file1Path, plan, ops, Durability::Transient);
     if (!written.ok()) {
         batch.message = Warning(written.error);
         return batch;
     }
+    // tolvane-cmd reads the script through the descriptor opened here, so a file put at its
+    // name in between is never what runs. Once the run is over the script becomes tolvane.bat
+    // there, the last run's script for a user who wants to see what ran.
+    const QByteArray scriptName = QFile::encodeName(written.scriptPath);
+    const int scriptFd = ::open(scriptName.constData(), O_RDONLY | O_NOFOLLOW);
+    const struct Kept {
+        int fd;
+        const QByteArray& name;
+        QByteArray last;
+        ~Kept() {
+            if (fd >= 0)
+                ::close(fd);
+            if (::rename(name.constData(), last.constData()) != 0)
+                ::unlink(name.constData());
+        }
+    } kept{scriptFd, scriptName, QFile::encodeName(FolderPrefix(scriptFolder) + BatchFileName)};
+    const QString scriptToRun =
+        scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
     const std::vector<JournalStep> steps = JournalSteps(plan, folder, ops);
     std::unique_ptr<BatchJournal> journal;
     if (store != nullptr && !steps.empty()) {
@@ -211,18 +277,32 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
         std::string error;
         journal = store->Begin(record, error);
         if (journal == nullptr) {
-            batch.message = Warning(QCoreApplication::translate("ScriptRunner", "Nothing was renamed: the record of the batch, "
-                                                   "which lets it be undone, could not be "
-                                                   "written (%1).")
-                                        .arg(QString::fromLocal8Bit(error.c_str())));
+            batch.message =
+                Warning(QCoreApplication::translate("ScriptRunner",
+                                                    "Nothing was renamed: the record of the batch, "
+                                                    "which lets it be undone, could not be "
+                                                    "written (%1).")
+                            .arg(QString::fromLocal8Bit(error.c_str())));
             batch.outcome.failed = list.ListCount();
             return batch;
         }
     }
-    ScriptRun run = RunInterpreter(interpreterPath, written.scriptPath);
+    ScriptRun run = RunInterpreter(interpreterPath, scriptToRun);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
-    if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
+    if (run.stoppedEarly) {
+        OutcomeByIdentity(list.rows(), plan, steps, file1Path, folder, ops, batch.outcome);
+        run.failures.clear();
+        run.otherErrors.clear();
+        if (!batch.outcome.done.empty())
+            run.startError +=
+                QLatin1Char(' ') + QCoreApplication::translate(
+                                       "ScriptRunner",
+                                       "%1 of %2 files were renamed before it stopped; "
+                                       "\"Undo last renaming\" gives them their old names back.")
+                                       .arg(batch.outcome.renamed.size())
+                                       .arg(list.ListCount());
+    } else if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
         failures = RowFailures(list.rows(), plan, steps, run.failures, file1Path, folder, ops,
                                batch.outcome);
     else

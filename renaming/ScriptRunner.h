@@ -21,6 +21,7 @@ struct ScriptRun {
     QString startError;                // the run did not happen or did not end normally
     std::vector<LineFailure> failures; // the lines it could not carry out
     QString otherErrors;               // standard error that is not a line failure
+    bool stoppedEarly = false;         // killed or crashed: its standard error may be cut short
     bool succeeded() const {
         return startError.isEmpty() && failures.empty() && otherErrors.isEmpty();
     }

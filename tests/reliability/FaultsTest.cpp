@@ -268,8 +268,12 @@ private slots:
                 QSKIP("chattr +i does not work here (not root, or a file system without it)");
         }
         const QString scriptPath = scripts.path() + "/tolvane.bat";
-        QCOMPARE(RunScript(list, dir.path(), ops, scripts.path()),
-                 QStringList{"The file " + scriptPath + " could not be written: " + reason});
+        // The script of a run has a name of its own.
+        const QStringList shown = RunScript(list, dir.path(), ops, scripts.path());
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].startsWith("The file " + scripts.path() + "/tolvane-run-") &&
+                     shown[0].endsWith(".bat could not be written: " + reason),
+                 qPrintable(shown[0]));
         const BatchFileOutcome written = WriteBatchFile(scripts.path(), list, dir.path(), ops);
         QCOMPARE(written.error, "The file " + scriptPath + " could not be written: " + reason);
         COMPARE_FOLDER(RawFolder::Read(dir.path()), ThreeFiles());

@@ -268,9 +268,11 @@ private slots:
         PosixFileOperations ops;
         const Message message = RenameByScript(list, dir.path(), dir.filePath("scripts"),
                                                dir.filePath("none/tolvane-cmd"), ops);
-        QCOMPARE(message.text, "The file " + dir.path() +
-                                   "/scripts/tolvane.bat could not be written: "
-                                   "The file does not exist.");
+        // The script of a run has a name of its own.
+        QVERIFY2(message.text.startsWith("The file " + dir.path() + "/scripts/tolvane-run-"),
+                 qPrintable(message.text));
+        QVERIFY2(message.text.endsWith(".bat could not be written: The file does not exist."),
+                 qPrintable(message.text));
         QVERIFY(QDir().mkdir(dir.filePath("scripts")));
         QCOMPARE(RenameByScript(list, dir.path(), dir.filePath("scripts"),
                                 dir.filePath("none/tolvane-cmd"), ops)
