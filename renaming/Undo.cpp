@@ -71,6 +71,13 @@ int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size
     return int(files.size()) + unknown;
 }
 
+int FileCount(const std::vector<JournalStep>& steps) {
+    std::vector<std::size_t> all(steps.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    return FileCount(steps, all);
+}
+
 std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHandle& folder,
                                      FileOperations& ops) {
     std::vector<std::size_t> done(outcome.done.size());

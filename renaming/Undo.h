@@ -30,8 +30,9 @@ std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
                                   const std::vector<std::size_t>& done, const FolderHandle& folder,
                                   FileOperations& ops, const StepMarked& marked = {});
 
-// The files the steps moved (a cycle's first file counts once).
+// The files the steps moved (a cycle's first file counts once): the given ones, or all.
 int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done);
+int FileCount(const std::vector<JournalStep>& steps);
 
 // The undo of a batch just carried out (BatchOutcome::done).
 std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHandle& folder,

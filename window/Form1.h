@@ -198,6 +198,10 @@ private:
     void RememberBatch(const BatchOutcome& outcome);
     // "Undo last renaming" is offered while the listed folder has a batch to undo.
     void UpdateUndoAction();
+    // A batch of the listed folder that stopped before its end (the program was killed, the
+    // power went) is offered, once a folder, to be finished or rolled back. True when files
+    // moved, so the listing is read again.
+    bool RecoverUnfinishedBatches();
     // The user's batch records (the undo history), opened at first use; null when the private
     // folder cannot be used (Journal() then names why in journalError).
     JournalStore* Journal();
@@ -228,6 +232,7 @@ private:
     // The listed folder, held open since it was listed: every batch and undo goes through it,
     // so a folder moved or replaced at its path meanwhile is never followed.
     FolderHandle listedFolder;
+    FileIdentity recoveryOffered;
     JournalStore journal;
     QString journalError;
 };

@@ -1,6 +1,8 @@
 // The conflicts marked in the list, and the list's context menu: select them, undo a batch.
 #include "window/Form1.h"
 
+#include "journal/Recovery.h"
+#include "platform/FileOperationsText.h"
 #include "platform/ScriptFolder.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QItemSelection>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTimer>
 
 void Form1::CreateListActions() {
@@ -100,6 +103,41 @@ void Form1::UpdateUndoAction() {
     JournalStore* const store = Journal();
     actionUndo->setEnabled(store != nullptr && listedFolder.ok() &&
                            UndoableFileCount(*store, listedFolder) > 0);
+}
+
+bool Form1::RecoverUnfinishedBatches() {
+    if (!listedFolder.ok() || listedFolder.identity() == recoveryOffered)
+        return false;
+    recoveryOffered = listedFolder.identity();
+    JournalStore* const store = Journal();
+    if (store == nullptr)
+        return false;
+    bool moved = false;
+    for (const JournalStore::Entry& batch : store->UnfinishedOf(listedFolder.identity())) {
+        const bool finish = messages.Confirm(
+            tr("A renaming of %1 files in this folder stopped before its end. Finish it?\n\n"
+               "Yes gives every file its planned name, No gives every file its old name back.")
+                .arg(FileCount(batch.record.steps)),
+            tr("Unfinished renaming"));
+        const Recovery recovery =
+            RecoverBatch(*store, batch, listedFolder.fd(), fileOperations, finish);
+        if (recovery.busy)
+            continue;
+        moved = moved || recovery.moved > 0;
+        if (!recovery.refusals.empty()) {
+            QStringList named;
+            for (const StepRefusal& refusal : recovery.refusals) {
+                const JournalStep& step = batch.record.steps[refusal.step];
+                named << QStringLiteral("%1 -> %2: %3")
+                             .arg(NameText(step.from), NameText(step.to),
+                                  ReasonText(refusal.error));
+            }
+            Show({tr("These files could not be moved and keep the names they have now:\n%1")
+                      .arg(named.mid(0, 5).join(QLatin1Char('\n'))),
+                  tr("Unfinished renaming"), MessageIcon::Warning});
+        }
+    }
+    return moved;
 }
 
 void Form1::RememberBatch(const BatchOutcome& outcome) {

@@ -25,6 +25,10 @@ void Form1::LoadFileList() {
     // New rows: the conflict index is built again, from the read the listing came from.
     folderSnapshotStale = true;
     listedFolder = FolderHandle::Open(QFile::encodeName(File1->Path()).toStdString());
+    if (RecoverUnfinishedBatches()) {
+        folderReads.Forget();
+        File1->SetPattern(File1->Pattern());
+    }
     ListBox1->Clear();
     const int n = File1->ListCount();
     Label12->setText(QString::number(n));

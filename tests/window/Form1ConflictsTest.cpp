@@ -1,4 +1,6 @@
+#include "journal/JournalStore.h"
 #include "preview/RenameListModel.h"
+#include "tests/support/TestFiles.h"
 #include "window/Form1.h"
 #include "window/MessagePresenter.h"
 #include "window/RenameListView.h"
@@ -12,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -45,6 +49,9 @@ private slots:
     void aRuleChangeShowsItsNamesBeforeItsMarks();
     void selectConflictingRows();
     void undoLastRenamingAfterAConfirmation();
+    void undoHistoryOutlivesTheWindow();
+    void unfinishedBatchOfferedAtStart_data();
+    void unfinishedBatchOfferedAtStart();
 
 private:
     std::unique_ptr<Form1> MakeForm(const QStringList& files);
@@ -62,6 +69,9 @@ void Form1ConflictsTest::initTestCase() {
 }
 
 void Form1ConflictsTest::init() {
+    // Each test starts with no batch records, so none of an earlier run can be offered.
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/history")
+        .removeRecursively();
     temp = std::make_unique<QTemporaryDir>();
     folder = QDir(temp->path()).canonicalPath();
     messages = {};
@@ -191,6 +201,79 @@ void Form1ConflictsTest::undoLastRenamingAfterAConfirmation() {
     QFile emptied(undoScript);
     QVERIFY(emptied.open(QIODevice::ReadOnly));
     QCOMPARE(emptied.readAll(), QByteArray());
+}
+
+// Each batch is kept in the user's records: a window started again in the folder undoes the
+// newest one, then the one before it.
+void Form1ConflictsTest::undoHistoryOutlivesTheWindow() {
+    const auto renameAll = [&](const QStringList& files, const QString& text) {
+        const auto form = MakeForm(files);
+        form->Check1->setChecked(true);
+        form->Option2->setChecked(true);
+        form->Text4->setText(text);
+        form->Command1_Click();
+    };
+    renameAll({"a.txt", "b.txt"}, "n#");
+    renameAll({}, "m#");
+    QCOMPARE(Files(), (QStringList{"m1.txt", "m2.txt"}));
+    const auto form = MakeForm({});
+    QVERIFY(form->actionUndo->isEnabled());
+    form->actionUndo->trigger();
+    QCOMPARE(Files(), (QStringList{"n1.txt", "n2.txt"}));
+    QVERIFY(form->actionUndo->isEnabled());
+    form->actionUndo->trigger();
+    QCOMPARE(Files(), (QStringList{"a.txt", "b.txt"}));
+    QVERIFY(!form->actionUndo->isEnabled());
+}
+
+void Form1ConflictsTest::unfinishedBatchOfferedAtStart_data() {
+    QTest::addColumn<bool>("finish");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("finish") << true << QStringList{"a.txt=b.txt", "b.txt=a.txt"};
+    QTest::newRow("roll-back") << false << QStringList{"a.txt=a.txt", "b.txt=b.txt"};
+}
+
+// A swap killed after its first step, its marks lost: the window started in the folder offers
+// to finish it or roll it back, and lists the files under the names they then have.
+void Form1ConflictsTest::unfinishedBatchOfferedAtStart() {
+    QFETCH(bool, finish);
+    QFETCH(QStringList, after);
+    for (const char* name : {"a.txt", "b.txt"}) {
+        QFile file(folder + '/' + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    const auto identity = [&](const QString& name) {
+        FileOperations::Identity found;
+        PosixFileOperations().StatAt(AT_FDCWD, QFile::encodeName(folder + '/' + name).toStdString(),
+                                     found);
+        return found.file();
+    };
+    BatchRecord record;
+    record.folderPath = QFile::encodeName(folder).toStdString();
+    record.folder = FolderHandle::Open(record.folderPath).identity();
+    record.steps = {{"a.txt", ".tolvane-swap-1", identity("a.txt"), 0},
+                    {"b.txt", "a.txt", identity("b.txt"), 0},
+                    {".tolvane-swap-1", "b.txt", identity("a.txt"), 0}};
+    JournalStore store = JournalStore::Open(
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+            .toStdString());
+    std::string error;
+    store.Begin(record, error);
+    QVERIFY(QFile::rename(folder + "/a.txt", folder + "/.tolvane-swap-1"));
+    messages.answer = finish;
+
+    const auto form = MakeForm({});
+
+    QCOMPARE(messages.asked,
+             QStringList{"Unfinished renaming: A renaming of 2 files in this folder stopped before "
+                         "its end. Finish it?\n\nYes gives every file its planned name, No gives "
+                         "every file its old name back."});
+    QCOMPARE(Contents(folder), after);
+    const RenameListModel& model = form->ListBox1->Model();
+    QCOMPARE(model.ListCount(), 2);
+    QCOMPARE(model.List(0, 0), QString("a.txt"));
+    QCOMPARE(model.List(1, 0), QString("b.txt"));
 }
 
 QTEST_MAIN(Form1ConflictsTest)
