@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -18,47 +17,45 @@ std::string_view NamesRefusal(std::string_view name, std::string_view newName) {
     return NewNameRefusal(newName);
 }
 
-// The folder the renames run in. When every line names its folder from the root, the current
-// folder means nothing to the script, and each line is renamed from inside its folder by bare
-// names, so the kernel walks no path for either name (a tenth of a rename on tmpfs). Otherwise
-// every line is renamed from the current folder by the names it gives. The current folder is
-// the one the run started in again at the end.
-class RenameFolder {
+// The folders of a script, each opened once, at its first line, by the path the script gives:
+// the part before its last name as it stands, its last name never through a link. Every rename
+// of its lines then goes through it by single names, so a folder renamed or replaced at that
+// path during the run is never followed, and no path longer than one name reaches the system.
+class HeldFolders {
 public:
-    RenameFolder(FileOperations& ops, const std::vector<ScriptCommand>& commands)
-        : ops(ops)
-        , canMove(std::all_of(commands.begin(), commands.end(),
-                              [](const ScriptCommand& command) {
-                                  return !command.refusal.empty() ||
-                                         command.sourcePath.starts_with('/');
-                              }) &&
-                  ops.CurrentFolder(home) == 0) {}
-    ~RenameFolder() {
-        if (moved)
-            ops.ChangeFolder(home);
-    }
-    RenameFolder(const RenameFolder&) = delete;
-    RenameFolder& operator=(const RenameFolder&) = delete;
-
-    // Whether the renames of `folder` (ending in "/") can use bare names.
-    bool Enter(std::string_view folder) {
-        if (!canMove)
-            return false;
-        if (folder != inside) {
-            inside = folder;
-            if (ops.ChangeFolder(inside) != 0)
-                inside.clear();
-            moved = moved || !inside.empty();
-        }
-        return !inside.empty();
+    // `folder` as a line gives it, ending in "/"; empty for the current folder.
+    const FolderHandle& Of(std::string_view folder) {
+        if (last != nullptr && folder == lastFolder)
+            return *last;
+        lastFolder = folder;
+        const auto [entry, first] = held.try_emplace(lastFolder);
+        if (first)
+            entry->second = Open(lastFolder);
+        last = &entry->second;
+        return *last;
     }
 
 private:
-    FileOperations& ops;
-    std::string home;
-    const bool canMove;
-    std::string inside; // empty: in no folder of the script
-    bool moved = false;
+    static FolderHandle Open(std::string folder) {
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        if (folder.empty())
+            return FolderHandle::Open(".");
+        const std::size_t slash = folder.rfind('/');
+        if (folder == "/")
+            return FolderHandle::Open(folder);
+        const std::string parentPath = slash == std::string::npos ? "."
+                                       : slash == 0               ? "/"
+                                                                  : folder.substr(0, slash);
+        const FolderHandle parent = FolderHandle::Open(parentPath);
+        if (!parent.ok())
+            return FolderHandle::Open(parentPath);
+        return FolderHandle::OpenChild(parent.fd(), folder.substr(slash + 1));
+    }
+
+    std::unordered_map<std::string, FolderHandle> held;
+    std::string lastFolder;
+    const FolderHandle* last = nullptr;
 };
 
 } // namespace
@@ -66,18 +63,8 @@ private:
 std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
                                   const std::function<void(int handled)>& handled) {
     std::vector<FailedLine> failures;
-    // Each folder is listed once, at its first line: a source that the listing does not show
-    // as a possible folder then needs no lstat of its own. In a folder that could not be read
-    // whole, every source is looked at.
-    struct Listing {
-        bool whole = false;
-        std::unordered_set<std::string> possibleFolders;
-    };
-    std::unordered_map<std::string, Listing> listings;
-    Listing* listed = nullptr;
-    std::string listedFolder;
+    HeldFolders folders;
     std::string name;
-    RenameFolder renameFolder(ops, commands);
     // A line is counted when the next one begins (the loop leaves a line at several places),
     // the last one after the loop.
     int linesHandled = 0;
@@ -95,20 +82,11 @@ std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, Fi
         const std::string_view refusal = NamesRefusal(name, command.newName);
         int error = 0;
         if (refusal.empty()) {
-            const bool bare = renameFolder.Enter(folder);
-            if (listed == nullptr || folder != listedFolder) {
-                listedFolder = folder;
-                const auto [entry, first] = listings.try_emplace(listedFolder);
-                listed = &entry->second;
-                if (first)
-                    listed->whole =
-                        ops.ListPossibleFolders(listedFolder.empty() ? "." : listedFolder,
-                                                listed->possibleFolders) == 0;
-            }
-            const bool noFolder = listed->whole && !listed->possibleFolders.contains(name);
-            error = bare ? ops.RenameNoReplace(name, command.newName, noFolder)
-                         : ops.RenameNoReplace(command.sourcePath, listedFolder + command.newName,
-                                               noFolder);
+            const FolderHandle& held = folders.Of(folder);
+            // Only a file is renamed: a folder or anything else that is not the file at the
+            // name when it is looked at, right before the rename, is refused.
+            error =
+                held.ok() ? ops.RenameListed(held.fd(), name, command.newName, {}) : held.error();
         }
         if (!refusal.empty() || error != 0)
             failures.push_back(

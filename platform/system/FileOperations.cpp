@@ -37,17 +37,14 @@ std::string TemporaryName() {
 
 } // namespace
 
-int FileOperations::RenameNoReplace(const std::string& from, const std::string& to,
-                                    bool listedAsNoFolder) {
+int FileOperations::RenameNoReplace(const std::string& from, const std::string& to) {
     // Only files are renamed: a folder that has taken a listed file's name since the listing is
     // not that file. A name given its own name again is already where it should be.
-    if (!listedAsNoFolder) {
-        Identity source;
-        if (const int error = StatAt(AT_FDCWD, from, source); error != 0)
-            return error;
-        if (source.folder)
-            return EISDIR;
-    }
+    Identity source;
+    if (const int error = StatAt(AT_FDCWD, from, source); error != 0)
+        return error;
+    if (source.folder)
+        return EISDIR;
     if (from == to)
         return 0;
     const int error = MoveNoReplace(AT_FDCWD, from, to);
@@ -185,37 +182,6 @@ int PosixFileOperations::StatAt(int folder, const std::string& name, Identity& i
     identity = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino),
                 std::uint64_t(status.st_nlink), S_ISDIR(status.st_mode)};
     return 0;
-}
-
-int PosixFileOperations::ListPossibleFolders(const std::string& folder,
-                                             std::unordered_set<std::string>& names) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr)
-        return errno;
-    while (true) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (entry == nullptr)
-            break;
-        if (entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN)
-            names.insert(entry->d_name);
-    }
-    const int error = errno;
-    ::closedir(dir);
-    return error;
-}
-
-int PosixFileOperations::CurrentFolder(std::string& path) {
-    char* current = ::getcwd(nullptr, 0);
-    if (current == nullptr)
-        return errno;
-    path = current;
-    std::free(current);
-    return 0;
-}
-
-int PosixFileOperations::ChangeFolder(const std::string& path) {
-    return ::chdir(path.c_str()) == 0 ? 0 : errno;
 }
 
 int PosixFileOperations::OpenExclusive(const std::string& path, int mode, int& fd) {

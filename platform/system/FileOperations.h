@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 // The seam over the system calls that rename and write files. The rules built on them (never
 // replace a file, fall back where the file system lacks the flag, go through a temporary name
@@ -35,14 +34,6 @@ public:
     };
     // The entry itself, never what a link at it names.
     virtual int StatAt(int folder, const std::string& name, Identity& identity) = 0;
-    // The stored names of the entries of `folder` that one readdir shows to be folders, or
-    // whose type it does not give; 0 only when the whole folder was read.
-    virtual int ListPossibleFolders(const std::string& folder,
-                                    std::unordered_set<std::string>& names) = 0;
-    // The process's current folder, and a change of it: a batch of one folder renames from
-    // inside it by bare names, which the kernel finds without walking a path.
-    virtual int CurrentFolder(std::string& path) = 0;
-    virtual int ChangeFolder(const std::string& path) = 0;
     virtual int OpenExclusive(const std::string& path, int mode, int& fd) = 0;
     virtual int WriteAll(int fd, std::string_view data) = 0;
     virtual int Sync(int fd) = 0;
@@ -51,13 +42,7 @@ public:
     // Renames the file `from` to `to` (both paths) without ever replacing an existing file;
     // 0 or the errno of the failure. A folder at `from` is refused (EISDIR): only files are
     // listed, so it is not the listed file.
-    // `listedAsNoFolder` is for a batch that read the source's folder whole
-    // (ListPossibleFolders) before its first rename there: a source the listing did not show as
-    // a possible folder skips the lstat, which costs a fifth of a rename on tmpfs, so a folder
-    // that stood at the name when the batch began is still refused. A folder made at the name
-    // during the batch is the same race as one made between an lstat and its rename.
-    int RenameNoReplace(const std::string& from, const std::string& to,
-                        bool listedAsNoFolder = false);
+    int RenameNoReplace(const std::string& from, const std::string& to);
 
     // The same by names in `folder`, for the file `listed` (when known): the entry at `from`
     // must still be that file right before the rename, else NotTheListedFile and nothing moves.
@@ -84,10 +69,6 @@ public:
     int UnlinkAt(int folder, const std::string& name) override;
     int RenameReplacing(const std::string& from, const std::string& to) override;
     int StatAt(int folder, const std::string& name, Identity& identity) override;
-    int ListPossibleFolders(const std::string& folder,
-                            std::unordered_set<std::string>& names) override;
-    int CurrentFolder(std::string& path) override;
-    int ChangeFolder(const std::string& path) override;
     int OpenExclusive(const std::string& path, int mode, int& fd) override;
     int WriteAll(int fd, std::string_view data) override;
     int Sync(int fd) override;

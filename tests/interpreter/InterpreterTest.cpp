@@ -138,6 +138,28 @@ private slots:
         QCOMPARE(outcome.standardError, "tolvane-cmd: cannot read " + path + ": " + reason + "\n");
     }
 
+    // Each folder of a script is held by the path the script gives, its last name never through
+    // a link; a folder at a file's name is not renamed.
+    void foldersHeldAsTheScriptNamesThem() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("real/sub"));
+        Put(dir.filePath("real/a"), "a");
+        QVERIFY(QFile::link(dir.filePath("real"), dir.filePath("link")));
+        Put(dir.filePath("s.bat"), ("RENAME \"" + dir.filePath("link/a") + "\" \"b\"\r\n" +
+                                    "RENAME \"" + dir.filePath("real/sub") + "\" \"c\"\r\n" +
+                                    "RENAME \"" + dir.filePath("real/a") + "\" \"d\"\r\n")
+                                       .toUtf8());
+        const Outcome outcome = Run({dir.filePath("s.bat")});
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.standardError, "tolvane-cmd: line 1: \"" + dir.filePath("link/a") +
+                                            "\" -> \"b\": A part of the path is not a folder.\n"
+                                            "tolvane-cmd: line 2: \"" +
+                                            dir.filePath("real/sub") +
+                                            "\" -> \"c\": A folder stands in its place.\n");
+        QCOMPARE(QDir(dir.filePath("real")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"d", "sub"}));
+    }
+
     // --undo takes the window's newest batch of the folder back, file by file by identity; a
     // file put at a new name since stays where it is.
     void undoFromTheRecords() {
