@@ -83,14 +83,37 @@ int FileOperations::MoveNoReplace(int folder, const std::string& from, const std
     if (!FlagUnsupported(error))
         return error;
     // link refuses an existing target just as the flag does; a plain rename would replace it.
-    // Where links are refused too (fusefat), no rename here is safe, and the reason says so.
     error = LinkAt(folder, from, to);
     if (error == EPERM || error == EOPNOTSUPP)
-        return EOPNOTSUPP;
+        return MoveOntoReservation(folder, from, to);
     if (error != 0)
         return error;
     error = UnlinkAt(folder, from);
     if (error != 0)
+        UnlinkAt(folder, to);
+    return error;
+}
+
+// Where neither the flag nor links work (fusefat, old FUSE, some network mounts), the new name is
+// reserved first with an empty file of our own, which refuses an existing name atomically; the
+// plain rename then replaces only that reservation, checked to be still ours right before. A
+// failed rename removes the reservation again. What remains open is the instant between that
+// check and the rename, in which another program could replace the reservation.
+int FileOperations::MoveOntoReservation(int folder, const std::string& from,
+                                        const std::string& to) {
+    if (const int error = CreateAt(folder, to); error != 0)
+        return error == EPERM || error == EOPNOTSUPP ? EOPNOTSUPP : error;
+    Identity reserved;
+    if (StatAt(folder, to, reserved) != 0)
+        return EEXIST;
+    const auto stillOurs = [&] {
+        Identity now;
+        return StatAt(folder, to, now) == 0 && now.file() == reserved.file();
+    };
+    if (!stillOurs())
+        return EEXIST;
+    const int error = RenameAtReplacing(folder, from, to);
+    if (error != 0 && stillOurs())
         UnlinkAt(folder, to);
     return error;
 }
@@ -173,6 +196,20 @@ int PosixFileOperations::UnlinkAt(int folder, const std::string& name) {
 
 int PosixFileOperations::RenameReplacing(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixFileOperations::RenameAtReplacing(int folder, const std::string& from,
+                                           const std::string& to) {
+    return ::renameat(folder, from.c_str(), folder, to.c_str()) == 0 ? 0 : errno;
+}
+
+int PosixFileOperations::CreateAt(int folder, const std::string& name) {
+    const int fd =
+        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
 }
 
 int PosixFileOperations::StatAt(int folder, const std::string& name, Identity& identity) {

@@ -23,8 +23,13 @@ public:
     virtual int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) = 0;
     virtual int LinkAt(int folder, const std::string& from, const std::string& to) = 0;
     virtual int UnlinkAt(int folder, const std::string& name) = 0;
-    // Replaces whatever stands at `to`: only for a file of our own written beside it.
+    // Replaces whatever stands at `to`: only for a file of our own written beside it, or a
+    // reservation of our own at the new name.
     virtual int RenameReplacing(const std::string& from, const std::string& to) = 0;
+    virtual int RenameAtReplacing(int folder, const std::string& from, const std::string& to) = 0;
+    // A new empty file at `name` (O_CREAT|O_EXCL|O_NOFOLLOW), closed again: refuses an existing
+    // name atomically.
+    virtual int CreateAt(int folder, const std::string& name) = 0;
     struct Identity {
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
@@ -58,6 +63,7 @@ public:
 
 private:
     int MoveNoReplace(int folder, const std::string& from, const std::string& to);
+    int MoveOntoReservation(int folder, const std::string& from, const std::string& to);
     int RenameCaseOnly(int folder, const std::string& from, const std::string& to);
 };
 
@@ -68,6 +74,8 @@ public:
     int LinkAt(int folder, const std::string& from, const std::string& to) override;
     int UnlinkAt(int folder, const std::string& name) override;
     int RenameReplacing(const std::string& from, const std::string& to) override;
+    int RenameAtReplacing(int folder, const std::string& from, const std::string& to) override;
+    int CreateAt(int folder, const std::string& name) override;
     int StatAt(int folder, const std::string& name, Identity& identity) override;
     int OpenExclusive(const std::string& path, int mode, int& fd) override;
     int WriteAll(int fd, std::string_view data) override;

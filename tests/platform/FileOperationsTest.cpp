@@ -241,10 +241,11 @@ private slots:
         QTest::newRow("einval/link-refuses-existing")
             << EINVAL << 0 << 0 << true << "A file with that name already exists." << 1
             << QStringList{"new.txt", "old.txt"};
-        QTest::newRow("einval/link-unsupported-too")
-            << EINVAL << EPERM << 0 << false
-            << "This file system cannot rename a file without the risk of replacing another one."
-            << 1 << QStringList{"old.txt"};
+        QTest::newRow("einval/link-unsupported-too/reserves-the-name")
+            << EINVAL << EPERM << 0 << false << "" << 1 << QStringList{"new.txt"};
+        QTest::newRow("einval/link-unsupported-too/name-taken")
+            << EINVAL << EPERM << 0 << true << "A file with that name already exists." << 1
+            << QStringList{"new.txt", "old.txt"};
         QTest::newRow("einval/unlink-fails-rolls-back")
             << EINVAL << 0 << EACCES << false << "Permission denied." << 1
             << QStringList{"old.txt"};
@@ -298,7 +299,8 @@ private slots:
     }
 
     void fileSystemWithoutFlagOrLinks() {
-        // fusefat answers the flag with EINVAL and link with EPERM: no rename there is safe.
+        // fusefat answers the flag with EINVAL and link with EPERM: the new name is reserved
+        // with an empty file first, and the rename replaces only that.
         QTemporaryDir dir;
         const QString image = dir.filePath("fat.img");
         const QString mount = dir.filePath("mnt");
@@ -310,15 +312,16 @@ private slots:
         Put(mount + "/b.txt", "b");
         PosixFileOperations ops;
         const FileResult free = RenameNoReplace(ops, mount + "/a.txt", mount + "/c.txt");
-        const FileResult taken = RenameNoReplace(ops, mount + "/a.txt", mount + "/b.txt");
+        const FileResult taken = RenameNoReplace(ops, mount + "/c.txt", mount + "/b.txt");
         const QStringList after = Entries(mount);
-        const QByteArray a = Read(mount + "/a.txt");
+        const QByteArray b = Read(mount + "/b.txt");
+        const QByteArray c = Read(mount + "/c.txt");
         Quietly("fusermount", {"-u", mount});
-        QCOMPARE(free.reason, QString("This file system cannot rename a file without the risk of "
-                                      "replacing another one."));
+        QCOMPARE(free.reason, QString());
         QCOMPARE(taken.reason, QString("A file with that name already exists."));
-        QCOMPARE(after, QStringList({"a.txt", "b.txt"}));
-        QCOMPARE(a, QByteArray("a"));
+        QCOMPARE(after, QStringList({"b.txt", "c.txt"}));
+        QCOMPARE(b, QByteArray("b"));
+        QCOMPARE(c, QByteArray("a"));
     }
 
     void newNameRefusal_data() {
