@@ -23,8 +23,10 @@ findings=$build/findings
 rm -rf "$findings"
 mkdir -p "$findings"
 failed=()
+targets=0
 while read -r target; do
     [ -n "$target" ] || continue
+    targets=$((targets + 1))
     work=$build/fuzz/corpus-work/$target
     mkdir -p "$work"
     log=$build/fuzz/$target.log
@@ -40,6 +42,8 @@ while read -r target; do
     fi
 done <"$build/fuzz/fuzzers.txt"
 
+# The test command reads this line for its summary.
+echo "Fuzzing: $targets targets run, ${#failed[@]} found faults"
 if [ ${#failed[@]} -gt 0 ]; then
     echo "Fuzzing found faults in: ${failed[*]}; inputs in $findings" >&2
     exit 1
