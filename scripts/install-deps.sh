@@ -9,7 +9,7 @@ program=(cmake g++ make pkg-config qt6-base-dev libgl-dev qt6-qpa-plugins
          libexiv2-dev libtag1-dev)
 tests=(locales
        xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
-       fonts-droid-fallback x11-utils desktop-file-utils
+       fonts-droid-fallback x11-utils desktop-file-utils thunar
        clang libclang-rt-14-dev fusefat dosfstools
        exiv2
        lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev)

@@ -1,0 +1,119 @@
+"""A real file manager hands files over: Tolvane installed into a prefix as `cmake --install` puts
+it, Thunar on a folder of three files, two of them selected, their context menu's "Open With"
+lists Tolvane, and choosing it opens the window on exactly those two files. Skipped (77) where
+Thunar is not installed."""
+
+import os
+import shutil
+import subprocess
+import sys
+
+from uidrive import *
+
+FILES = ['b 2.jpg', 'a 1.jpg', 'Zoë Ω.jpg', 'notes.txt']
+PICKED = ['a 1.jpg', 'Zoë Ω.jpg']
+
+
+def installed(program, prefix):
+    build = os.path.dirname(os.path.dirname(program))
+    subprocess.run(['cmake', '--install', build, '--prefix', prefix], check=True,
+                   stdout=subprocess.DEVNULL)
+    subprocess.run(['update-desktop-database', os.path.join(prefix, 'share', 'applications')],
+                   check=True)
+
+
+def search(root, role, name=None, into_tables=False):
+    """The first accessible of that role (and name) under root, breadth first."""
+    queue = [root]
+    while queue:
+        acc = queue.pop(0)
+        if acc is None:
+            continue
+        if acc.getRoleName() == role and (name is None or acc.name == name):
+            return acc
+        if into_tables or acc.getRoleName() not in ('table', 'tree table'):
+            queue.extend(acc.getChildAtIndex(i) for i in range(acc.childCount))
+    return None
+
+
+def application(pid=None, name=None, timeout=15.0):
+    desk = A.Registry.getDesktop(0)
+    return wait_for(lambda: next(
+        a for a in desk if a is not None and a.childCount
+        and (pid is None or a.get_process_id() == pid) and (name is None or a.name == name)
+        and any('showing' in states(f) for f in a)), timeout)
+
+
+def open_with_tolvane(opts):
+    with scratch() as root:
+        prefix = os.path.join(root, 'prefix')
+        installed(opts.program, prefix)
+        folder = make_files(os.path.join(root, 'my photos'), FILES)
+        env = program_environment(os.path.join(root, 'home'))
+        env['PATH'] = os.path.join(prefix, 'bin') + os.pathsep + env['PATH']
+        # After the system's folder: an image viewer there stays the default for JPEG files, and
+        # Tolvane is one of the programs under "Open With".
+        env['XDG_DATA_DIRS'] = '/usr/share:' + os.path.join(prefix, 'share')
+        thunar = subprocess.Popen(['thunar', folder], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+        tolvane_pid = None
+        try:
+            app = application(pid=thunar.pid)
+            frame = next(f for f in app if 'showing' in states(f))
+            pane = wait_for(lambda: search(frame, 'directory pane'))
+            if pane.name != 'Details view':  # its rows are cells a test can click
+                click(pane)
+                key('ctrl+2')
+                pane = wait_for(lambda: search(frame, 'directory pane', 'Details view'))
+            table = wait_for(lambda: search(pane, 'table'))
+            first, second = (wait_for(lambda n=n: search(table, 'table cell', n, True))
+                             for n in PICKED)
+            click(first)
+            click(second, 'ctrl')
+            eventually('two files selected', lambda: search(frame, 'status bar').name
+                       .startswith('Selection: 2 files'), True)
+            x, y, w, h = extents(second)
+            click_at(x + w // 2, y + h // 2, button=3)
+            submenu = wait_for(lambda: next(m for m in (search(win, 'menu', 'Open With')
+                                                        for win in app) if m is not None))
+            click(submenu)
+            item = wait_for(lambda: next(i for i in (search(submenu, 'menu item', 'Tolvane'),)
+                                         if i is not None and 'showing' in states(i)))
+            screenshot(os.path.join(opts.shots, 'thunar_open_with.png'))
+            click(item)
+
+            tolvane = application(name='tolvane')
+            tolvane_pid = tolvane.get_process_id()
+            xid = wait_for(lambda: subprocess.run(
+                ['xdotool', 'search', '--onlyvisible', '--pid', str(tolvane_pid)],
+                capture_output=True, text=True, timeout=5).stdout.split()[0])
+            w = Window(None, tolvane, xid)
+            eventually('the window lists exactly the two files', lambda: sorted(w.old_names()),
+                       sorted(PICKED))
+            eventually('the count', w.file_count, '2')
+            check('the folder list opens their folder', w.open_folder() == ['my photos'])
+            w.focus()
+            screenshot(os.path.join(opts.shots, 'thunar_tolvane.png'), xid)
+            w.close()
+            wait_for(lambda: not os.path.exists(f'/proc/{tolvane_pid}') or
+                     open(f'/proc/{tolvane_pid}/stat').read().split()[2] == 'Z')
+            tolvane_pid = None
+        finally:
+            if tolvane_pid is not None:
+                subprocess.run(['kill', str(tolvane_pid)])
+            thunar.terminate()
+            try:
+                thunar.wait(5)
+            except subprocess.TimeoutExpired:
+                thunar.kill()
+                thunar.wait()
+
+
+def run(opts):
+    if not shutil.which('thunar'):
+        print('thunar is not installed: skipped')
+        sys.exit(77)
+    open_with_tolvane(opts)
+
+
+main(run)
