@@ -1,8 +1,9 @@
-"""A real file manager hands files over: Tolvane installed into a prefix as `cmake --install` puts
-it, Thunar on a folder of three files, two of them selected, their context menu's "Open With"
-lists Tolvane, and choosing it opens the window on exactly those two files. Skipped (77) where
-Thunar is not installed."""
+"""A real file manager hands files over. Thunar on a folder of four files, two of them selected:
+with Tolvane installed into a prefix as `cmake --install` puts it, their context menu's "Open
+With" lists Tolvane, and choosing it opens the window on exactly those two files; dragged onto a
+running window, they become its rows the same way. Skipped (77) where Thunar is not installed."""
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -44,6 +45,44 @@ def application(pid=None, name=None, timeout=15.0):
         and any('showing' in states(f) for f in a)), timeout)
 
 
+@contextlib.contextmanager
+def thunar_with_two_selected(folder, env):
+    """Thunar on the folder in its details view, PICKED selected by real clicks; yields its
+    application and the cell of the second file."""
+    thunar = subprocess.Popen(['thunar', folder], env=env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    try:
+        app = application(pid=thunar.pid)
+        frame = next(f for f in app if 'showing' in states(f))
+        pane = wait_for(lambda: search(frame, 'directory pane'))
+        if pane.name != 'Details view':  # its rows are cells a test can click
+            click(pane)
+            key('ctrl+2')
+            pane = wait_for(lambda: search(frame, 'directory pane', 'Details view'))
+        table = wait_for(lambda: search(pane, 'table'))
+        first, second = (wait_for(lambda n=n: search(table, 'table cell', n, True))
+                         for n in PICKED)
+        click(first)
+        click(second, 'ctrl')
+        eventually('two files selected', lambda: search(frame, 'status bar').name
+                   .startswith('Selection: 2 files'), True)
+        yield app, second
+    finally:
+        thunar.terminate()
+        try:
+            thunar.wait(5)
+        except subprocess.TimeoutExpired:
+            thunar.kill()
+            thunar.wait()
+
+
+def shows_the_two_files(w):
+    eventually('the window lists exactly the two files', lambda: sorted(w.old_names()),
+               sorted(PICKED))
+    eventually('the count', w.file_count, '2')
+    check('the folder list opens their folder', w.open_folder() == ['my photos'])
+
+
 def open_with_tolvane(opts):
     with scratch() as root:
         prefix = os.path.join(root, 'prefix')
@@ -54,59 +93,59 @@ def open_with_tolvane(opts):
         # After the system's folder: an image viewer there stays the default for JPEG files, and
         # Tolvane is one of the programs under "Open With".
         env['XDG_DATA_DIRS'] = '/usr/share:' + os.path.join(prefix, 'share')
-        thunar = subprocess.Popen(['thunar', folder], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
         tolvane_pid = None
-        try:
-            app = application(pid=thunar.pid)
-            frame = next(f for f in app if 'showing' in states(f))
-            pane = wait_for(lambda: search(frame, 'directory pane'))
-            if pane.name != 'Details view':  # its rows are cells a test can click
-                click(pane)
-                key('ctrl+2')
-                pane = wait_for(lambda: search(frame, 'directory pane', 'Details view'))
-            table = wait_for(lambda: search(pane, 'table'))
-            first, second = (wait_for(lambda n=n: search(table, 'table cell', n, True))
-                             for n in PICKED)
-            click(first)
-            click(second, 'ctrl')
-            eventually('two files selected', lambda: search(frame, 'status bar').name
-                       .startswith('Selection: 2 files'), True)
-            x, y, w, h = extents(second)
-            click_at(x + w // 2, y + h // 2, button=3)
-            submenu = wait_for(lambda: next(m for m in (search(win, 'menu', 'Open With')
-                                                        for win in app) if m is not None))
-            click(submenu)
-            item = wait_for(lambda: next(i for i in (search(submenu, 'menu item', 'Tolvane'),)
-                                         if i is not None and 'showing' in states(i)))
-            screenshot(os.path.join(opts.shots, 'thunar_open_with.png'))
-            click(item)
-
-            tolvane = application(name='tolvane')
-            tolvane_pid = tolvane.get_process_id()
-            xid = wait_for(lambda: subprocess.run(
-                ['xdotool', 'search', '--onlyvisible', '--pid', str(tolvane_pid)],
-                capture_output=True, text=True, timeout=5).stdout.split()[0])
-            w = Window(None, tolvane, xid)
-            eventually('the window lists exactly the two files', lambda: sorted(w.old_names()),
-                       sorted(PICKED))
-            eventually('the count', w.file_count, '2')
-            check('the folder list opens their folder', w.open_folder() == ['my photos'])
-            w.focus()
-            screenshot(os.path.join(opts.shots, 'thunar_tolvane.png'), xid)
-            w.close()
-            wait_for(lambda: not os.path.exists(f'/proc/{tolvane_pid}') or
-                     open(f'/proc/{tolvane_pid}/stat').read().split()[2] == 'Z')
-            tolvane_pid = None
-        finally:
-            if tolvane_pid is not None:
-                subprocess.run(['kill', str(tolvane_pid)])
-            thunar.terminate()
+        with thunar_with_two_selected(folder, env) as (app, second):
             try:
-                thunar.wait(5)
-            except subprocess.TimeoutExpired:
-                thunar.kill()
-                thunar.wait()
+                x, y, w, h = extents(second)
+                click_at(x + w // 2, y + h // 2, button=3)
+                submenu = wait_for(lambda: next(m for m in (search(win, 'menu', 'Open With')
+                                                            for win in app) if m is not None))
+                click(submenu)
+                item = wait_for(lambda: next(i for i in (search(submenu, 'menu item', 'Tolvane'),)
+                                             if i is not None and 'showing' in states(i)))
+                screenshot(os.path.join(opts.shots, 'thunar_open_with.png'))
+                click(item)
+
+                tolvane = application(name='tolvane')
+                tolvane_pid = tolvane.get_process_id()
+                xid = wait_for(lambda: subprocess.run(
+                    ['xdotool', 'search', '--onlyvisible', '--pid', str(tolvane_pid)],
+                    capture_output=True, text=True, timeout=5).stdout.split()[0])
+                w = Window(None, tolvane, xid)
+                shows_the_two_files(w)
+                w.focus()
+                screenshot(os.path.join(opts.shots, 'thunar_tolvane.png'), xid)
+                w.close()
+                wait_for(lambda: not os.path.exists(f'/proc/{tolvane_pid}') or
+                         open(f'/proc/{tolvane_pid}/stat').read().split()[2] == 'Z')
+                tolvane_pid = None
+            finally:
+                if tolvane_pid is not None:
+                    subprocess.run(['kill', str(tolvane_pid)])
+
+
+def dragged_onto_the_window(opts):
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'my photos'), FILES)
+        start = make_files(os.path.join(root, 'start'), ['here.txt'])
+        env = program_environment(os.path.join(root, 'home'))
+        with running([opts.program], cwd=start, env=env) as w:
+            eventually('the start folder is listed', w.old_names, ['here.txt'])
+            xdo('windowmove', '--sync', w.xid, 700, 0)  # beside Thunar, which sits at 0,0
+            with thunar_with_two_selected(folder, env) as (app, second):
+                x, y, width, height = extents(second)
+                tx, ty, twidth, theight = extents(w.table())
+                (x0, y0), (x1, y1) = (x + width // 2, y + height // 2), (tx + twidth // 2, ty + theight // 2)
+                # A drag as a hand makes it: pressed on the selection, moved in steps, let go
+                # over the list.
+                xdo('mousemove', x0, y0, 'mousedown', 1)
+                for step in range(1, 21):
+                    xdo('mousemove', '--sync', x0 + (x1 - x0) * step // 20, y0 + (y1 - y0) * step // 20)
+                xdo('mouseup', 1)
+                shows_the_two_files(w)
+                screenshot(os.path.join(opts.shots, 'thunar_dropped.png'))
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
 
 
 def run(opts):
@@ -114,6 +153,7 @@ def run(opts):
         print('thunar is not installed: skipped')
         sys.exit(77)
     open_with_tolvane(opts)
+    dragged_onto_the_window(opts)
 
 
 main(run)
