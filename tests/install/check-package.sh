@@ -35,7 +35,7 @@ if [ "${TOLVANE_TEST_APT:-}" = 1 ] && [ "$(id -u)" -eq 0 ]; then
     echo "tolvane is installed on this machine; the apt round trip is left out"
   else
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y -o Dpkg::Lock::Timeout=120 "$deb" >"$tmp/apt.log" 2>&1 ||
+    apt-get install -y --no-install-recommends -o Dpkg::Lock::Timeout=120 "$deb" >"$tmp/apt.log" 2>&1 ||
       { cat "$tmp/apt.log" >&2; fail "apt install"; }
     listed=$(dpkg -L tolvane)
     /usr/bin/tolvane --version | grep -qx 'tolvane 1.03' || fail "installed tolvane --version"
