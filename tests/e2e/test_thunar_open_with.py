@@ -1,6 +1,7 @@
 """A real file manager hands files over. Thunar on a folder of four files, two of them selected:
 with Tolvane installed into a prefix as `cmake --install` puts it, their context menu's "Open
-With" lists Tolvane, and choosing it opens the window on exactly those two files; dragged onto a
+With" lists Tolvane, and choosing it opens the window on exactly those two files; so does the
+custom action "Rename with Tolvane" that the README tells a Thunar user to add; dragged onto a
 running window, they become its rows the same way. Skipped (77) where Thunar is not installed."""
 
 import contextlib
@@ -83,27 +84,51 @@ def shows_the_two_files(w):
     check('the folder list opens their folder', w.open_folder() == ['my photos'])
 
 
-def open_with_tolvane(opts):
+# The custom action the README tells a Thunar user to add to ~/.config/Thunar/uca.xml.
+CUSTOM_ACTION = """<?xml version="1.0" encoding="UTF-8"?>
+<actions>
+<action>
+  <icon>io.github.tolvane.Tolvane</icon>
+  <name>Rename with Tolvane</name>
+  <unique-id>tolvane-rename-1</unique-id>
+  <command>tolvane %F</command>
+  <description>Rename the selected files with Tolvane</description>
+  <patterns>*</patterns>
+  <directories/><audio-files/><image-files/><other-files/><text-files/><video-files/>
+</action>
+</actions>
+"""
+
+
+def chosen_in_thunar(opts, menu_path, shot, custom_action=False):
+    """Tolvane installed in a prefix, Thunar with two files selected, the entry at menu_path of
+    their context menu chosen: the window that opens lists exactly those two."""
     with scratch() as root:
         prefix = os.path.join(root, 'prefix')
         installed(opts.program, prefix)
         folder = make_files(os.path.join(root, 'my photos'), FILES)
-        env = program_environment(os.path.join(root, 'home'))
+        home = os.path.join(root, 'home')
+        env = program_environment(home)
         env['PATH'] = os.path.join(prefix, 'bin') + os.pathsep + env['PATH']
         # After the system's folder: an image viewer there stays the default for JPEG files, and
         # Tolvane is one of the programs under "Open With".
         env['XDG_DATA_DIRS'] = '/usr/share:' + os.path.join(prefix, 'share')
+        if custom_action:
+            make_files(os.path.join(env['XDG_CONFIG_HOME'], 'Thunar'), ['uca.xml'],
+                       content=lambda name: CUSTOM_ACTION)
         tolvane_pid = None
         with thunar_with_two_selected(folder, env) as (app, second):
             try:
                 x, y, w, h = extents(second)
                 click_at(x + w // 2, y + h // 2, button=3)
-                submenu = wait_for(lambda: next(m for m in (search(win, 'menu', 'Open With')
-                                                            for win in app) if m is not None))
-                click(submenu)
-                item = wait_for(lambda: next(i for i in (search(submenu, 'menu item', 'Tolvane'),)
+                for submenu in menu_path[:-1]:
+                    menu = wait_for(lambda: next(m for m in (search(win, 'menu', submenu)
+                                                             for win in app) if m is not None))
+                    click(menu)
+                item = wait_for(lambda: next(i for i in (search(win, 'menu item', menu_path[-1])
+                                                         for win in app)
                                              if i is not None and 'showing' in states(i)))
-                screenshot(os.path.join(opts.shots, 'thunar_open_with.png'))
+                screenshot(os.path.join(opts.shots, shot))
                 click(item)
 
                 tolvane = application(name='tolvane')
@@ -114,7 +139,7 @@ def open_with_tolvane(opts):
                 w = Window(None, tolvane, xid)
                 shows_the_two_files(w)
                 w.focus()
-                screenshot(os.path.join(opts.shots, 'thunar_tolvane.png'), xid)
+                screenshot(os.path.join(opts.shots, 'tolvane_from_' + shot), xid)
                 w.close()
                 wait_for(lambda: not os.path.exists(f'/proc/{tolvane_pid}') or
                          open(f'/proc/{tolvane_pid}/stat').read().split()[2] == 'Z')
@@ -152,7 +177,8 @@ def run(opts):
     if not shutil.which('thunar'):
         print('thunar is not installed: skipped')
         sys.exit(77)
-    open_with_tolvane(opts)
+    chosen_in_thunar(opts, ['Open With', 'Tolvane'], 'thunar_open_with.png')
+    chosen_in_thunar(opts, ['Rename with Tolvane'], 'thunar_custom_action.png', custom_action=True)
     dragged_onto_the_window(opts)
 
 
