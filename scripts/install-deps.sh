@@ -11,6 +11,7 @@ tests=(locales
        xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
        fonts-droid-fallback x11-utils desktop-file-utils thunar
        clang libclang-rt-14-dev fusefat dosfstools
+       bindfs ntfs-3g exfat-fuse exfatprogs xfsprogs btrfs-progs
        exiv2
        lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev)
 case ${1:-tests} in
