@@ -6,7 +6,7 @@ set -eu
 build=$1
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-prefix=$tmp/prefix
+prefix=$tmp/root/usr  # a tree as a package lays it out, for appstreamcli validate-tree
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=io.github.tolvane.Tolvane
 apps=$prefix/share/applications
@@ -26,6 +26,9 @@ desktop-file-validate "$apps/$id.desktop"
 grep -qx 'Exec=tolvane %F' "$apps/$id.desktop" || fail "Exec line"
 appstreamcli validate --no-net --no-color "$prefix/share/metainfo/$id.metainfo.xml" >"$tmp/as.log" ||
   { cat "$tmp/as.log" >&2; fail "metainfo invalid"; }
+# The tree as a software centre reads it: the metadata and the desktop entry it launches.
+appstreamcli validate-tree --no-net --no-color "$tmp/root" >"$tmp/as.log" ||
+  { cat "$tmp/as.log" >&2; fail "metainfo and desktop entry do not match"; }
 grep -q "<id>$id</id>" "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo launchable"
