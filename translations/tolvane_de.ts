@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BatchReport</name>
+    <message>
+        <source>Stopped. Files renamed: %1; rows not tried: %2.</source>
+        <translation>Angehalten. Umbenannte Dateien: %1; nicht versuchte Zeilen: %2.</translation>
+    </message>
+    <message>
+        <source>Files that could not be renamed: %1</source>
+        <translation>Dateien, die nicht umbenannt werden konnten: %1</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2: %3</source>
+        <translation>%1 -&gt; %2: %3</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>und %1 weitere.</translation>
+    </message>
+</context>
+<context>
     <name>BatchScript</name>
     <message>
         <source>The script was not written, and nothing was renamed: the names of these rows hold a double quote, a line break or a NUL character, which a script line cannot carry safely.</source>
@@ -326,6 +345,17 @@
     <message>
         <source>Tolvane</source>
         <translation>Tolvane</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxPresenter</name>
+    <message>
+        <source>Skip all</source>
+        <translation>Alle überspringen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BatchReport</name>
+    <message>
+        <source>Stopped. Files renamed: %1; rows not tried: %2.</source>
+        <translation>Arrêté. Fichiers renommés&#xa0;: %1&#xa0;; lignes non essayées&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Files that could not be renamed: %1</source>
+        <translation>Fichiers qui n&apos;ont pas pu être renommés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2: %3</source>
+        <translation>%1 -&gt; %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>and %1 more.</source>
+        <translation>et %1 de plus.</translation>
+    </message>
+</context>
+<context>
     <name>BatchScript</name>
     <message>
         <source>The script was not written, and nothing was renamed: the names of these rows hold a double quote, a line break or a NUL character, which a script line cannot carry safely.</source>
@@ -326,6 +345,17 @@
     <message>
         <source>Tolvane</source>
         <translation>Tolvane</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxPresenter</name>
+    <message>
+        <source>Skip all</source>
+        <translation>Tout ignorer</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
 </context>
 <context>
