@@ -34,13 +34,14 @@ std::vector<std::size_t> DoneStepsOf(const BatchRecord& record) {
 RowFailure FailureOf(const std::vector<JournalStep>& steps, const StepRefusal& refusal) {
     const JournalStep& failing = steps[refusal.step];
     // The file was renamed or removed since the batch.
-    QString reason = refusal.error == ENOENT ? QStringLiteral("The file no longer exists.")
-                                             : ReasonText(refusal.error);
+    QString reason = refusal.error == ENOENT
+                         ? QCoreApplication::translate("Undo", "The file no longer exists.")
+                         : ReasonText(refusal.error);
     for (const std::size_t stayed : refusal.stranded)
-        reason += QStringLiteral(" %1 stays named %2.")
+        reason += QCoreApplication::translate("Undo", " %1 stays named %2.")
                       .arg(NameText(steps[stayed].to), NameText(steps[stayed].from));
     if (failing.cycle >= 0)
-        reason += QStringLiteral(" The rest of its cycle was left as it is.");
+        reason += QCoreApplication::translate("Undo", " The rest of its cycle was left as it is.");
     return {int(refusal.step), NameText(failing.to), NameText(failing.from), reason};
 }
 

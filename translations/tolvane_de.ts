@@ -346,6 +346,32 @@
         <source>Tolvane</source>
         <translation>Tolvane</translation>
     </message>
+    <message>
+        <source>A renaming of %1 files in this folder stopped before its end. Finish it?
+
+Yes gives every file its planned name, No gives every file its old name back.</source>
+        <translation>Eine Umbenennung von %1 Dateien in diesem Ordner brach vor ihrem Ende ab. Soll sie abgeschlossen werden?
+
+Ja gibt jeder Datei ihren geplanten Namen, Nein gibt jeder Datei ihren alten Namen zurück.</translation>
+    </message>
+    <message>
+        <source>Unfinished renaming</source>
+        <translation>Unvollendete Umbenennung</translation>
+    </message>
+    <message>
+        <source>These files could not be moved and keep the names they have now:
+%1</source>
+        <translation>Diese Dateien konnten nicht umbenannt werden und behalten ihre jetzigen Namen:
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
+        <translation>Es wurde nichts umbenannt: Die Aufzeichnung des Durchgangs, mit der er sich rückgängig machen lässt, konnte nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>Rename status</source>
+        <translation>Status des Umbenennens</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPresenter</name>
@@ -379,6 +405,10 @@
     <message>
         <source> Rows that wait on it were left as they are: %1.</source>
         <translation> Zeilen, die auf sie warten, blieben unverändert: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
+        <translation>Es wurde nichts umbenannt: Die Aufzeichnung des Durchgangs, mit der er sich rückgängig machen lässt, konnte nicht geschrieben werden (%1).</translation>
     </message>
 </context>
 <context>
@@ -562,6 +592,14 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
             <numerusform>%n von %1 Dateien konnten nicht umbenannt werden:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
+        <translation>Es wurde nichts umbenannt: Die Aufzeichnung des Durchgangs, mit der er sich rückgängig machen lässt, konnte nicht geschrieben werden (%1).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files were renamed before it stopped; &quot;Undo last renaming&quot; gives them their old names back.</source>
+        <translation>%1 von %2 Dateien wurden vor dem Abbruch umbenannt; „Letzte Umbenennung rückgängig machen“ gibt ihnen ihre alten Namen zurück.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReplace</name>
@@ -679,6 +717,10 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
         <source>The new name holds a NUL character.</source>
         <translation>Der neue Name enthält ein NUL-Zeichen.</translation>
     </message>
+    <message>
+        <source>The file at this name is not the one listed.</source>
+        <translation>Die Datei unter diesem Namen ist nicht die aufgelistete.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateFields</name>
@@ -719,6 +761,18 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
             <numerusform>%n von %1 Dateien konnte ihren alten Namen nicht zurückbekommen:</numerusform>
             <numerusform>%n von %1 Dateien konnten ihren alten Namen nicht zurückbekommen:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Die Datei existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source> %1 stays named %2.</source>
+        <translation> %1 heißt weiterhin %2.</translation>
+    </message>
+    <message>
+        <source> The rest of its cycle was left as it is.</source>
+        <translation> Der Rest ihres Zyklus blieb unverändert.</translation>
     </message>
 </context>
 </TS>

@@ -346,6 +346,32 @@
         <source>Tolvane</source>
         <translation>Tolvane</translation>
     </message>
+    <message>
+        <source>A renaming of %1 files in this folder stopped before its end. Finish it?
+
+Yes gives every file its planned name, No gives every file its old name back.</source>
+        <translation>Un renommage de %1 fichiers dans ce dossier s&apos;est arrêté avant la fin. Le terminer&#xa0;?
+
+Oui donne à chaque fichier son nom prévu, Non rend à chaque fichier son ancien nom.</translation>
+    </message>
+    <message>
+        <source>Unfinished renaming</source>
+        <translation>Renommage inachevé</translation>
+    </message>
+    <message>
+        <source>These files could not be moved and keep the names they have now:
+%1</source>
+        <translation>Ces fichiers n&apos;ont pas pu être déplacés et gardent leur nom actuel&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
+        <translation>Rien n&apos;a été renommé&#xa0;: l&apos;enregistrement du lot, qui permet de l&apos;annuler, n&apos;a pas pu être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>Rename status</source>
+        <translation>État du renommage</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPresenter</name>
@@ -379,6 +405,10 @@
     <message>
         <source> Rows that wait on it were left as they are: %1.</source>
         <translation> Les lignes qui l&apos;attendent sont restées telles quelles&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
+        <translation>Rien n&apos;a été renommé&#xa0;: l&apos;enregistrement du lot, qui permet de l&apos;annuler, n&apos;a pas pu être écrit (%1).</translation>
     </message>
 </context>
 <context>
@@ -562,6 +592,14 @@ un fichier nommé comme une option peut alors suivre.</translation>
             <numerusform>%n fichiers sur %1 n&apos;ont pas pu être renommés&#xa0;:</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
+        <translation>Rien n&apos;a été renommé&#xa0;: l&apos;enregistrement du lot, qui permet de l&apos;annuler, n&apos;a pas pu être écrit (%1).</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files were renamed before it stopped; &quot;Undo last renaming&quot; gives them their old names back.</source>
+        <translation>%1 fichiers sur %2 ont été renommés avant l&apos;arrêt&#xa0;; «&#xa0;Annuler le dernier renommage&#xa0;» leur rend leurs anciens noms.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReplace</name>
@@ -679,6 +717,10 @@ un fichier nommé comme une option peut alors suivre.</translation>
         <source>The new name holds a NUL character.</source>
         <translation>Le nouveau nom contient un caractère NUL.</translation>
     </message>
+    <message>
+        <source>The file at this name is not the one listed.</source>
+        <translation>Le fichier portant ce nom n&apos;est pas celui de la liste.</translation>
+    </message>
 </context>
 <context>
     <name>TemplateFields</name>
@@ -719,6 +761,18 @@ un fichier nommé comme une option peut alors suivre.</translation>
             <numerusform>%n fichier sur %1 n&apos;a pas pu reprendre son ancien nom&#xa0;:</numerusform>
             <numerusform>%n fichiers sur %1 n&apos;ont pas pu reprendre leur ancien nom&#xa0;:</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The file no longer exists.</source>
+        <translation>Le fichier n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source> %1 stays named %2.</source>
+        <translation> %1 garde le nom %2.</translation>
+    </message>
+    <message>
+        <source> The rest of its cycle was left as it is.</source>
+        <translation> Le reste de son cycle est resté tel quel.</translation>
     </message>
 </context>
 </TS>
