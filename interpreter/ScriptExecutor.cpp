@@ -1,10 +1,13 @@
 #include "interpreter/ScriptExecutor.h"
 
+#include "interpreter/ScriptRecords.h"
+
 #include "platform/system/FileOperations.h"
 #include "platform/system/NewNameCheck.h"
 #include "platform/system/TranslatableText.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <unordered_map>
 
 namespace {
@@ -60,10 +63,43 @@ private:
 
 } // namespace
 
+namespace {
+
+// The folder part and the name of a line's first name.
+std::pair<std::string_view, std::string_view> FolderAndName(const std::string& sourcePath) {
+    const std::size_t nameStart = sourcePath.rfind('/') + 1; // 0 without a folder
+    return {std::string_view(sourcePath).substr(0, nameStart),
+            std::string_view(sourcePath).substr(nameStart)};
+}
+
+void Record(const std::vector<ScriptCommand>& commands, HeldFolders& folders,
+            ScriptRecords& records, FileOperations& ops) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const ScriptCommand& command = commands[i];
+        const auto [folder, name] = FolderAndName(command.sourcePath);
+        if (!command.refusal.empty() || !NamesRefusal(name, command.newName).empty())
+            continue;
+        const FolderHandle& held = folders.Of(folder);
+        if (held.ok())
+            records.Plan(held, i, std::string(name), command.newName, ops);
+    }
+    std::string error;
+    if (!records.Begin(error))
+        std::fprintf(stderr,
+                     "tolvane-cmd: the run is not recorded, so it cannot be undone or "
+                     "recovered later: %s\n",
+                     error.c_str());
+}
+
+} // namespace
+
 std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
-                                  const std::function<void(int handled)>& handled) {
+                                  const std::function<void(int handled)>& handled,
+                                  ScriptRecords* records) {
     std::vector<FailedLine> failures;
     HeldFolders folders;
+    if (records != nullptr)
+        Record(commands, folders, *records, ops);
     std::string name;
     // A line is counted when the next one begins (the loop leaves a line at several places),
     // the last one after the loop.
@@ -92,7 +128,11 @@ std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, Fi
             failures.push_back(
                 {command.lineNumber, command.sourcePath, command.newName,
                  refusal.empty() ? FileOperations::ReasonFor(error) : std::string(refusal)});
+        else if (records != nullptr)
+            records->Done(std::size_t(&command - commands.data()));
     }
+    if (records != nullptr)
+        records->End();
     if (handled)
         handled(linesHandled);
     return failures;

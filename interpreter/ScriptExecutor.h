@@ -7,6 +7,7 @@
 #include <vector>
 
 class FileOperations;
+class ScriptRecords;
 
 // A script line that was not carried out, and why.
 struct FailedLine {
@@ -19,9 +20,11 @@ struct FailedLine {
 
 // Carries out every command in order with the no-replace rename: the file of the first name gets
 // the second name in its own folder. A line that cannot be carried out is skipped and the rest go
-// on. `handled`, when given, is told the number of lines dealt with after each one.
+// on. `handled`, when given, is told the number of lines dealt with after each one. With
+// `records`, the run is recorded before its first rename (see ScriptRecords).
 std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
-                                  const std::function<void(int handled)>& handled = {});
+                                  const std::function<void(int handled)>& handled = {},
+                                  ScriptRecords* records = nullptr);
 
 // The one line on standard error for a failure, read back by the program that started us:
 //   tolvane-cmd: line 3: "/photos/a.jpg" -> "b.jpg": A file with that name already exists.

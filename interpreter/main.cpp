@@ -5,6 +5,7 @@
 
 #include "interpreter/ScriptExecutor.h"
 #include "interpreter/ScriptInput.h"
+#include "interpreter/ScriptRecords.h"
 #include "interpreter/StoredBatches.h"
 #include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +50,8 @@ constexpr const char* kUsage =
     "Carries out the RENAME (or REN) lines of SCRIPT, never replacing a file; nothing else is\n"
     "run. The script must be a regular file of at most 64 MiB with no line over 16 KiB.\n"
     "  --progress     write \"progress N\" lines to standard output as the lines are handled\n"
+    "  --recorded     the caller records the run (the window does); otherwise the run is\n"
+    "                 recorded for --undo and --recover like a window's batch\n"
     "  --undo         undo the newest renaming of FOLDER (default: the current folder) that is\n"
     "                 not undone yet, as the window's \"Undo last renaming\" does; run again\n"
     "                 for the one before it\n"
@@ -64,7 +69,7 @@ int Usage() {
     return 2;
 }
 
-int RunScriptFile(const char* scriptPath, bool progress) {
+int RunScriptFile(const char* scriptPath, bool progress, bool recorded) {
     // The whole script is read before the first rename, so a script that changes meanwhile
     // cannot change what runs.
     std::string script;
@@ -75,9 +80,18 @@ int RunScriptFile(const char* scriptPath, bool progress) {
     PosixFileOperations ops;
     const std::vector<ScriptCommand> commands = ParseScript(script);
     ProgressLines lines;
-    const std::vector<FailedLine> failures =
-        progress ? RunScript(commands, ops, [&](int handled) { lines.Handled(handled); })
-                 : RunScript(commands, ops);
+    // Run by hand, the run records itself; the window records its batches itself.
+    JournalStore store;
+    std::unique_ptr<ScriptRecords> records;
+    if (!recorded) {
+        store = JournalStore::Open(PrivateDataFolder());
+        if (store.ok())
+            records = std::make_unique<ScriptRecords>(store);
+    }
+    std::function<void(int)> handled;
+    if (progress)
+        handled = [&](int count) { lines.Handled(count); };
+    const std::vector<FailedLine> failures = RunScript(commands, ops, handled, records.get());
     if (progress)
         ProgressLines::Write(int(commands.size()));
     std::string report;
@@ -91,6 +105,7 @@ int RunScriptFile(const char* scriptPath, bool progress) {
 
 int main(int argc, char* argv[]) {
     bool progress = false;
+    bool recorded = false;
     bool undo = false;
     bool recover = false;
     bool finish = false;
@@ -108,6 +123,8 @@ int main(int argc, char* argv[]) {
             return 0;
         } else if (options && argument == "--progress") {
             progress = true;
+        } else if (options && argument == "--recorded") {
+            recorded = true;
         } else if (options && argument == "--undo") {
             undo = true;
         } else if (options && argument == "--recover") {
@@ -131,5 +148,5 @@ int main(int argc, char* argv[]) {
     }
     if (finish || operands.size() != 1)
         return Usage();
-    return RunScriptFile(operands.front(), progress);
+    return RunScriptFile(operands.front(), progress, recorded);
 }

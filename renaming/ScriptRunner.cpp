@@ -51,7 +51,8 @@ ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPa
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(interpreterPath, {scriptPath});
+    // The window records the batch itself.
+    process.start(interpreterPath, {QStringLiteral("--recorded"), scriptPath});
     if (!process.waitForStarted(-1)) {
         run.startError = QCoreApplication::translate(
                              "ScriptRunner",

@@ -184,6 +184,26 @@ private slots:
         QCOMPARE(Run({"--undo", dir.path()}, {}, data.path()).exitCode, 1);
     }
 
+    // A script run by hand records itself, so tolvane-cmd --undo takes it back.
+    void scriptRunByHandIsRecorded() {
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        Put(dir.filePath("a"), "a");
+        Put(dir.filePath("b"), "b");
+        Put(dir.filePath("s.bat"), ("RENAME \"" + dir.filePath("a") + "\" \"x\"\r\nRENAME \"" +
+                                    dir.filePath("b") + "\" \"y\"\r\n")
+                                       .toUtf8());
+        QCOMPARE(Run({dir.filePath("s.bat")}, {}, data.path()).exitCode, 0);
+        QCOMPARE(Read(dir.filePath("x")), QByteArray("a"));
+
+        const Outcome undone = Run({"--undo", dir.path()}, {}, data.path());
+
+        QCOMPARE(undone.exitCode, 0);
+        QCOMPARE(undone.standardOutput, QString("tolvane-cmd: 2 of 2 renames undone.\n"));
+        QCOMPARE(Read(dir.filePath("a")), QByteArray("a"));
+        QCOMPARE(Read(dir.filePath("b")), QByteArray("b"));
+    }
+
     // A batch killed in the middle of a swap, its progress marks lost: --recover finds each
     // file by identity and rolls the batch back, or with --finish carries it to its end.
     void recoverAKilledSwap_data() {

@@ -172,7 +172,8 @@ inline void KillInterpreter(const std::string& folder, const std::string& data,
     // the run, wherever the interpreter is then.
     const std::string program = QFile::encodeName(interpreter).toStdString();
     const std::string script = QFile::encodeName(written.scriptPath).toStdString();
-    char* const arguments[] = {const_cast<char*>(program.c_str()),
+    char recorded[] = "--recorded";
+    char* const arguments[] = {const_cast<char*>(program.c_str()), recorded,
                                const_cast<char*>(script.c_str()), nullptr};
     pid_t child = 0;
     if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) != 0)
