@@ -2,6 +2,8 @@
 
 #include "sources/FolderListing.h"
 
+#include <QHash>
+
 const DirectoryListing& FolderReads::Of(const QString& wanted) {
     if (!read || wanted != folder) {
         folder = wanted;
@@ -12,6 +14,36 @@ const DirectoryListing& FolderReads::Of(const QString& wanted) {
 
 void FolderReads::Forget() {
     read.reset();
+}
+
+void FolderReads::Renamed(const QString& renamedIn, const std::vector<RenameRow>& renamed) {
+    if (!read || renamedIn != folder)
+        return;
+    std::vector<QString>& names = read->names;
+    // The rows of a batch come in list order unless some waited on others, and the list is in
+    // the read's order: one walk then finds every old name. A step's old name is never the new
+    // name of another (that file had to move first), so the names may take their new names in
+    // any order.
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < names.size() && next < renamed.size(); ++i) {
+        if (names[i] == renamed[next].oldName)
+            names[i] = renamed[next++].newName;
+    }
+    if (next == renamed.size())
+        return;
+    QHash<QStringView, std::size_t> at;
+    at.reserve(qsizetype(names.size()));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        at.insert(names[i], i);
+    std::vector<std::pair<std::size_t, const QString*>> changes;
+    for (; next < renamed.size(); ++next) {
+        const auto found = at.constFind(renamed[next].oldName);
+        if (found != at.cend())
+            changes.emplace_back(found.value(), &renamed[next].newName);
+    }
+    // The keys are views of the names: they change only once every lookup is done.
+    for (const auto& [index, newName] : changes)
+        names[index] = *newName;
 }
 
 void FolderReads::Forget(const QString& readFolder) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/DirectoryReader.h"
+#include "preview/RenameRow.h"
 
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The last read of the open folder, shared by the folder list (its subfolders), the file list
 // (its files) and the conflict check (every name), so that opening a folder of 100,000 files
@@ -18,6 +20,10 @@ public:
     void Forget();
     // Forgets the held read if it is of `folder`.
     void Forget(const QString& folder);
+    // A batch of the window renamed these files (old -> new name) in `folder`: the held read of
+    // it takes their new names instead of the folder being read and sorted again. The files are
+    // no longer in natural order then; the file list reads the folder anew before it lists again.
+    void Renamed(const QString& folder, const std::vector<RenameRow>& renamed);
 
 private:
     QString folder;

@@ -149,7 +149,12 @@ void Form1::RememberBatch(const BatchOutcome& outcome) {
             WriteUndoScript(outcome.renamed, folder.path, fileOperations);
     }
     UpdateUndoAction();
-    MarkFolderChanged();
+    // A batch that went as planned says what the folder holds now; after any other it is read.
+    if (outcome.failed == 0)
+        folderReads.Renamed(File1->Path(), outcome.renamed);
+    else
+        folderReads.Forget();
+    folderSnapshotStale = true;
     MarkConflicts();
 }
 

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 // The controls' notification rules that the window's cascade leans on: a value set from code
 // raises the same notification as the user's change, once, only when the value changes, and
 // the handler has run before the assignment returns.
@@ -36,6 +38,7 @@ private slots:
     void renameListTypeAheadMovesToTheNextMatchingRow();
     void renameListRemoveItemMovesSelectionWithTheRows();
     void progressIsSetOnlyWhenTheDrawnBarChanges();
+    void heldReadTakesTheNewNamesOfABatch();
     void keyCodes_data();
     void keyCodes();
     void commandButtonKeys_data();
@@ -271,6 +274,25 @@ void AdaptersTest::progressIsSetOnlyWhenTheDrawnBarChanges() {
     // One value for each pixel of the bar's width, and the two the box and the end asked for.
     QVERIFY2(set.count() <= 100 + 2, qPrintable(QString::number(set.count())));
     QVERIFY(set.count() >= 50);
+}
+
+void AdaptersTest::heldReadTakesTheNewNamesOfABatch() {
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        MakeFile(name);
+    }
+    FolderReads reads;
+    QCOMPARE(reads.Of(root).names, (std::vector<QString>{"a", "b", "c", "d", "e"}));
+    // Nothing is renamed on disk: what Of gives after this is the held read, not a new one.
+    // Rows in list order, then a chain planned out of it (c moves away before a takes its name).
+    reads.Renamed(root, {{"b", "b1", root}, {"d", "d1", root}});
+    reads.Renamed(root, {{"c", "x", root}, {"a", "c", root}, {"e", "a", root}});
+    reads.Renamed(root + "/elsewhere", {{"b1", "never", root}});
+    std::vector<QString> names = reads.Of(root).names;
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (std::vector<QString>{"a", "b1", "c", "d1", "x"}));
+
+    reads.Forget();
+    QCOMPARE(reads.Of(root).names, (std::vector<QString>{"a", "b", "c", "d", "e"}));
 }
 
 void AdaptersTest::keyCodes_data() {
