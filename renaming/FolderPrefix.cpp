@@ -22,7 +22,11 @@ QString FolderPrefix(const QString& file1Path) {
 }
 
 QString OutsideFolderRefusal(const RenameRow& row, const QString& file1Path) {
-    if (row.folder.isEmpty() || Resolved(row.folder) == Resolved(file1Path))
+    // The same text is the same folder without asking the disk: a batch's own rows (its undo)
+    // carry the listed folder as it is spelled, and resolving it costs a readlink for each part
+    // of the path, twice a row.
+    if (row.folder.isEmpty() || row.folder == file1Path ||
+        Resolved(row.folder) == Resolved(file1Path))
         return {};
     return QCoreApplication::translate("FolderPrefix",
                                        "The file is in %1, not in the listed folder %2.")
