@@ -90,8 +90,9 @@ public:
     int StartNumber() const;
 
     // Files dropped from a file manager, taken as if handed over on the command line: two or
-    // more replace the rows (and open the first one's folder); fewer change nothing.
-    void TakeDroppedFiles(const QStringList& files);
+    // more replace the rows (and open the first one's folder); fewer, or a drop while a batch
+    // runs, change nothing. Whether they were taken.
+    bool TakeDroppedFiles(const QStringList& files);
 
     void UpdatePreview();
     // Template fields: the rows' files read in the background, each row's name written when its

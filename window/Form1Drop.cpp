@@ -18,23 +18,22 @@ QStringList AcceptedFiles(const QMimeData* data) {
 } // namespace
 
 void Form1::dragEnterEvent(QDragEnterEvent* event) {
-    if (!AcceptedFiles(event->mimeData()).isEmpty()) {
+    if (!batchRunning && !AcceptedFiles(event->mimeData()).isEmpty()) {
         event->acceptProposedAction();
     }
 }
 
 void Form1::dropEvent(QDropEvent* event) {
-    const QStringList files = AcceptedFiles(event->mimeData());
-    if (files.isEmpty()) {
-        return;
+    if (TakeDroppedFiles(AcceptedFiles(event->mimeData()))) {
+        event->acceptProposedAction();
     }
-    event->acceptProposedAction();
-    TakeDroppedFiles(files);
 }
 
-void Form1::TakeDroppedFiles(const QStringList& files) {
-    if (files.size() < 2) {
-        return;
+bool Form1::TakeDroppedFiles(const QStringList& files) {
+    // A batch keeps the window painting while it runs, and a drop then arrives too; the rows it
+    // works through must not change under it.
+    if (batchRunning || files.size() < 2) {
+        return false;
     }
     // The start's own path: the command line is read anew and decides the use once more.
     programArguments = files;
@@ -42,4 +41,5 @@ void Form1::TakeDroppedFiles(const QStringList& files) {
     FillExtensionFilter();
     LoadFileList();
     UpdatePreview();
+    return true;
 }

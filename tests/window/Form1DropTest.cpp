@@ -4,15 +4,21 @@
 #include "window/RenameListView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -20,7 +26,15 @@ class SilentPresenter final : public MessagePresenter {
 public:
     void ShowMessage(const QString& text, const QString&, Icon) override { shown << text; }
     bool Confirm(const QString&, const QString&) override { return false; }
+    // The failure box of a row during a batch: the test acts while it is open, then goes on.
+    FailureChoice AskAfterFailure(const QString& text, const QString&) override {
+        shown << text;
+        if (whileAsked)
+            whileAsked();
+        return FailureChoice::GoOn;
+    }
     QStringList shown;
+    std::function<void()> whileAsked;
 };
 
 // What the window shows of its rows and folders, to compare a drop with a command-line start.
@@ -58,6 +72,11 @@ class Form1DropTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // The batch's record goes to the private folder: a test one, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
     void init() {
         temp = std::make_unique<QTemporaryDir>();
         QVERIFY(temp->isValid());
@@ -121,6 +140,30 @@ private slots:
         QCOMPARE(form->nLastArg, 0);
     }
 
+    // The rows a batch works through stay as they are while it runs.
+    void aDropDuringABatchIsRefused() {
+        const auto form =
+            MakeForm({Path("photos/c.png"), Path("photos/b 2.jpg"), Path("photos/a 10.jpg")});
+        form->Check1->setChecked(true);
+        form->Text4->setText("n#");
+        QVERIFY(QFile::remove(Path("photos/b 2.jpg"))); // its row fails while the batch runs
+        const QStringList during = Shown(*form);
+        bool asked = false, taken = true;
+        messages.whileAsked = [&] {
+            asked = true;
+            taken = Drop(*form, {Uri("notes/n.txt"), Uri("start/here.txt")});
+            QCOMPARE(Shown(*form), during);
+        };
+        form->Option2->setChecked(true);
+        form->Command1_Click();
+        QVERIFY(asked);
+        QVERIFY(!taken);
+        QVERIFY(QFile::exists(Path("photos/n1.png")));
+        QVERIFY(QFile::exists(Path("photos/n3.jpg")));
+        QVERIFY(QFile::exists(Path("notes/n.txt")));
+        QVERIFY(Drop(*form, {Uri("notes/n.txt"), Uri("start/here.txt")}));
+    }
+
 private:
     std::unique_ptr<Form1> MakeForm(const QStringList& arguments) {
         auto form =
@@ -128,6 +171,7 @@ private:
         form->Form1_Load();
         return form;
     }
+    QString Path(const QString& file) const { return root + '/' + file; }
     QString Uri(const QString& file) const {
         return QUrl::fromLocalFile(root + '/' + file).toString();
     }
