@@ -215,7 +215,7 @@
         <translation>Vorlage zum Umbenennen der Dateien verwenden</translation>
     </message>
     <message>
-        <source>* Use #&apos;s to specify postions used by numeric enumerator.</source>
+        <source>* Use #&apos;s to specify positions used by numeric enumerator.</source>
         <translation>* Jedes # steht für eine Ziffer des Zählers.</translation>
     </message>
     <message>
@@ -773,6 +773,17 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
     <message>
         <source> The rest of its cycle was left as it is.</source>
         <translation> Der Rest ihres Zyklus blieb unverändert.</translation>
+    </message>
+</context>
+<context>
+    <name>RenameListModel</name>
+    <message>
+        <source>Old Name</source>
+        <translation>Alter Name</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Neuer Name</translation>
     </message>
 </context>
 </TS>

@@ -215,7 +215,7 @@
         <translation>Utiliser un modèle pour renommer les fichiers</translation>
     </message>
     <message>
-        <source>* Use #&apos;s to specify postions used by numeric enumerator.</source>
+        <source>* Use #&apos;s to specify positions used by numeric enumerator.</source>
         <translation>* Chaque # tient la place d&apos;un chiffre du compteur.</translation>
     </message>
     <message>
@@ -773,6 +773,17 @@ un fichier nommé comme une option peut alors suivre.</translation>
     <message>
         <source> The rest of its cycle was left as it is.</source>
         <translation> Le reste de son cycle est resté tel quel.</translation>
+    </message>
+</context>
+<context>
+    <name>RenameListModel</name>
+    <message>
+        <source>Old Name</source>
+        <translation>Ancien nom</translation>
+    </message>
+    <message>
+        <source>New Name</source>
+        <translation>Nouveau nom</translation>
     </message>
 </context>
 </TS>

@@ -169,6 +169,9 @@ protected:
 
 private:
     void CreateControls();
+    // Makes every caption fit its place in one font size for the whole window, smaller where a
+    // caption is too long, never below smallestPoints.
+    void FitCaptions(const QList<QWidget*>& captions, double smallestPoints);
     void SetTabOrder();
     void ConnectHandlers();
     void ApplyControlStates(bool rulesEnabled, bool okEnabled, bool batchEnabled);

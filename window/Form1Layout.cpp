@@ -2,16 +2,19 @@
 // groups and tab order.
 #include "window/Form1.h"
 
+#include "window/CaptionFrame.h"
 #include "window/CommandButton.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
+#include "window/LayoutScale.h"
 #include "window/RenameListView.h"
 #include "window/TwipScale.h"
 #include "window/WindowIcon.h"
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -25,27 +28,114 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace {
+
+constexpr int kClientWidthTwips = 9750;
+constexpr int kClientHeightTwips = 7140;
+// Room kept for the window manager's title bar and borders when the window must fit the screen.
+constexpr QSize kDecorationAllowance(16, 40);
 
 double LogicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
+QSizeF AvailableForClientArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? QSizeF(screen->availableGeometry().size() - kDecorationAllowance) : QSizeF();
+}
+
+double FontPoints(const QFont& font, double dpi) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpi;
+}
+
+QString CaptionOf(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return {};
+}
+
+// The width a caption needs in the control's font. A push button needs its text and the style's
+// margins only: its size hint holds the style's minimum button width, which the layout's narrow
+// buttons never had.
+int NeededWidth(const QWidget* control) {
+    if (qobject_cast<const QPushButton*>(control)) {
+        const QString text = QString(CaptionOf(control)).remove(QLatin1Char('&'));
+        return control->fontMetrics().horizontalAdvance(text) +
+               2 * control->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
+    }
+    return control->sizeHint().width();
+}
+
+// The right edge a caption may grow to: the nearest control beside it to its right, else the
+// inside of its container.
+int RightLimit(const QWidget* control, int gap) {
+    const QWidget* container = control->parentWidget();
+    int limit = container->width() - (qobject_cast<const QGroupBox*>(container) ? 2 * gap : gap);
+    for (const QObject* child : container->children()) {
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (!sibling || sibling == control || sibling->isHidden() || sibling->isWindow())
+            continue;
+        const QRect other = sibling->geometry();
+        const QRect own = control->geometry();
+        if (other.left() > own.left() && other.top() < own.bottom() && own.top() < other.bottom())
+            limit = std::min(limit, other.left() - gap);
+    }
+    return limit;
+}
+
 } // namespace
 
+void Form1::FitCaptions(const QList<QWidget*>& captions, double smallestPoints) {
+    const int gap = std::max(1, fontMetrics().averageCharWidth() / 3);
+    const QList<CaptionFrame*> frames = findChildren<CaptionFrame*>();
+    auto tooWide = [&] {
+        return std::any_of(captions.begin(), captions.end(),
+                           [&](const QWidget* control) {
+                               return NeededWidth(control) >
+                                      RightLimit(control, gap) - control->x();
+                           }) ||
+               std::any_of(frames.begin(), frames.end(), [&](const CaptionFrame* frame) {
+                   return frame->TitleRect().right() + 2 * gap > frame->width();
+               });
+    };
+    // A caption longer than its place (a translation, a wide face) makes the whole window's
+    // text a little smaller, so every caption keeps one size and is never cut.
+    QFont windowFont = font();
+    while (tooWide() && windowFont.pointSizeF() - 0.25 >= smallestPoints) {
+        windowFont.setPointSizeF(windowFont.pointSizeF() - 0.25);
+        setFont(windowFont);
+    }
+    // Then each caption takes what it needs of the free room to its right.
+    for (QWidget* control : captions) {
+        const int room = RightLimit(control, gap) - control->x();
+        control->resize(std::max(control->width(), std::min(NeededWidth(control), room)),
+                        control->height());
+    }
+}
+
 void Form1::CreateControls() {
-    const TwipScale twips(LogicalDpi());
+    const double dpi = LogicalDpi();
+    const TwipScale drawn(dpi);
+    const double factor =
+        LayoutFactor(FontPoints(QApplication::font(), dpi),
+                     QSizeF(drawn.Pixels(kClientWidthTwips), drawn.Pixels(kClientHeightTwips)),
+                     AvailableForClientArea());
+    const TwipScale twips(dpi * factor);
     setWindowTitle("Tolvane v 1.03 11192002");
     setWindowIcon(WindowIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(twips.Pixels(9750), twips.Pixels(7140));
-    // The layout was drawn for an 8-point face; larger desktop fonts would not fit the controls.
-    QFont windowFont = font();
-    windowFont.setPointSizeF(8);
+    setFixedSize(twips.Pixels(kClientWidthTwips), twips.Pixels(kClientHeightTwips));
+    // The desktop's face, at the size the layout was drawn for, grown with the layout.
+    QFont windowFont = QApplication::font();
+    windowFont.setPointSizeF(kDrawnCaptionPoints * factor);
     setFont(windowFont);
+    QList<QWidget*> captions;
 
     auto place = [&](auto* control, const char* name, QWidget* container, int left, int top,
                      int width, int height) {
@@ -54,38 +144,27 @@ void Form1::CreateControls() {
         control->setGeometry(twips.Rect(left, top, width, height));
         return control;
     };
-    // A caption a little wider in this font than in the one the layout was drawn for first
-    // takes the free room to its right inside its container, then a slightly smaller size of
-    // the font, rather than be cut off.
-    auto fitCaption = [](QWidget* control) {
-        const int room = control->parentWidget()->width() - control->x() - 2;
-        control->resize(std::max(control->width(), std::min(control->sizeHint().width(), room)),
-                        control->height());
-        QFont smaller = control->font();
-        while (control->sizeHint().width() > room && smaller.pointSizeF() > 6.5) {
-            smaller.setPointSizeF(smaller.pointSizeF() - 0.25);
-            control->setFont(smaller);
-        }
-    };
     auto label = [&](const char* name, QWidget* container, int left, int top, int width, int height,
                      const QString& text) {
         auto* control = place(new QLabel(text), name, container, left, top, width, height);
         control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        fitCaption(control);
+        captions.append(control);
         return control;
     };
     auto frame = [&](const char* name, int left, int top, int width, int height,
                      const QString& title) {
-        return place(new QGroupBox(title), name, this, left, top, width, height);
+        return place(new CaptionFrame(title), name, this, left, top, width, height);
     };
     auto button = [&](const char* name, QWidget* container, int left, int top, int width,
                       int height, const QString& text) {
-        return place(new CommandButton(text), name, container, left, top, width, height);
+        auto* control = place(new CommandButton(text), name, container, left, top, width, height);
+        captions.append(control);
+        return control;
     };
     auto option = [&](const char* name, QWidget* container, int left, int top, int width,
                       int height, const QString& text) {
         auto* control = place(new QRadioButton(text), name, container, left, top, width, height);
-        fitCaption(control);
+        captions.append(control);
         return control;
     };
     auto textBox = [&](const char* name, QWidget* container, int left, int top, int width,
@@ -128,7 +207,7 @@ void Form1::CreateControls() {
                    tr("Specify a template to use for renaming files"));
     Label7->setBuddy(Check1);
     Label4 = label("Label4", Frame1, 240, 600, 4095, 255,
-                   tr("* Use #'s to specify postions used by numeric enumerator."));
+                   tr("* Use #'s to specify positions used by numeric enumerator."));
     Label5 = label("Label5", Frame1, 240, 840, 3855, 255,
                    tr("* Use * to insert original filename in pattern."));
     Label1 = label("Label1", Frame1, 360, 1200, 735, 255, tr("Template:"));
@@ -164,8 +243,8 @@ void Form1::CreateControls() {
     Label9 = label("Label9", this, 4800, 3360, 1095, 255, tr("New Name"));
     ListBox1 = place(new RenameListView, "ListBox1", this, 120, 3720, 9495, 2055);
     ListBox1->setAccessibleName(tr("Rename list"));
-    QFont listFont = ListBox1->font();
-    listFont.setPointSizeF(8.25);
+    QFont listFont = windowFont;
+    listFont.setPointSizeF(8.25 * factor);
     ListBox1->setFont(listFont);
 
     cmdCreateBatch = button("cmdCreateBatch", this, 120, 5880, 1095, 375, tr("&Batch File"));
@@ -200,6 +279,7 @@ void Form1::CreateControls() {
                                                             Frame6, ProgressBar1}) {
         passive->setFocusPolicy(Qt::NoFocus);
     }
+    FitCaptions(captions, 6.5 * factor);
     SetTabOrder();
 }
 

@@ -27,7 +27,7 @@ RenameListView::RenameListView(QWidget* parent)
     verticalHeader()->hide();
     // Fixed heights and widths: the view never measures the rows' texts.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    FitRowHeightToFont();
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     setItemDelegateForColumn(1, new ConflictDelegate(this));
     ColumnCount(1);
@@ -103,6 +103,17 @@ void RenameListView::keyboardSearch(const QString& search) {
             return;
         }
     }
+}
+
+void RenameListView::FitRowHeightToFont() {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+}
+
+void RenameListView::changeEvent(QEvent* event) {
+    // The rows follow the list's font, set after the list is made.
+    if (event->type() == QEvent::FontChange)
+        FitRowHeightToFont();
+    QTableView::changeEvent(event);
 }
 
 bool RenameListView::viewportEvent(QEvent* event) {

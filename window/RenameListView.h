@@ -41,9 +41,12 @@ signals:
     void KeyDown(int keyCode, int shift);
 
 protected:
+    void changeEvent(QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FitRowHeightToFont();
+
     RenameListModel* model;
 };
