@@ -13,7 +13,8 @@ tests=(locales
        clang libclang-rt-14-dev fusefat dosfstools
        bindfs ntfs-3g exfat-fuse exfatprogs xfsprogs btrfs-progs
        exiv2
-       lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev)
+       lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev
+       qt6ct)
 case ${1:-tests} in
   program) packages=("${program[@]}") ;;
   tests) packages=("${program[@]}" "${tests[@]}") ;;

@@ -786,4 +786,11 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
         <translation>Neuer Name</translation>
     </message>
 </context>
+<context>
+    <name>FolderList</name>
+    <message>
+        <source>level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+</context>
 </TS>

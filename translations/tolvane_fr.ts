@@ -786,4 +786,11 @@ un fichier nommé comme une option peut alors suivre.</translation>
         <translation>Nouveau nom</translation>
     </message>
 </context>
+<context>
+    <name>FolderList</name>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+</context>
 </TS>

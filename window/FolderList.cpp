@@ -99,6 +99,8 @@ void FolderList::Rebuild() {
         auto* item = new QListWidgetItem(icon, name, this);
         item->setData(FolderPathRole, folder);
         item->setData(DepthRole, depth);
+        // The indent shows the depth; a screen reader hears it.
+        item->setData(Qt::AccessibleDescriptionRole, tr("level %1").arg(depth + 1));
         return item;
     };
 

@@ -6,7 +6,8 @@ class DriveFolders;
 class FolderReads;
 
 // Dir1, a classic folder list: the ancestors of the open folder from the root down, the open
-// folder, then its subfolders in natural order, each indented one step deeper than its parent.
+// folder, then its subfolders in natural order, each indented one step deeper than its parent
+// and described to assistive tools by its level (the root is level 1).
 // Folders whose names begin with "." are left out. A double click or Enter opens a folder.
 // Built synchronously, so the list and Path agree the moment SetPath returns. Opening a folder
 // reads it anew into `reads`, where the file list and the conflict check find it.

@@ -1,5 +1,6 @@
 """The keyboard: Tab walks the controls in the window's order and comes round from the folder
-list to the drive list (each option group is one stop); Enter and Esc press no button."""
+list to the drive list (each option group is one stop); Enter and Esc in a text box press no
+button, Enter on a focused button presses it."""
 
 from uidrive import *
 
@@ -54,8 +55,12 @@ def tab_order(opts):
                        'x')
             check('no message box came up', w.app.childCount == 1)
             check('the program still runs', w.proc.poll() is None)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+
+            # Enter on a focused button presses it, as Space does: "Cancel" ends the program.
+            key(*['shift+Tab'] * 6)
+            eventually('back to "Cancel"', lambda: focused(w), ('push button', 'Cancel', TITLE))
+            key('Return')
+            check('Enter pressed "Cancel": closed with exit code 0', w.exit_code() == 0)
 
 
 main(tab_order)

@@ -1,5 +1,6 @@
 """The start-number spinner: its lower arrow adds one, its upper arrow takes one away, never
-below 0; "Start at:" and the counters of the preview follow it, and typing a number moves it."""
+below 0; "Start at:" and the counters of the preview follow it, and typing a number moves it;
+an emptied field stays empty while it is edited."""
 
 import os
 
@@ -82,6 +83,19 @@ def spinner_steps(opts):
             eventually('never above 9999', lambda: text(start), '9999')
             eventually('a counter wider than its run is written whole', w.new_names,
                        ['n9999.txt', 'n10000.txt'])
+
+            # Emptied, the field stays empty while it is edited: Backspace then 2 gives 2, not
+            # 12. Left empty, it shows the 1 the counters use.
+            click(start)
+            key('ctrl+a', 'BackSpace')
+            eventually('an emptied field stays empty', lambda: text(start), '')
+            eventually('counters from 1 meanwhile', w.new_names, ['n1.txt', 'n2.txt'])
+            type_text('2')
+            eventually('Backspace then 2 gives 2', lambda: text(start), '2')
+            eventually('the spinner follows', lambda: value(spinner), 2.0)
+            key('BackSpace')
+            click(w.edit('Template:'))
+            eventually('left empty, the field shows 1', lambda: text(start), '1')
 
             w.focus()
             screenshot(os.path.join(opts.shots, 'start_number.png'), w.xid)

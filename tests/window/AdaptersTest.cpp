@@ -155,6 +155,13 @@ void AdaptersTest::folderListShowsAncestorsAndVisibleSubfolders() {
              << "sub10";
     QCOMPARE(shown, expected);
     QCOMPARE(dir1.currentItem()->text(), "top");
+
+    const int topLevel = int(root.split('/', Qt::SkipEmptyParts).size()) + 2;
+    QCOMPARE(dir1.item(0)->data(Qt::AccessibleDescriptionRole).toString(), "level 1");
+    QCOMPARE(dir1.currentItem()->data(Qt::AccessibleDescriptionRole).toString(),
+             QString("level %1").arg(topLevel));
+    QCOMPARE(dir1.item(dir1.count() - 1)->data(Qt::AccessibleDescriptionRole).toString(),
+             QString("level %1").arg(topLevel + 1));
 }
 
 void AdaptersTest::folderListOpensADrivesCurrentFolder() {
