@@ -1,14 +1,12 @@
 #include "window/DriveList.h"
 
 #include "window/DriveFolders.h"
-#include "window/DriveListAccessible.h"
 
 #include <QSignalBlocker>
 
 DriveList::DriveList(const DriveFolders& driveFolders, QWidget* parent)
-    : QComboBox(parent)
+    : ChoiceBox(parent)
     , drives(driveFolders) {
-    InstallDriveListAccessibility();
     for (const Volume& volume : drives.Volumes()) {
         addItem(DriveText(volume));
     }

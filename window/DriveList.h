@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QComboBox>
+#include "window/ChoiceBox.h"
 
 class DriveFolders;
 
 // Drive1: the volumes, each shown by its drive text. Change is raised inside every change of
 // the selected drive, by the user or by SetDrive, and only then.
-class DriveList : public QComboBox {
+class DriveList : public ChoiceBox {
     Q_OBJECT
 
 public:

@@ -3,6 +3,7 @@
 #include "window/Form1.h"
 
 #include "window/CaptionFrame.h"
+#include "window/ChoiceBox.h"
 #include "window/CommandButton.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
@@ -229,7 +230,7 @@ void Form1::CreateControls() {
     VScroll1->setFocusPolicy(Qt::StrongFocus);
 
     Frame2 = frame("Frame2", 4920, 2520, 4695, 735, tr("Filename Case"));
-    cboFileNameCase = place(new QComboBox, "cboFileNameCase", Frame2, 360, 240, 4095, 315);
+    cboFileNameCase = place(new ChoiceBox, "cboFileNameCase", Frame2, 360, 240, 4095, 315);
     cboFileNameCase->addItems(
         {tr("No change"), tr("filename to lowercase"), tr("extension to lowercase"),
          tr("filename & extension to lowercase"), tr("filename to UPPERCASE"),

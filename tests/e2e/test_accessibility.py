@@ -1,6 +1,7 @@
 """What a screen reader finds: every control of the window has a name it can speak, the rename
-list's columns are "Old Name" and "New Name", the drive list is "Drive" with its drive as its
-value, and the folder list tells each folder's level."""
+list's columns are "Old Name" and "New Name", the drive list is "Drive" and the case choice
+"Filename Case" with their choice as their value, and the folder list tells each folder's
+level."""
 
 import os
 
@@ -48,6 +49,14 @@ def screen_reader_names(opts):
             drive = w.drive_list()
             check(f'the drive list is "Drive" showing "/": {drive.description!r}',
                   drive.name == 'Drive' and drive.description == '/')
+            # The case choice keeps its name whatever it shows.
+            case = find(w.frame, A.ROLE_COMBO_BOX, 'Filename Case')
+            check(f'the case choice shows "No change": {case.description!r}',
+                  case.description == 'No change')
+            w.pick(case, 'filename to lowercase')
+            eventually('picked, it keeps its name', lambda: case.name, 'Filename Case')
+            eventually('and tells its choice', lambda: case.description, 'filename to lowercase')
+
             w.focus()
             screenshot(os.path.join(opts.shots, 'accessibility.png'), w.xid)
             w.close()

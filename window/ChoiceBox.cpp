@@ -1,18 +1,16 @@
-#include "window/DriveListAccessible.h"
-
-#include "window/DriveList.h"
+#include "window/ChoiceBox.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 
 namespace {
 
-// A combo box as Qt presents one (its list of drives as its child, opened by its action), named
-// by the widget's accessible name. The drive is its value and, since AT-SPI carries no text
+// A combo box as Qt presents one (its list of choices as its child, opened by its action), named
+// by the widget's accessible name. The choice is its value and, since AT-SPI carries no text
 // value for a combo box, its description.
-class DriveListAccessible final : public QAccessibleWidget {
+class NamedComboBox final : public QAccessibleWidget {
 public:
-    explicit DriveListAccessible(DriveList* list)
+    explicit NamedComboBox(ChoiceBox* list)
         : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     int childCount() const override { return 1; }
@@ -28,8 +26,9 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override {
+        // What the box shows: its choice, or its placeholder while nothing is chosen.
         if (kind == QAccessible::Value || kind == QAccessible::Description)
-            return List()->currentText();
+            return List()->currentIndex() >= 0 ? List()->currentText() : List()->placeholderText();
         return QAccessibleWidget::text(kind);
     }
 
@@ -56,20 +55,21 @@ public:
     }
 
 private:
-    DriveList* List() const { return static_cast<DriveList*>(widget()); }
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* DriveListInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String(DriveList::staticMetaObject.className()))
-        return new DriveListAccessible(static_cast<DriveList*>(object));
-    return nullptr;
+QAccessibleInterface* NamedComboBoxInterface(const QString&, QObject* object) {
+    auto* choices = qobject_cast<ChoiceBox*>(object);
+    return choices ? new NamedComboBox(choices) : nullptr;
 }
 
 } // namespace
 
-void InstallDriveListAccessibility() {
+ChoiceBox::ChoiceBox(QWidget* parent)
+    : QComboBox(parent) {
+    // Before any item is added: adding the first one may already ask for the interface.
     static const bool installed = [] {
-        QAccessible::installFactory(DriveListInterface);
+        QAccessible::installFactory(NamedComboBoxInterface);
         return true;
     }();
     (void)installed;
