@@ -142,6 +142,11 @@ BatchFileOutcome WriteUndoScript(const std::vector<RenameRow>& renamed, const QS
     RenameListModel list;
     list.AppendRows(std::move(rows));
     const QString folder = FolderOf(renamed);
-    return WriteBatchFile(scriptFolder, UndoFileName, list, folder, PlanBatch(list.rows(), folder),
-                          ops);
+    BatchFileOutcome written = WriteBatchFile(scriptFolder, UndoFileName, list, folder,
+                                              PlanBatch(list.rows(), folder), ops);
+    // A batch the script cannot hold leaves an empty one, so an older undo is never run by
+    // mistake; the window's undo holds the batch.
+    if (!written.ok())
+        WriteFileSafely(written.scriptPath, {}, ops);
+    return written;
 }

@@ -57,6 +57,7 @@ inline const QString UndoFileName = QStringLiteral("tolvane-undo.bat");
 
 // The undo as a script "tolvane-undo.bat" in scriptFolder, planned against the folder as it
 // stands now (right after the batch), so that tolvane-cmd can undo the batch after the window
-// has closed. No rows: an empty script, so an older undo cannot be run by mistake.
+// has closed. No rows, or names a script line cannot hold (the outcome then names the error):
+// an empty script, so an older undo cannot be run by mistake.
 BatchFileOutcome WriteUndoScript(const std::vector<RenameRow>& renamed, const QString& scriptFolder,
                                  FileOperations& ops);

@@ -198,8 +198,9 @@ private:
     RowMetadata* FieldRows();
     void FieldRowsRead(const std::vector<int>& rows);
     void ShowFieldProgress();
-    // After a batch: its undo script, the undo action, the conflict marks.
-    void RememberBatch(const BatchOutcome& outcome);
+    // After a batch: its undo script, the undo action, the conflict marks. Returns a sentence
+    // for the closing message when the undo script could not hold the batch, else empty text.
+    QString RememberBatch(const BatchOutcome& outcome);
     // "Undo last renaming" is offered while the listed folder has a batch to undo.
     void UpdateUndoAction();
     // A batch of the listed folder that stopped before its end (the program was killed, the

@@ -140,13 +140,16 @@ bool Form1::RecoverUnfinishedBatches() {
     return moved;
 }
 
-void Form1::RememberBatch(const BatchOutcome& outcome) {
+QString Form1::RememberBatch(const BatchOutcome& outcome) {
+    QString note;
     // A batch that renamed nothing leaves the undo of the one before it as it was.
     if (!outcome.renamed.empty()) {
         // The undo of this batch, and no older one, for tolvane-cmd after the window has closed.
         const ScriptFolder folder = PrivateScriptFolder();
-        if (folder.ok())
-            WriteUndoScript(outcome.renamed, folder.path, fileOperations);
+        if (folder.ok() && !WriteUndoScript(outcome.renamed, folder.path, fileOperations).ok())
+            note = QLatin1Char('\n') +
+                   tr("Some names cannot be written as script lines; \"Undo last renaming\" in "
+                      "the window holds this batch.");
     }
     UpdateUndoAction();
     // A batch that went as planned says what the folder holds now; after any other it is read.
@@ -156,6 +159,7 @@ void Form1::RememberBatch(const BatchOutcome& outcome) {
         folderReads.Forget();
     folderSnapshotStale = true;
     MarkConflicts();
+    return note;
 }
 
 void Form1::UndoLastRenaming() {

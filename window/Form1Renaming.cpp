@@ -45,8 +45,9 @@ void Form1::Command1_Click() {
     if (Option1->isChecked()) {
         const ScriptBatch batch =
             RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, Journal());
-        RememberBatch(batch.outcome);
-        Show(batch.message);
+        Message message = batch.message;
+        message.text += RememberBatch(batch.outcome);
+        Show(message);
         return;
     }
     JournalStore* const store = Journal();
@@ -95,7 +96,7 @@ void Form1::Command1_Click() {
     }
     batchRunning = false;
     const bool stopped = stopRequested;
-    RememberBatch(outcome);
+    const QString undoNote = RememberBatch(outcome);
     if (closeAfterBatch) {
         close();
         return;
@@ -104,7 +105,9 @@ void Form1::Command1_Click() {
         Show({outcome.stopped, tr("Rename status"), MessageIcon::Warning});
         return;
     }
-    Show(RowBatchClosingMessage(outcome, stopped, skipped));
+    Message closing = RowBatchClosingMessage(outcome, stopped, skipped);
+    closing.text += undoNote;
+    Show(closing);
     ProgressBar1->setValue(0);
 }
 

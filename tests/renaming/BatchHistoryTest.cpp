@@ -189,6 +189,17 @@ private slots:
         QCOMPARE(session.Undoable(), 0);
     }
 
+    // tolvane-undo.bat is written only when every name fits a script line; otherwise it is left
+    // empty, so an older undo is never run by mistake, and the window's undo holds the batch.
+    void undoScriptOnlyWhenEveryNameFits() {
+        Session session;
+        Put(session.scripts + "/tolvane-undo.bat", "RENAME \"/older/x\" \"a\"\r\n");
+        const BatchFileOutcome written =
+            WriteUndoScript({{"a", "say \"hi\"", session.folder}}, session.scripts, session.ops);
+        QVERIFY(!written.ok());
+        QCOMPARE(Read(session.scripts + "/tolvane-undo.bat"), QByteArray());
+    }
+
     // A swap goes back whole or not at all: when one file of it cannot go back, the others
     // keep their new names and none is left at a temporary name.
     void cycleUndoneWholeOrNotAtAll() {
