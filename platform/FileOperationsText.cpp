@@ -19,9 +19,21 @@ QString ReasonText(int error) {
     return SystemReasonText(FileOperations::ReasonFor(error));
 }
 
+NameProblem NewNameProblem(const QString& newName) {
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(newName.utf16()),
+                                    std::size_t(newName.size()));
+    return NewNameProblem(units, [&] {
+        // A UTF-16 unit takes at most three bytes as stored, so only long names need encoding.
+        return std::size_t(newName.size()) * 3 <= kLongestNameBytes
+                   ? std::size_t(newName.size())
+                   : std::size_t(QFile::encodeName(newName).size());
+    });
+}
+
+QString NameProblemReason(NameProblem problem) {
+    return SystemReasonText(std::string(NameProblemText(problem)));
+}
+
 QString NewNameRefusal(const QString& newName) {
-    const QByteArray stored = QFile::encodeName(newName);
-    const std::string_view reason =
-        NewNameRefusal(std::string_view(stored.constData(), std::size_t(stored.size())));
-    return SystemReasonText(std::string(reason));
+    return NameProblemReason(NewNameProblem(newName));
 }

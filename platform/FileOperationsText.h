@@ -26,5 +26,11 @@ QString SystemReasonText(const std::string& reason);
 // FileOperations::ReasonFor as text.
 QString ReasonText(int error);
 
-// NewNameRefusal of the name's stored bytes, as text.
+// NewNameProblem of a name held as text; it is encoded only when it may be too long.
+NameProblem NewNameProblem(const QString& newName);
+
+// NameProblemText in the user's language.
+QString NameProblemReason(NameProblem problem);
+
+// The reason a name held as text cannot be used, in the user's language; empty when it can.
 QString NewNameRefusal(const QString& newName);

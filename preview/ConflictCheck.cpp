@@ -1,10 +1,10 @@
 #include "preview/ConflictCheck.h"
 
 #include "metadata/RowFields.h"
+#include "platform/FileOperationsText.h"
 #include "preview/NameTable.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 
 namespace {
@@ -12,23 +12,12 @@ namespace {
 // How many names ahead a pass over the name table fetches the cell it will need.
 constexpr std::size_t kPrefetchAhead = 16;
 
-Conflict FormOf(const RenameRow& row) {
+RowCheck FormOf(const RenameRow& row) {
     if (!row.fieldProblem.isEmpty())
-        return row.fieldProblem == PendingReason() ? Conflict::FieldsPending
-                                                   : Conflict::FieldMissing;
-    const QString& name = row.newName;
-    if (name.isEmpty())
-        return Conflict::EmptyName;
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return Conflict::DotName;
-    if (name.contains(QLatin1Char('/')))
-        return Conflict::HoldsSlash;
-    if (name.contains(QChar(0)))
-        return Conflict::HoldsNul;
-    // A UTF-16 unit takes at most three bytes as stored, so only long names need encoding.
-    if (name.size() * 3 > kMaxNameBytes && QFile::encodeName(name).size() > kMaxNameBytes)
-        return Conflict::TooLong;
-    return Conflict::None;
+        return {row.fieldProblem == PendingReason() ? Conflict::FieldsPending
+                                                    : Conflict::FieldMissing};
+    const NameProblem problem = NewNameProblem(row.newName);
+    return {problem == NameProblem::None ? Conflict::None : Conflict::BadName, -1, problem};
 }
 
 // Rows of a command-line list may come from several folders; a folder listing has one. Each
@@ -166,7 +155,8 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
         noOp[i] = row.fieldProblem.isEmpty() && row.newName == row.oldName;
-        checks[i].conflict = noOp[i] ? Conflict::None : FormOf(row);
+        if (!noOp[i])
+            checks[i] = FormOf(row);
         if (checks[i].conflict == Conflict::FieldMissing ||
             checks[i].conflict == Conflict::FieldsPending)
             checks[i].waitsOn = int(i);
@@ -253,19 +243,8 @@ QString ConflictText(const std::vector<RenameRow>& rows, int row, const RowCheck
     case Conflict::FieldMissing:
     case Conflict::FieldsPending:
         return rows[size_t(check.waitsOn)].fieldProblem;
-    case Conflict::EmptyName:
-        return QCoreApplication::translate("ConflictCheck", "The new name is empty.");
-    case Conflict::DotName:
-        return QCoreApplication::translate("ConflictCheck",
-                                           "The new name cannot be \".\" or \"..\".");
-    case Conflict::HoldsSlash:
-        return QCoreApplication::translate(
-            "ConflictCheck", "The new name holds \"/\"; a file is renamed within its own folder.");
-    case Conflict::HoldsNul:
-        return QCoreApplication::translate("ConflictCheck", "The new name holds a NUL character.");
-    case Conflict::TooLong:
-        return QCoreApplication::translate(
-            "ConflictCheck", "The new name is longer than the file system allows (255 bytes).");
+    case Conflict::BadName:
+        return NameProblemReason(check.nameProblem);
     case Conflict::FileMissing:
         return QCoreApplication::translate("ConflictCheck", "The file no longer exists.");
     case Conflict::SameFile:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/NewNameCheck.h"
 #include "preview/NameTable.h"
 #include "preview/RenameRow.h"
 
@@ -28,11 +29,7 @@ enum class Conflict : unsigned char {
     ScriptCannotHold,
     FieldMissing,  // the template's field has no value for this file: RenameRow::fieldProblem
     FieldsPending, // the file's fields are still being read
-    EmptyName,
-    DotName,
-    HoldsSlash,
-    HoldsNul,
-    TooLong,
+    BadName,       // the new name itself cannot be used: RowCheck::nameProblem says why
     FileMissing,
     SameFile,
     SameNewName,
@@ -47,11 +44,9 @@ enum class Conflict : unsigned char {
 struct RowCheck {
     Conflict conflict = Conflict::None;
     int waitsOn = -1;
+    NameProblem nameProblem = NameProblem::None; // for Conflict::BadName
     bool operator==(const RowCheck&) const = default;
 };
-
-// Names as the folder's file system stores them are at most this many bytes.
-constexpr int kMaxNameBytes = 255;
 
 // What the check knows before it looks at a new name: which folder each row lives in, the
 // names each folder holds, and each row's old name among them. Building it takes about as long

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/NewNameCheck.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -18,7 +20,7 @@ inline qsizetype BaseLengthOf(QStringView name) {
 // least one byte there: a name of more units is too long whatever it holds. Building a name
 // stops one unit past this, which bounds what any template can cost a row; the row keeps the
 // cut name, still too long, and its check gives the reason.
-constexpr qsizetype kLongestNameUnits = 255;
+constexpr qsizetype kLongestNameUnits = kLongestNameBytes;
 
 // Cuts a name that passed kLongestNameUnits to one unit past it; true when it was cut.
 inline bool CutPastLongest(QString& name) {

@@ -54,26 +54,6 @@
 <context>
     <name>ConflictCheck</name>
     <message>
-        <source>The new name is empty.</source>
-        <translation>Der neue Name ist leer.</translation>
-    </message>
-    <message>
-        <source>The new name cannot be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Der neue Name darf nicht „.“ oder „..“ sein.</translation>
-    </message>
-    <message>
-        <source>The new name holds &quot;/&quot;; a file is renamed within its own folder.</source>
-        <translation>Der neue Name enthält „/“; eine Datei wird nur innerhalb ihres eigenen Ordners umbenannt.</translation>
-    </message>
-    <message>
-        <source>The new name holds a NUL character.</source>
-        <translation>Der neue Name enthält ein NUL-Zeichen.</translation>
-    </message>
-    <message>
-        <source>The new name is longer than the file system allows (255 bytes).</source>
-        <translation>Der neue Name ist länger, als das Dateisystem erlaubt (255 Bytes).</translation>
-    </message>
-    <message>
         <source>The file no longer exists.</source>
         <translation>Die Datei existiert nicht mehr.</translation>
     </message>
@@ -720,6 +700,10 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
     <message>
         <source>The file at this name is not the one listed.</source>
         <translation>Die Datei unter diesem Namen ist nicht die aufgelistete.</translation>
+    </message>
+    <message>
+        <source>The new name is longer than the file system allows (255 bytes).</source>
+        <translation>Der neue Name ist länger, als das Dateisystem erlaubt (255 Bytes).</translation>
     </message>
 </context>
 <context>

@@ -54,26 +54,6 @@
 <context>
     <name>ConflictCheck</name>
     <message>
-        <source>The new name is empty.</source>
-        <translation>Le nouveau nom est vide.</translation>
-    </message>
-    <message>
-        <source>The new name cannot be &quot;.&quot; or &quot;..&quot;.</source>
-        <translation>Le nouveau nom ne peut pas être «&#xa0;.&#xa0;» ni «&#xa0;..&#xa0;».</translation>
-    </message>
-    <message>
-        <source>The new name holds &quot;/&quot;; a file is renamed within its own folder.</source>
-        <translation>Le nouveau nom contient «&#xa0;/&#xa0;»&#xa0;; un fichier est renommé dans son propre dossier.</translation>
-    </message>
-    <message>
-        <source>The new name holds a NUL character.</source>
-        <translation>Le nouveau nom contient un caractère NUL.</translation>
-    </message>
-    <message>
-        <source>The new name is longer than the file system allows (255 bytes).</source>
-        <translation>Le nouveau nom est plus long que ce que permet le système de fichiers (255 octets).</translation>
-    </message>
-    <message>
         <source>The file no longer exists.</source>
         <translation>Le fichier n&apos;existe plus.</translation>
     </message>
@@ -720,6 +700,10 @@ un fichier nommé comme une option peut alors suivre.</translation>
     <message>
         <source>The file at this name is not the one listed.</source>
         <translation>Le fichier portant ce nom n&apos;est pas celui de la liste.</translation>
+    </message>
+    <message>
+        <source>The new name is longer than the file system allows (255 bytes).</source>
+        <translation>Le nouveau nom est plus long que ce que permet le système de fichiers (255 octets).</translation>
     </message>
 </context>
 <context>

@@ -160,18 +160,21 @@ private slots:
     }
 
     void refusedNamesRenameNothing() {
+        const QString kTooLongName(256, u'n');
         QTemporaryDir dir;
         const QString d = dir.path();
         PosixFileOperations ops;
-        const std::vector<FailedLine> failures =
-            RunScript(ParseScript(Bytes("REN \"" + d + "/\" y\nREN \"" + d + "/..\" y\nREN \"" + d +
-                                        "/x\" \"\"\nREN a\n")),
-                      ops);
+        const std::vector<FailedLine> failures = RunScript(
+            ParseScript(Bytes("REN \"" + d + "/\" y\nREN \"" + d + "/..\" y\nREN \"" + d +
+                              "/x\" \"\"\nREN a\nREN \"" + d + "/x\" " + kTooLongName + "\n")),
+            ops);
         const std::vector<FailedLine> expected{
             {1, Bytes(d + "/"), "y", "The first name does not name a file."},
             {2, Bytes(d + "/.."), "y", "The first name does not name a file."},
             {3, Bytes(d + "/x"), "", "The new name is empty."},
-            {4, "", "", "A RENAME line takes exactly two names."}};
+            {4, "", "", "A RENAME line takes exactly two names."},
+            {5, Bytes(d + "/x"), Bytes(kTooLongName),
+             "The new name is longer than the file system allows (255 bytes)."}};
         QCOMPARE(failures, expected);
         QVERIFY(QDir(d).isEmpty());
     }

@@ -346,6 +346,16 @@ private slots:
             << "The new name holds \"/\"; a file is renamed within its own folder.";
         QTest::newRow("refused/nul") << QString("a") + QChar(0) + "b"
                                      << "The new name holds a NUL character.";
+        // The longest name is counted in bytes as stored: "é" takes two.
+        const QString tooLong = "The new name is longer than the file system allows (255 bytes).";
+        QTest::newRow("ok/255-ascii") << QString(255, u'x') << "";
+        QTest::newRow("refused/256-ascii") << QString(256, u'x') << tooLong;
+        QTest::newRow("ok/255-bytes-of-e-acute") << QString(127, QChar(0xe9)) + "x"
+                                                 << "";
+        QTest::newRow("refused/256-bytes-of-e-acute") << QString(128, QChar(0xe9)) << tooLong;
+        QTest::newRow("refused/slash-before-length")
+            << QString(300, u'x') + "/"
+            << "The new name holds \"/\"; a file is renamed within its own folder.";
     }
     void newNameRefusal() {
         QFETCH(QString, newName);

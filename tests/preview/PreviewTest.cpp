@@ -314,5 +314,5 @@ void PreviewTest::namesStopJustPastTheLongest() {
     // What a row holds stays near the longest name, whatever the template asked for.
     QVERIFY(list.rows()[1].newName.capacity() < 4 * 256);
     const std::vector<RowCheck> checks = CheckConflicts(list.rows(), std::vector<FolderNames>{});
-    QCOMPARE(checks[1].conflict == Conflict::TooLong, cut);
+    QCOMPARE(checks[1].nameProblem == NameProblem::TooLong, cut);
 }
