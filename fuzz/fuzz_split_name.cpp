@@ -3,6 +3,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/References.h"
+#include "preview/NameParts.h"
 #include "preview/NameRules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

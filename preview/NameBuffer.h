@@ -1,20 +1,10 @@
 #pragma once
 
 #include "platform/system/NewNameCheck.h"
+#include "preview/NameParts.h"
 
 #include <QString>
 #include <QStringView>
-
-// Where a name's base ends: the base runs up to and including the last "."; a name without a
-// dot has an empty base and is all extension. A plain loop from the end, inline: the extension
-// is short, and a pass asks this of every row.
-inline qsizetype BaseLengthOf(QStringView name) {
-    for (qsizetype i = name.size(); i > 0; --i) {
-        if (name[i - 1] == u'.')
-            return i;
-    }
-    return 0;
-}
 
 // Names as the file system stores them are at most 255 bytes, and every UTF-16 unit takes at
 // least one byte there: a name of more units is too long whatever it holds. Building a name

@@ -180,11 +180,6 @@ QString CapitalizeInitial(const QString& strInput) {
     return result;
 }
 
-NameParts SplitName(const QString& name) {
-    const qsizetype baseLength = name.lastIndexOf(u'.') + 1;
-    return {name.first(baseLength), name.sliced(baseLength)};
-}
-
 QString ApplyCaseMode(const QString& base, const QString& extension, CaseMode mode) {
     const QString name = base + extension;
     QString result;

@@ -16,14 +16,6 @@ QString ProcessSpace(const QString& strInput, SpaceMode mode);
 // lower case.
 QString CapitalizeInitial(const QString& strInput);
 
-// base runs up to and including the last "."; a name without "." has an empty base and its whole
-// text as extension.
-struct NameParts {
-    QString base;
-    QString extension;
-};
-NameParts SplitName(const QString& name);
-
 // NotChosen, NoChange and any value outside the modes leave the name unchanged.
 QString ApplyCaseMode(const QString& base, const QString& extension, CaseMode mode);
 

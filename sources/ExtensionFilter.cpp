@@ -1,16 +1,14 @@
 #include "sources/ExtensionFilter.h"
 
-#include <QSet>
+#include "preview/NameParts.h"
 
-QString ExtensionOf(const QString& name) {
-    return name.mid(name.lastIndexOf(u'.') + 1);
-}
+#include <QSet>
 
 QStringList ExtensionEntries(const std::vector<QString>& names) {
     QStringList entries{QStringLiteral("*")};
     QSet<QString> seen{entries.first()};
     for (const QString& name : names) {
-        QString extension = ExtensionOf(name).toUpper();
+        QString extension = name.sliced(BaseLengthOf(name)).toUpper();
         if (!seen.contains(extension)) {
             seen.insert(extension);
             entries.append(std::move(extension));

@@ -1,5 +1,6 @@
 #include "preview/NameRules.h"
 #include "TrickyNames.h"
+#include "preview/NameParts.h"
 
 #include <QTest>
 
@@ -106,6 +107,9 @@ void NameRulesTest::splitName_data() {
                                << "README";
     QTest::newRow("blanks") << kBlanks << "  my   trip  ."
                             << "JPG";
+    QTest::newRow("blanks/in-extension") << "Report for May.final doc"
+                                         << "Report for May."
+                                         << "final doc";
     QTest::newRow("unicode") << kGreek << QStringLiteral("Zoë Ωμέγα.") << "TXT";
     QTest::newRow("empty") << kEmpty << ""
                            << "";

@@ -8,28 +8,6 @@ class ExtensionFilterTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void extensionOf_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("extension");
-        QTest::newRow("plain") << "a.txt"
-                               << "txt";
-        QTest::newRow("last-dot") << "archive.tar.gz"
-                                  << "gz";
-        QTest::newRow("dot-first") << ".profile"
-                                   << "profile";
-        QTest::newRow("no-dot") << "README"
-                                << "README";
-        QTest::newRow("ends-in-dot") << "a."
-                                     << "";
-        QTest::newRow("blanks") << "Report for May.final doc"
-                                << "final doc";
-    }
-    void extensionOf() {
-        QFETCH(QString, name);
-        QFETCH(QString, extension);
-        QCOMPARE(ExtensionOf(name), extension);
-    }
-
     void extensionEntries_data() {
         QTest::addColumn<Names>("names");
         QTest::addColumn<QStringList>("entries");
