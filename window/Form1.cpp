@@ -50,6 +50,12 @@ void Form1::ShowStartRefusal(const QString& refusal) {
     });
 }
 
+// The start re-enters itself through these changes: Form1_Load fills the extension filter,
+// which reads the command line (ApplyCommandLine); in command-line use that moves the drive
+// list (Drive1_Change) and the folder list (Dir1_Change), which set File1's folder
+// (File1_PathChange), which fills the extension filter again and so reads the command line
+// again, from inside the first reading. StartState tells that nested reading the command line
+// is handled; the outer filling then adds only the entries the nested one did not.
 void Form1::ConnectHandlers() {
     connect(Drive1, &DriveList::Change, this, &Form1::Drive1_Change);
     // The drive list follows the folder list onto another volume without a change of its own.
@@ -85,7 +91,7 @@ void Form1::ConnectHandlers() {
 void Form1::Form1_Load() {
     if (!startRefusal.isEmpty())
         ShowStartRefusal(startRefusal);
-    bFirstLoad = true;
+    start.bFirstLoad = true;
     DisableControls();
     VScroll1->setValue(Text1->text().toInt());
     VScroll1->setMinimum(0);

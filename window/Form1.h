@@ -10,6 +10,7 @@
 #include "preview/Preview.h"
 #include "window/DriveFolders.h"
 #include "window/FolderReads.h"
+#include "window/StartState.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -108,11 +109,7 @@ public:
     // Selects and scrolls to the row of the one file handed over, where it is listed.
     void ShowHandedOverFile();
 
-    // Form state.
-    bool bFirstLoad = false;
-    int nLastArg = 0;
-    QString strDrive;
-    QString strPath;
+    StartState start;
 
     // The controls.
     DriveList* Drive1;

@@ -37,7 +37,7 @@ bool Form1::TakeDroppedFiles(const QStringList& files) {
     }
     // The start's own path: the command line is read anew and decides the use once more.
     programArguments = files;
-    bFirstLoad = true;
+    start.bFirstLoad = true;
     FillExtensionFilter();
     LoadFileList();
     UpdatePreview();

@@ -58,7 +58,7 @@ RowMetadata* Form1::FieldRows() {
 void Form1::FieldRowsRead(const std::vector<int>& rows) {
     const PreviewRules rules = Rules();
     if (rules.templateOn && !fieldRowsStale)
-        UpdateRows(ListBox1->Model(), rules, nLastArg, rows, *rowMetadata);
+        UpdateRows(ListBox1->Model(), rules, start.nLastArg, rows, *rowMetadata);
     ShowFieldProgress();
     ScheduleConflictCheck();
 }

@@ -52,7 +52,8 @@ void Form1::UpdatePreview() {
     // No "<" in the template: no field, and nothing about the files is looked at.
     RowMetadata* fields =
         rules.templateOn && rules.templateText.contains(u'<') ? FieldRows() : nullptr;
-    const PreviewOutcome outcome = ::UpdatePreview(ListBox1->Model(), rules, nLastArg, fields);
+    const PreviewOutcome outcome =
+        ::UpdatePreview(ListBox1->Model(), rules, start.nLastArg, fields);
     Label12->setText(outcome.fileCountText);
     const ControlStates& states = outcome.controls;
     ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);

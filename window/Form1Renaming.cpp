@@ -144,7 +144,7 @@ void Form1::Command3_Click() {
 
 void Form1::ListBox1_KeyDown(int keyCode, int /*shift*/) {
     if (keyCode == vbKeyDelete) {
-        RemoveSelectedRows(ListBox1->Model(), ListBox1->SelectedRows(), nLastArg);
+        RemoveSelectedRows(ListBox1->Model(), ListBox1->SelectedRows(), start.nLastArg);
         MarkConflicts();
     }
 }

@@ -33,10 +33,10 @@ void Form1::LoadFileList() {
     const int n = File1->ListCount();
     Label12->setText(QString::number(n));
     std::vector<RenameRow> rows;
-    if (nLastArg <= 0) {
+    if (start.nLastArg <= 0) {
         rows = ListedRows(File1->Files());
     } else {
-        rows = CommandLineRows(commandLine, nLastArg, directoryLookup);
+        rows = CommandLineRows(commandLine, start.nLastArg, directoryLookup);
     }
     ListBox1->Model().AppendRows(std::move(rows));
     UpdateUndoAction();
@@ -45,8 +45,8 @@ void Form1::LoadFileList() {
 void Form1::FillExtensionFilter() {
     Combo1->clear();
     ApplyCommandLine();
-    // A nested run inside ApplyCommandLine may have filled the entries already; each entry is
-    // added once, in the order of its first occurrence.
+    // In the start's nested run (Form1::ConnectHandlers) the filling inside ApplyCommandLine
+    // has added entries already: each entry is added once, in the order of its first occurrence.
     QSet<QString> present;
     for (int i = 0; i < Combo1->count(); ++i) {
         present.insert(Combo1->itemText(i));
@@ -73,21 +73,22 @@ bool Form1::CanOpenHandedOverFolder(const QString& folder) {
 void Form1::ApplyCommandLine() {
     int lastArg = 0;
     bool oneHandedOver = false;
-    if (bFirstLoad) {
-        // All three before anything else changes: the assignments below re-enter this
-        // function, which must then find the command line handled and the use decided.
+    if (start.bFirstLoad) {
+        // All three before anything else changes: moving the lists below re-enters this
+        // function (Form1::ConnectHandlers), which must then find the command line handled and
+        // the use decided.
         commandLine = ArgumentsFromArgv(programArguments);
-        nLastArg = int(commandLine.size()) - 1;
-        bFirstLoad = false;
-        lastArg = nLastArg;
-        oneHandedOver = nLastArg == 0 && !commandLine.first().isEmpty();
+        start.nLastArg = int(commandLine.size()) - 1;
+        start.bFirstLoad = false;
+        lastArg = start.nLastArg;
+        oneHandedOver = start.nLastArg == 0 && !commandLine.first().isEmpty();
     }
     if (lastArg > 0) {
         const PathParts first = CommandLineFolder(commandLine, directoryLookup);
-        strDrive = first.strDrive;
-        strPath = first.strPath;
-        const QString drive = strDrive;
-        const QString folder = strPath;
+        start.strDrive = first.strDrive;
+        start.strPath = first.strPath;
+        const QString drive = start.strDrive;
+        const QString folder = start.strPath;
         if (CanOpenHandedOverFolder(folder)) {
             Drive1->SetDrive(drive);
             Dir1->SetPath(folder);

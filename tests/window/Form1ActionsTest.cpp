@@ -191,7 +191,7 @@ void Form1ActionsTest::deleteRemovesTheSelectedRowsOnly() {
     QCOMPARE(form->ListBox1->List(0, 0), "r1");
     QCOMPARE(form->ListBox1->List(1, 0), "r3");
     QCOMPARE(form->Label12->text(), "4");
-    QCOMPARE(form->nLastArg, -2);
+    QCOMPARE(form->start.nLastArg, -2);
     QCOMPARE(Files("start").size(), 4);
 }
 
@@ -227,7 +227,7 @@ void Form1ActionsTest::commandLineFilesAreListedInArgumentOrder() {
     MakeFile("given/c.png");
     const auto form = MakeForm({root + "/given/b.txt", "", root + "/given/a.txt"});
 
-    QCOMPARE(form->nLastArg, 1);
+    QCOMPARE(form->start.nLastArg, 1);
     QCOMPARE(form->Dir1->Path(), root + "/given");
     QCOMPARE(form->ListBox1->ListCount(), 2);
     QCOMPARE(form->ListBox1->List(0, 0), "b.txt");
@@ -282,7 +282,7 @@ void Form1ActionsTest::oneHandedOverPathListsItsFolder() {
     MakeFile("given/Makefile");
     MakeFile("given/v1.2/inner.txt");
     const auto form = MakeForm({root + '/' + argument});
-    QCOMPARE(form->nLastArg, 0);
+    QCOMPARE(form->start.nLastArg, 0);
     QCOMPARE(form->Dir1->Path(), root + '/' + folder);
     QStringList listed;
     for (int row = 0; row < form->ListBox1->ListCount(); ++row)

@@ -110,7 +110,7 @@ private slots:
 
         QVERIFY(Drop(*dropped, uris));
         QCOMPARE(Shown(*dropped), Shown(*started));
-        QCOMPARE(dropped->nLastArg, started->nLastArg);
+        QCOMPARE(dropped->start.nLastArg, started->start.nLastArg);
     }
 
     void aSecondDropReplacesTheFirst() {
@@ -137,7 +137,7 @@ private slots:
         const QStringList before = Shown(*form);
         QVERIFY(!Drop(*form, uris));
         QCOMPARE(Shown(*form), before);
-        QCOMPARE(form->nLastArg, 0);
+        QCOMPARE(form->start.nLastArg, 0);
     }
 
     // The rows a batch works through stay as they are while it runs.

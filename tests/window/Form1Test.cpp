@@ -133,8 +133,8 @@ void Form1Test::startupListsTheStartFolder() {
     QCOMPARE(form->Text1->text(), "1");
     QCOMPARE(form->Dir1->Path(), root + "/start");
     QCOMPARE(form->File1->Path(), root + "/start");
-    QCOMPARE(form->nLastArg, 0);
-    QVERIFY(!form->bFirstLoad);
+    QCOMPARE(form->start.nLastArg, 0);
+    QVERIFY(!form->start.bFirstLoad);
 }
 
 void Form1Test::startupInAnEmptyFolderDisablesTheRules() {
