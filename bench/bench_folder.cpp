@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int Rounds = 3;
+constexpr int kRounds = 3;
 
 struct Timings {
     double baseline = 1e300, floorWithoutStat = 1e300;
@@ -85,7 +85,7 @@ size_t Baseline(const QString& folder, bool statEach) {
 
 Timings Measure(const QString& folder, int expected, bool& ok) {
     Timings best;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
         ok = ok && Baseline(folder, true) == size_t(expected);

@@ -17,7 +17,7 @@ void CheckSplit(const QString& text) {
     const QStringList arguments = GetCommandLine(text);
     Require(arguments == Reference::CommandLine(text), "the text splits at runs of blanks and tabs",
             {text, arguments.join(u'|')});
-    Require(!arguments.isEmpty() && arguments.size() <= MaxArguments, "one to 100 arguments",
+    Require(!arguments.isEmpty() && arguments.size() <= kMaxArguments, "one to 100 arguments",
             {text});
     if (arguments.size() == 1 && arguments[0].isEmpty()) {
         Require(WithoutBlanksAndTabs(text).isEmpty(), "no argument only for a blank text", {text});
@@ -28,7 +28,7 @@ void CheckSplit(const QString& text) {
                 "an argument is a non-empty run without blanks or tabs", {text, argument});
     const QString joined = arguments.join(QString());
     const QString compact = WithoutBlanksAndTabs(text);
-    if (arguments.size() < MaxArguments)
+    if (arguments.size() < kMaxArguments)
         Require(joined == compact, "the arguments make up the text", {text, joined});
     else
         Require(compact.startsWith(joined), "the first 100 arguments begin the text",

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int MaxRows = 8;
+constexpr int kMaxRows = 8;
 
 bool NoRuleOn(const Reference::PreviewRules& rules) {
     return rules.spaceMode == 0 && !rules.templateOn &&
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int caseMode = in.Byte() % 10 - 1;
     const int startNumber = in.Below(10000);
     const int index = in.Index();
-    const int nLastArg = in.Byte() % (MaxRows + 2) - 1;
+    const int nLastArg = in.Byte() % (kMaxRows + 2) - 1;
     const QStringList texts = in.Texts();
 
     PreviewRules rules;
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Reference::PreviewRules reference{space, templateOn, rules.templateText, startNumber,
                                             caseMode};
 
-    const QStringList oldNames = texts.mid(1, MaxRows);
+    const QStringList oldNames = texts.mid(1, kMaxRows);
     CheckOneName(texts.value(1), index, rules, reference);
     CheckPreviewPass(oldNames, nLastArg, rules, reference);
     return 0;

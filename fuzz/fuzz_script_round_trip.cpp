@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int MaxRows = 6;
+constexpr int kMaxRows = 6;
 
 bool Unscriptable(const QString& text) {
     return text.contains(u'"') || text.contains(u'\r') || text.contains(u'\n') ||
@@ -30,7 +30,7 @@ bool Unscriptable(const QString& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);
-    const int rowCount = in.Byte() % (MaxRows + 1);
+    const int rowCount = in.Byte() % (kMaxRows + 1);
     const int ownFolders = in.Byte();
     const QStringList texts = in.Texts();
     const QString file1Path = texts.value(0);

@@ -1,14 +1,12 @@
 #pragma once
 
-// Beside the agreed StoredName, IsFile: the command-line rows must tell a file whose path holds
-// no "." from a folder, which text alone cannot.
-
 #include <QString>
 
 // The stored name of a path's last component: the name under which the file system keeps the
 // entry that the path resolves to (the stored case on a case-insensitive file system, the long
 // name behind a short one on vfat). An interface so that drive paths of another system can be
-// answered by a stand-in.
+// answered by a stand-in. IsFile lets the command-line rows tell a file whose path holds no "."
+// from a folder, which text alone cannot.
 class DirectoryLookup {
 public:
     virtual ~DirectoryLookup() = default;

@@ -1,8 +1,5 @@
 #pragma once
 
-// Beside the agreed three texts, nameNotText: a row whose stored name cannot be reached through
-// its text must be shown, marked, and never renamed.
-
 #include <QCoreApplication>
 #include <QString>
 

@@ -5,7 +5,7 @@
 class RenameListModel;
 
 // The key code of the Delete key as the list's KeyDown reports it.
-inline constexpr int vbKeyDelete = 46;
+inline constexpr int kDeleteKeyCode = 46;
 
 // Removes every selected row (indexes in any order; repeats, as a selection of both columns
 // gives, count once) in one linear pass, and lowers nLastArg by one per removed row, also below

@@ -19,7 +19,7 @@ QStringList GetCommandLine(const QString& text) {
             continue;
         }
         if (!inArgument) {
-            if (arguments.size() == MaxArguments)
+            if (arguments.size() == kMaxArguments)
                 break;
             arguments.append(QString());
             inArgument = true;

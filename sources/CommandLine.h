@@ -7,7 +7,7 @@
 // text), so its last index is the number of arguments less one.
 
 // The most arguments one command-line text is split into.
-constexpr int MaxArguments = 100;
+constexpr int kMaxArguments = 100;
 
 // One command-line text split at spaces and tabs, with no quoting or escaping: quotation marks
 // stay in the arguments. The text after the 100th argument is ignored.

@@ -7,9 +7,8 @@
 #include <QString>
 #include <vector>
 
-// The file list of one folder as File1 shows it: the pattern matched case-insensitively, as
-// the Windows file system matches it, and the names in the desktop file managers' natural
-// order.
+// The file list of one folder as File1 shows it: the pattern matched without regard to case,
+// so "*.JPG" lists "a.jpg" too, and the names in the desktop file managers' natural order.
 
 // Wildcards "*" (any run) and "?" (one character); every other character stands for itself in
 // either case. A trailing ".*" also matches a name without any dot, so "*.*" matches every name.

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int FolderPathRole = Qt::UserRole;
-constexpr int DepthRole = Qt::UserRole + 1;
+constexpr int kFolderPathRole = Qt::UserRole;
+constexpr int kDepthRole = Qt::UserRole + 1;
 
 // Draws each folder indented by its depth, so the list reads as the path down to the open
 // folder with its subfolders beneath it.
@@ -35,7 +35,7 @@ public:
 
 private:
     static int Indent(const QStyleOptionViewItem& option, const QModelIndex& index) {
-        return index.data(DepthRole).toInt() * option.fontMetrics.averageCharWidth() * 2;
+        return index.data(kDepthRole).toInt() * option.fontMetrics.averageCharWidth() * 2;
     }
 };
 
@@ -97,8 +97,8 @@ void FolderList::Rebuild() {
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     auto add = [&](const QString& name, const QString& folder, int depth, const QIcon& icon) {
         auto* item = new QListWidgetItem(icon, name, this);
-        item->setData(FolderPathRole, folder);
-        item->setData(DepthRole, depth);
+        item->setData(kFolderPathRole, folder);
+        item->setData(kDepthRole, depth);
         // The indent shows the depth; a screen reader hears it.
         item->setData(Qt::AccessibleDescriptionRole, tr("level %1").arg(depth + 1));
         return item;
@@ -123,7 +123,7 @@ void FolderList::Rebuild() {
 
 void FolderList::OpenItem(const QListWidgetItem* item) {
     if (item) {
-        OpenFolder(item->data(FolderPathRole).toString());
+        OpenFolder(item->data(kFolderPathRole).toString());
     }
 }
 

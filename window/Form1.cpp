@@ -94,8 +94,6 @@ void Form1::Form1_Load() {
     start.bFirstLoad = true;
     DisableControls();
     VScroll1->setValue(Text1->text().toInt());
-    VScroll1->setMinimum(0);
-    VScroll1->setMaximum(9999);
     FillExtensionFilter();
     LoadFileList();
     UpdatePreview();

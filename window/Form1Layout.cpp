@@ -223,7 +223,7 @@ void Form1::CreateControls() {
     Label2->setBuddy(Text1);
     VScroll1 = place(new QScrollBar(Qt::Vertical), "VScroll1", Frame1, 2760, 1680, 255, 255);
     VScroll1->setAccessibleName(tr("Start number"));
-    VScroll1->setRange(0, 32767);
+    VScroll1->setRange(0, 9999); // the numbers the field takes
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setValue(0);

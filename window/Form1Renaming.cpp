@@ -143,7 +143,7 @@ void Form1::Command3_Click() {
 }
 
 void Form1::ListBox1_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode == vbKeyDelete) {
+    if (keyCode == kDeleteKeyCode) {
         RemoveSelectedRows(ListBox1->Model(), ListBox1->SelectedRows(), start.nLastArg);
         MarkConflicts();
     }

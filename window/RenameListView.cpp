@@ -2,7 +2,7 @@
 
 #include "preview/RenameListModel.h"
 #include "window/ConflictDelegate.h"
-#include "window/VbKeyCode.h"
+#include "window/ListKeys.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -135,6 +135,6 @@ bool RenameListView::viewportEvent(QEvent* event) {
 }
 
 void RenameListView::keyPressEvent(QKeyEvent* event) {
-    emit KeyDown(VbKeyCode(event->key()), VbShiftState(event->modifiers()));
+    emit KeyDown(ListKeyCode(event->key()), ListShiftState(event->modifiers()));
     QTableView::keyPressEvent(event);
 }

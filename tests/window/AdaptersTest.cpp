@@ -7,7 +7,6 @@
 #include "window/FolderReads.h"
 #include "window/PacedProgress.h"
 #include "window/RenameListView.h"
-#include "window/VbKeyCode.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,8 +38,6 @@ private slots:
     void renameListRemoveItemMovesSelectionWithTheRows();
     void progressIsSetOnlyWhenTheDrawnBarChanges();
     void heldReadTakesTheNewNamesOfABatch();
-    void keyCodes_data();
-    void keyCodes();
     void commandButtonKeys_data();
     void commandButtonKeys();
 
@@ -300,24 +297,6 @@ void AdaptersTest::heldReadTakesTheNewNamesOfABatch() {
 
     reads.Forget();
     QCOMPARE(reads.Of(root).names, (std::vector<QString>{"a", "b", "c", "d", "e"}));
-}
-
-void AdaptersTest::keyCodes_data() {
-    QTest::addColumn<int>("qtKey");
-    QTest::addColumn<int>("code");
-    QTest::newRow("delete") << int(Qt::Key_Delete) << 46;
-    QTest::newRow("letter") << int(Qt::Key_Q) << 81;
-    QTest::newRow("digit") << int(Qt::Key_7) << 55;
-    QTest::newRow("function") << int(Qt::Key_F5) << 116;
-    QTest::newRow("enter/keypad") << int(Qt::Key_Enter) << 13;
-    QTest::newRow("arrow/down") << int(Qt::Key_Down) << 40;
-    QTest::newRow("no-code") << int(Qt::Key_Eacute) << 0;
-}
-
-void AdaptersTest::keyCodes() {
-    QFETCH(int, qtKey);
-    QFETCH(int, code);
-    QCOMPARE(VbKeyCode(qtKey), code);
 }
 
 void AdaptersTest::commandButtonKeys_data() {

@@ -184,7 +184,9 @@ void Form1ActionsTest::deleteRemovesTheSelectedRowsOnly() {
     selection->select(form->ListBox1->Model().index(0, 0), rows);
     selection->select(form->ListBox1->Model().index(2, 0), rows);
 
+    // Only Delete removes: not a letter, nor Backspace.
     QTest::keyClick(form->ListBox1, Qt::Key_X);
+    QTest::keyClick(form->ListBox1, Qt::Key_Backspace);
     QCOMPARE(form->ListBox1->ListCount(), 4);
     QTest::keyClick(form->ListBox1, Qt::Key_Delete);
     QCOMPARE(form->ListBox1->ListCount(), 2);

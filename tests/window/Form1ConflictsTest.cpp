@@ -1,5 +1,6 @@
 #include "journal/JournalStore.h"
 #include "preview/RenameListModel.h"
+#include "renaming/RowRemoval.h"
 #include "tests/support/TestFiles.h"
 #include "window/Form1.h"
 #include "window/MessagePresenter.h"
@@ -126,7 +127,7 @@ void Form1ConflictsTest::conflictsFollowEveryPreviewAndEdit() {
 
     // Row 3 (keep.txt -> n3.txt) goes: row 2 now wants the name of a file that stays.
     form->ListBox1->selectRow(2);
-    form->ListBox1_KeyDown(46, 0);
+    form->ListBox1_KeyDown(kDeleteKeyCode, 0);
     QCOMPARE(Marks(*form),
              (QStringList{"", "A file of that name exists and no row moves it away."}));
 }
