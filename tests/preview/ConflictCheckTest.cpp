@@ -1,5 +1,6 @@
 #include "preview/ConflictCheck.h"
 #include "preview/RenameListModel.h"
+#include "tests/support/TestRows.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -20,16 +21,6 @@ const QString kMissing = QStringLiteral("The file no longer exists.");
 const QString kSameFile = QStringLiteral("Another row renames the same file.");
 const QString kSameNew = QStringLiteral("Another row gets the same new name.");
 const QString kExists = QStringLiteral("A file of that name exists and no row moves it away.");
-
-// "old>new" pairs: the rows of the listed folder.
-std::vector<RenameRow> Rows(const QStringList& pairs) {
-    std::vector<RenameRow> rows;
-    for (const QString& pair : pairs) {
-        const qsizetype arrow = pair.indexOf(QLatin1Char('>'));
-        rows.push_back({pair.left(arrow), pair.mid(arrow + 1), {}});
-    }
-    return rows;
-}
 
 QStringList Verdicts(const std::vector<RenameRow>& rows, const std::vector<RowCheck>& checks) {
     QStringList verdicts;
@@ -69,74 +60,74 @@ void ConflictCheckTest::verdicts_data() {
     const QString e127x = QString(127, QChar(0xe9)) + QLatin1Char('x'); // 255 bytes as stored
 
     QTest::newRow("plain/independent")
-        << QStringList{"a>x", "b>y"} << ab << false << QStringList{"", ""};
+        << QStringList{"a|x", "b|y"} << ab << false << QStringList{"", ""};
     QTest::newRow("noop/same-name")
-        << QStringList{"a>a", "b>y"} << ab << false << QStringList{"", ""};
+        << QStringList{"a|a", "b|y"} << ab << false << QStringList{"", ""};
     QTest::newRow("noop/even-when-missing")
-        << QStringList{"gone>gone"} << ab << false << QStringList{""};
-    QTest::newRow("form/empty") << QStringList{"a>"} << ab << false << QStringList{kEmpty};
-    QTest::newRow("form/dot") << QStringList{"a>."} << ab << false << QStringList{kDots};
-    QTest::newRow("form/dot-dot") << QStringList{"a>.."} << ab << false << QStringList{kDots};
-    QTest::newRow("form/slash") << QStringList{"a>sub/x"} << ab << false << QStringList{kSlash};
-    QTest::newRow("form/nul") << QStringList{QStringLiteral("a>x") + QChar(0)} << ab << false
+        << QStringList{"gone|gone"} << ab << false << QStringList{""};
+    QTest::newRow("form/empty") << QStringList{"a|"} << ab << false << QStringList{kEmpty};
+    QTest::newRow("form/dot") << QStringList{"a|."} << ab << false << QStringList{kDots};
+    QTest::newRow("form/dot-dot") << QStringList{"a|.."} << ab << false << QStringList{kDots};
+    QTest::newRow("form/slash") << QStringList{"a|sub/x"} << ab << false << QStringList{kSlash};
+    QTest::newRow("form/nul") << QStringList{QStringLiteral("a|x") + QChar(0)} << ab << false
                               << QStringList{kNul};
     QTest::newRow("form/255-ascii-fits")
-        << QStringList{"a>" + name255} << ab << false << QStringList{""};
+        << QStringList{"a|" + name255} << ab << false << QStringList{""};
     QTest::newRow("form/256-ascii-too-long")
-        << QStringList{"a>" + name255 + "y"} << ab << false << QStringList{kTooLong};
+        << QStringList{"a|" + name255 + "y"} << ab << false << QStringList{kTooLong};
     QTest::newRow("form/255-bytes-of-e-acute-fits")
-        << QStringList{"a>" + e127x} << ab << false << QStringList{""};
+        << QStringList{"a|" + e127x} << ab << false << QStringList{""};
     QTest::newRow("form/256-bytes-of-e-acute-too-long")
-        << QStringList{"a>" + QString(128, QChar(0xe9))} << ab << false << QStringList{kTooLong};
+        << QStringList{"a|" + QString(128, QChar(0xe9))} << ab << false << QStringList{kTooLong};
     QTest::newRow("missing/file-gone")
-        << QStringList{"gone>x", "a>y"} << ab << false << QStringList{kMissing, ""};
+        << QStringList{"gone|x", "a|y"} << ab << false << QStringList{kMissing, ""};
     QTest::newRow("same-file/listed-twice")
-        << QStringList{"a>x", "a>y"} << ab << false << QStringList{"", kSameFile};
+        << QStringList{"a|x", "a|y"} << ab << false << QStringList{"", kSameFile};
     QTest::newRow("same-new/two-rows")
-        << QStringList{"a>x", "b>x"} << ab << false << QStringList{kSameNew, kSameNew};
+        << QStringList{"a|x", "b|x"} << ab << false << QStringList{kSameNew, kSameNew};
     QTest::newRow("same-new/with-an-unchanged-row")
-        << QStringList{"a>a", "b>a"} << ab << false << QStringList{"", kSameNew};
+        << QStringList{"a|a", "b|a"} << ab << false << QStringList{"", kSameNew};
     QTest::newRow("same-new/case-differs-case-sensitive")
-        << QStringList{"a>x", "b>X"} << ab << false << QStringList{"", ""};
+        << QStringList{"a|x", "b|X"} << ab << false << QStringList{"", ""};
     QTest::newRow("same-new/case-differs-ignoring-case")
-        << QStringList{"a>x", "b>X"} << ab << true << QStringList{kSameNew, kSameNew};
+        << QStringList{"a|x", "b|X"} << ab << true << QStringList{kSameNew, kSameNew};
     QTest::newRow("exists/untouched-file")
-        << QStringList{"a>c"} << QStringList{"a", "c"} << false << QStringList{kExists};
+        << QStringList{"a|c"} << QStringList{"a", "c"} << false << QStringList{kExists};
     QTest::newRow("exists/hidden-file")
-        << QStringList{"a>.c"} << QStringList{"a", ".c"} << false << QStringList{kExists};
+        << QStringList{"a|.c"} << QStringList{"a", ".c"} << false << QStringList{kExists};
     QTest::newRow("exists/other-case-ignoring-case")
-        << QStringList{"a>C"} << QStringList{"a", "c"} << true << QStringList{kExists};
+        << QStringList{"a|C"} << QStringList{"a", "c"} << true << QStringList{kExists};
     QTest::newRow("exists/other-case-case-sensitive")
-        << QStringList{"a>C"} << QStringList{"a", "c"} << false << QStringList{""};
+        << QStringList{"a|C"} << QStringList{"a", "c"} << false << QStringList{""};
     QTest::newRow("chain/forward")
-        << QStringList{"a>b", "b>c"} << ab << false << QStringList{"after 2", ""};
+        << QStringList{"a|b", "b|c"} << ab << false << QStringList{"after 2", ""};
     QTest::newRow("chain/backward")
-        << QStringList{"b>c", "a>b"} << ab << false << QStringList{"", "after 1"};
+        << QStringList{"b|c", "a|b"} << ab << false << QStringList{"", "after 1"};
     QTest::newRow("chain/target-is-a-missing-file")
-        << QStringList{"a>b", "b>c"} << QStringList{"a"} << false << QStringList{"", kMissing};
-    QTest::newRow("cycle/swap") << QStringList{"a>b", "b>a"} << ab << false
+        << QStringList{"a|b", "b|c"} << QStringList{"a"} << false << QStringList{"", kMissing};
+    QTest::newRow("cycle/swap") << QStringList{"a|b", "b|a"} << ab << false
                                 << QStringList{"after 2", "after 1"};
-    QTest::newRow("cycle/three") << QStringList{"a>b", "b>c", "c>a"} << QStringList{"a", "b", "c"}
+    QTest::newRow("cycle/three") << QStringList{"a|b", "b|c", "c|a"} << QStringList{"a", "b", "c"}
                                  << false << QStringList{"after 2", "after 3", "after 1"};
     QTest::newRow("cycle/swap-in-other-case-ignoring-case")
-        << QStringList{"a>B", "b>A"} << ab << true << QStringList{"after 2", "after 1"};
+        << QStringList{"a|B", "b|A"} << ab << true << QStringList{"after 2", "after 1"};
     QTest::newRow("case-only/ignoring-case-waits-on-itself")
-        << QStringList{"a>A"} << ab << true << QStringList{"after 1"};
+        << QStringList{"a|A"} << ab << true << QStringList{"after 1"};
     QTest::newRow("case-only/case-sensitive")
-        << QStringList{"a>A"} << ab << false << QStringList{""};
+        << QStringList{"a|A"} << ab << false << QStringList{""};
     QTest::newRow("held/waits-on-refused")
-        << QStringList{"a>b", "b>"} << ab << false
+        << QStringList{"a|b", "b|"} << ab << false
         << QStringList{"Waits on row 2 (b), which cannot be renamed.", kEmpty};
     QTest::newRow("held/whole-chain")
-        << QStringList{"a>b", "b>c", "c>d"} << QStringList{"a", "b", "c", "d"} << false
+        << QStringList{"a|b", "b|c", "c|d"} << QStringList{"a", "b", "c", "d"} << false
         << QStringList{"Waits on row 2 (b), which cannot be renamed.",
                        "Waits on row 3 (c), which cannot be renamed.", kExists};
     QTest::newRow("held/chain-listed-backward")
-        << QStringList{"c>d", "b>c", "a>b"} << QStringList{"a", "b", "c", "d"} << false
+        << QStringList{"c|d", "b|c", "a|b"} << QStringList{"a", "b", "c", "d"} << false
         << QStringList{kExists, "Waits on row 1 (c), which cannot be renamed.",
                        "Waits on row 2 (b), which cannot be renamed."};
     QTest::newRow("held/by-a-duplicate")
-        << QStringList{"a>b", "b>x", "c>x"} << QStringList{"a", "b", "c"} << false
+        << QStringList{"a|b", "b|x", "c|x"} << QStringList{"a", "b", "c"} << false
         << QStringList{"Waits on row 2 (b), which cannot be renamed.", kSameNew, kSameNew};
 }
 
@@ -154,7 +145,7 @@ void ConflictCheckTest::verdicts() {
 
 void ConflictCheckTest::rowsOfAnUnlistedFolderMeetOnlyEachOther() {
     // Nothing is known of the folder: its rows' old names are the files it is known to hold.
-    const std::vector<RenameRow> rows = Rows({"a>b", "b>c", "d>e", "f>e"});
+    const std::vector<RenameRow> rows = Rows({"a|b", "b|c", "d|e", "f|e"});
     QCOMPARE(Verdicts(rows, CheckConflicts(rows, std::vector<FolderNames>{})),
              (QStringList{"after 2", "", kSameNew, kSameNew}));
 }
@@ -168,7 +159,7 @@ void ConflictCheckTest::rowsOfTwoFoldersNeverCollide() {
 void ConflictCheckTest::modelShowsReasonsInColumn1() {
     RenameListModel list;
     QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    list.AppendRows(Rows({"a>x", "b>x", "c>c"}));
+    list.AppendRows(Rows({"a|x", "b|x", "c|c"}));
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
 
     const std::vector<FolderNames> folders = {{{}, {"a", "b", "c"}, false}};
@@ -190,7 +181,7 @@ void ConflictCheckTest::modelShowsReasonsInColumn1() {
 
 void ConflictCheckTest::modelDropsVerdictsWhenRowsChange() {
     RenameListModel list;
-    list.AppendRows(Rows({"a>x", "b>x", "c>y"}));
+    list.AppendRows(Rows({"a|x", "b|x", "c|y"}));
     list.SetConflicts(CheckConflicts(list.rows(), std::vector<FolderNames>{}));
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
 

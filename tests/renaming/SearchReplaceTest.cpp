@@ -13,10 +13,15 @@ private slots:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("replace");
         QTest::addColumn<QString>("result");
-        QTest::newRow("case-sensitive") << "Banana.txt"
+        // Both cases in the text: a search that ignored case would change "AVI" too.
+        QTest::newRow("case-sensitive") << "Banana.AVI"
                                         << "a"
-                                        << "b"
-                                        << "Bbnbnb.txt";
+                                        << "o"
+                                        << "Bonono.AVI";
+        QTest::newRow("case-sensitive/upper-search") << "Banana.AVI"
+                                                     << "A"
+                                                     << "e"
+                                                     << "Banana.eVI";
         QTest::newRow("inserted-text-not-searched") << "aba"
                                                     << "a"
                                                     << "aa"
@@ -62,12 +67,12 @@ private slots:
 
     void overColumnOne() {
         RenameListModel list;
-        list.AppendRows({{"a.txt", "Banana.txt", {}}, {"b.txt", "aba", {}}, {"c.txt", "", {}}});
+        list.AppendRows({{"a.txt", "BAnana.txt", {}}, {"b.txt", "aba", {}}, {"c.txt", "", {}}});
         QSignalSpy changed(&list, &QAbstractItemModel::dataChanged);
         QList<int> steps;
         SearchAndReplace(list, "a", "aa", [&](int done) { steps << done; });
         QCOMPARE(steps, QList<int>({1, 2, 3}));
-        QCOMPARE(list.List(0, 1), QString("Baanaanaa.txt"));
+        QCOMPARE(list.List(0, 1), QString("BAnaanaa.txt"));
         QCOMPARE(list.List(1, 1), QString("aabaa"));
         QCOMPARE(list.List(2, 1), QString(""));
         QCOMPARE(list.List(0, 0), QString("a.txt"));

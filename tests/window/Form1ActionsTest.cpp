@@ -1,4 +1,5 @@
 #include "preview/RenameListModel.h"
+#include "tests/support/RecordingPresenter.h"
 #include "window/FolderList.h"
 #include "window/Form1.h"
 #include "window/MessagePresenter.h"
@@ -16,42 +17,6 @@
 #include <QTest>
 
 #include <functional>
-
-namespace {
-
-// Records each message, and the progress bar's value at that moment.
-class RecordingPresenter final : public MessagePresenter {
-public:
-    void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
-        static const char* const icons[] = {"", " (information)", " (warning)", " (critical)"};
-        shown << caption + ": " + text + icons[int(icon)];
-        barValues << (bar ? bar->value() : -1);
-    }
-    bool Confirm(const QString& text, const QString& caption) override {
-        asked << caption + ": " + text;
-        return answer;
-    }
-    // Each failure box takes the next choice; with none left, the plain box that goes on.
-    FailureChoice AskAfterFailure(const QString& text, const QString& caption) override {
-        if (choices.isEmpty())
-            return MessagePresenter::AskAfterFailure(text, caption);
-        shown << caption + ": " + text + " (choice)";
-        barValues << (bar ? bar->value() : -1);
-        if (whileAsked)
-            whileAsked();
-        return choices.takeFirst();
-    }
-
-    QStringList shown;
-    QStringList asked;
-    bool answer = true;
-    QList<int> barValues;
-    QProgressBar* bar = nullptr;
-    QList<FailureChoice> choices;
-    std::function<void()> whileAsked;
-};
-
-} // namespace
 
 // The buttons and keys that act on the list and on disk, and a start with files on the
 // command line.

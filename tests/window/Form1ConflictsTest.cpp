@@ -1,6 +1,7 @@
 #include "journal/JournalStore.h"
 #include "preview/RenameListModel.h"
 #include "renaming/RowRemoval.h"
+#include "tests/support/RecordingPresenter.h"
 #include "tests/support/TestFiles.h"
 #include "window/Form1.h"
 #include "window/MessagePresenter.h"
@@ -17,25 +18,6 @@
 #include <QTest>
 
 #include <fcntl.h>
-
-namespace {
-
-class RecordingPresenter final : public MessagePresenter {
-public:
-    void ShowMessage(const QString& text, const QString& caption, Icon) override {
-        shown << caption + ": " + text;
-    }
-    bool Confirm(const QString& text, const QString& caption) override {
-        asked << caption + ": " + text;
-        return answer;
-    }
-
-    QStringList shown;
-    QStringList asked;
-    bool answer = true;
-};
-
-} // namespace
 
 // The conflicts marked in the list as the rules change and the list is edited, and the list's
 // context menu: select the conflicting rows, undo the last renaming.
@@ -197,7 +179,7 @@ void Form1ConflictsTest::undoLastRenamingAfterAConfirmation() {
     form->actionUndo->trigger();
     QCOMPARE(Files(), (QStringList{"a.txt", "b.txt"}));
     QCOMPARE(messages.shown, QStringList{"Undo last renaming: Every file of the last renaming has "
-                                         "its old name again."});
+                                         "its old name again. (information)"});
     QVERIFY(!form->actionUndo->isEnabled());
     QFile emptied(undoScript);
     QVERIFY(emptied.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 #include "preview/RenameListModel.h"
+#include "tests/support/RecordingPresenter.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"
@@ -21,26 +22,6 @@
 #include <QTest>
 
 #include <functional>
-
-namespace {
-
-// Records every message instead of showing a modal box; a test may act while the box would
-// be open (the user inserting the disk before pressing OK).
-class RecordingPresenter final : public MessagePresenter {
-public:
-    void ShowMessage(const QString& text, const QString& caption, Icon icon) override {
-        shown << caption + ": " + text + (icon == Icon::None ? "" : " (icon)");
-        if (whileOpen) {
-            whileOpen();
-        }
-    }
-    bool Confirm(const QString&, const QString&) override { return false; }
-
-    QStringList shown;
-    std::function<void()> whileOpen;
-};
-
-} // namespace
 
 class Form1Test : public QObject {
     Q_OBJECT
@@ -79,6 +60,7 @@ void Form1Test::init() {
     root = QDir(temp->path()).canonicalPath();
     messages.shown.clear();
     messages.whileOpen = nullptr;
+    messages.answer = false;
 }
 
 void Form1Test::MakeFile(const QString& relativePath) {
