@@ -3,17 +3,15 @@
 // a bare readdir + stat of every entry and a natural sort of the names through precomputed
 // collation keys. Folders are made on disk (/var/tmp), not tmpfs, and removed afterwards.
 
+#include "bench/BareListing.h"
 #include "preview/Preview.h"
 #include "preview/RenameListModel.h"
 #include "sources/ExtensionFilter.h"
 #include "sources/FolderListing.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -53,45 +51,15 @@ bool MakeFolder(const QString& path, int count, bool distinctExtensions) {
     return true;
 }
 
-// readdir + stat of every entry, names decoded, sorted naturally: what any listing must pay.
-// Without the stat (trusting d_type, as the listing does for regular files) it is the floor.
-size_t Baseline(const QString& folder, bool statEach) {
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
-    if (dir == nullptr)
-        return 0;
-    std::vector<QString> names;
-    while (const dirent* entry = readdir(dir)) {
-        struct stat info;
-        const bool regular =
-            statEach ? fstatat(dirfd(dir), entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode)
-                     : entry->d_type == DT_REG;
-        if (entry->d_name[0] != '.' && regular)
-            names.push_back(QFile::decodeName(entry->d_name));
-    }
-    closedir(dir);
-    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<size_t> order(names.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return keys[a].compare(keys[b]) < 0; });
-    return order.size();
-}
-
 Timings Measure(const QString& folder, int expected, bool& ok) {
     Timings best;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        ok = ok && Baseline(folder, true) == size_t(expected);
+        ok = ok && BareListing(folder, true) == size_t(expected);
         best.baseline = std::min(best.baseline, Seconds(timer));
         timer.restart();
-        ok = ok && Baseline(folder, false) == size_t(expected);
+        ok = ok && BareListing(folder, false) == size_t(expected);
         best.floorWithoutStat = std::min(best.floorWithoutStat, Seconds(timer));
 
         RenameListModel list;

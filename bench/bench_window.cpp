@@ -12,17 +12,15 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise; the undo record goes to a throw-away
 // XDG_DATA_HOME on disk, as a home folder would be. Sizes may be given as arguments.
 
+#include "bench/BareListing.h"
 #include "bench/WindowBench.h"
 #include "preview/RenameListModel.h"
 #include "window/RenameListView.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QDir>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -244,29 +242,11 @@ bool Renames(const char* where, const QString& base, const std::vector<int>& siz
     return withinTargets;
 }
 
-// The floor of any listing: one readdir trusting d_type, the names decoded, sorted naturally
-// through precomputed keys.
+// The floor of any listing (BareListing), timed.
 double BareOpen(const QString& folder) {
     QElapsedTimer timer;
     timer.start();
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    std::vector<QString> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        if (entry->d_name[0] != '.' && entry->d_type == DT_REG)
-            names.push_back(QFile::decodeName(entry->d_name));
-    }
-    ::closedir(dir);
-    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    BareListing(folder);
     return MsSince(timer);
 }
 
