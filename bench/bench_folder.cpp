@@ -66,7 +66,7 @@ Timings Measure(const QString& folder, int expected, bool& ok) {
         QElapsedTimer total, step;
         total.start();
         step.start();
-        std::vector<QString> names = ListFolder(folder, "*.*");
+        std::vector<QString> names = ListFolderFiles(folder, "*.*").names;
         best.list = std::min(best.list, Seconds(step));
         step.restart();
         const QStringList entries = ExtensionEntries(names);

@@ -3,13 +3,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-QString StartDetached(const QString& program, const QStringList& arguments) {
-    if (QProcess::startDetached(program, arguments))
-        return {};
-    return QCoreApplication::translate("ProgramLauncher", "The program %1 could not be started.")
-        .arg(program);
-}
-
 QString OpenInDefaultApplication(const QString& filePath) {
     if (QProcess::startDetached(QStringLiteral("xdg-open"), {filePath}))
         return {};

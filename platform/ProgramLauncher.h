@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // Starts programs without waiting for them. QDesktopServices would open a file just as well but
 // lives in Qt Gui; xdg-open is what it calls on this desktop, and keeps the platform on QtCore.
@@ -9,6 +8,3 @@
 // Opens the file in the desktop's default application for it. Returns an empty text on success,
 // else a message naming the file.
 QString OpenInDefaultApplication(const QString& filePath);
-
-// Starts the program detached. Returns an empty text on success, else a message naming it.
-QString StartDetached(const QString& program, const QStringList& arguments);

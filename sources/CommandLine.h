@@ -6,13 +6,6 @@
 // The argument list of the command line: never empty (no arguments give a list of one empty
 // text), so its last index is the number of arguments less one.
 
-// The most arguments one command-line text is split into.
-constexpr int kMaxArguments = 100;
-
-// One command-line text split at spaces and tabs, with no quoting or escaping: quotation marks
-// stay in the arguments. The text after the 100th argument is ignored.
-QStringList GetCommandLine(const QString& text);
-
 // The arguments as the kernel hands them (argv without the program's name), each one whole,
 // blanks included: a file manager passes every file as one argument, and splitting at blanks
 // would break every path that holds one. Empty arguments are dropped. All of them are kept: a

@@ -105,10 +105,6 @@ std::vector<QString> SelectMatching(const std::vector<QString>& names, const QSt
     return matching;
 }
 
-std::vector<QString> ListFolder(const QString& folder, const QString& pattern) {
-    return ListFolderFiles(folder, pattern).names;
-}
-
 FolderFiles ListFolderFiles(const QString& folder, const QString& pattern) {
     return ListedFiles(SortedRead(folder), pattern);
 }

@@ -25,13 +25,11 @@ void SortNaturally(std::vector<QString>& names);
 // already sorted needs no second read or sort.
 std::vector<QString> SelectMatching(const std::vector<QString>& names, const QString& pattern);
 
-// The listed files of `folder` (see ReadDirectory) that match `pattern`, in natural order. A
-// folder that cannot be read lists nothing; ReadDirectory tells why.
-std::vector<QString> ListFolder(const QString& folder, const QString& pattern);
-
-// The same, with the listed names whose stored bytes are not valid text (see ReadDirectory).
-// Such a name is kept by its decoded text, so a file whose real name is that text is marked too:
-// the two cannot be told apart in the list, and neither is renamed.
+// The listed files of `folder` (see ReadDirectory) that match `pattern`, in natural order, with
+// the listed names whose stored bytes are not valid text. Such a name is kept by its decoded
+// text, so a file whose real name is that text is marked too: the two cannot be told apart in
+// the list, and neither is renamed. A folder that cannot be read lists nothing; ReadDirectory
+// tells why.
 struct FolderFiles {
     std::vector<QString> names;
     QSet<QString> namesNotText;

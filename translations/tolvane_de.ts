@@ -394,10 +394,6 @@ Ja gibt jeder Datei ihren geplanten Namen, Nein gibt jeder Datei ihren alten Nam
 <context>
     <name>ProgramLauncher</name>
     <message>
-        <source>The program %1 could not be started.</source>
-        <translation>Das Programm %1 konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be opened: xdg-open could not be started.</source>
         <translation>Die Datei %1 konnte nicht geöffnet werden: xdg-open konnte nicht gestartet werden.</translation>
     </message>

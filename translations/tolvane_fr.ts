@@ -394,10 +394,6 @@ Oui donne à chaque fichier son nom prévu, Non rend à chaque fichier son ancie
 <context>
     <name>ProgramLauncher</name>
     <message>
-        <source>The program %1 could not be started.</source>
-        <translation>Le programme %1 n&apos;a pas pu être lancé.</translation>
-    </message>
-    <message>
         <source>The file %1 could not be opened: xdg-open could not be started.</source>
         <translation>Le fichier %1 n&apos;a pas pu être ouvert&#xa0;: xdg-open n&apos;a pas pu être lancé.</translation>
     </message>

@@ -99,7 +99,6 @@ public:
     // Template fields: the rows' files read in the background, each row's name written when its
     // reading comes in; "&Ok" and "&Batch File" wait until no row is pending.
     bool FieldsStillPending();
-    void EnableControls();
     void DisableControls();
     void LoadFileList();
     void FillExtensionFilter();

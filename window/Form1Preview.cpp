@@ -60,11 +60,6 @@ void Form1::UpdatePreview() {
     ScheduleConflictCheck();
 }
 
-void Form1::EnableControls() {
-    const ControlStates states = ::EnableControls(RulesOf(*this));
-    ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);
-}
-
 void Form1::DisableControls() {
     const ControlStates states = ::DisableControls();
     ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);

@@ -41,20 +41,8 @@ QString RenameListView::List(int row, int column) const {
     return model->List(row, column);
 }
 
-void RenameListView::AddItem(const QString& oldName) {
-    model->AddItem(oldName);
-}
-
 void RenameListView::Clear() {
     model->Clear();
-}
-
-void RenameListView::RemoveItem(int row) {
-    model->RemoveItem(row);
-}
-
-bool RenameListView::Selected(int row) const {
-    return selectionModel()->isSelected(model->index(row, 0));
 }
 
 std::vector<int> RenameListView::SelectedRows() const {

@@ -24,10 +24,7 @@ public:
 
     int ListCount() const;
     QString List(int row, int column) const;
-    void AddItem(const QString& oldName);
     void Clear();
-    void RemoveItem(int row);
-    bool Selected(int row) const;
     // The selected rows in ascending order.
     std::vector<int> SelectedRows() const;
     // Makes the row the current and only selected one, scrolled into view.

@@ -31,9 +31,15 @@ private slots:
         QCOMPARE(QString::fromUtf8(result.readAll()), opened);
     }
 
-    void missingProgram() {
-        QCOMPARE(StartDetached("/nonexistent/program", {}),
-                 QString("The program /nonexistent/program could not be started."));
+    void noXdgOpenSaysSo() {
+        // PATH holds only an empty folder: the opener cannot be started.
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        const QString message = OpenInDefaultApplication("/p/tolvane.bat");
+        qputenv("PATH", path);
+        QCOMPARE(message, QString("The file /p/tolvane.bat could not be opened: xdg-open could not "
+                                  "be started."));
     }
 };
 

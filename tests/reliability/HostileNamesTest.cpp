@@ -191,7 +191,7 @@ private slots:
     void filteredByEveryExtension() {
         RawFolder::TempDir dir;
         MakeFixture(dir.path());
-        const std::vector<QString> names = ListFolder(dir.path(), "*.*");
+        const std::vector<QString> names = ListFolderFiles(dir.path(), "*.*").names;
         const QStringList entries = ExtensionEntries(names);
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries.value(0), QString("*"));
@@ -202,8 +202,8 @@ private slots:
         QCOMPARE(SelectMatching(names, PatternForEntry("TXT  ")),
                  std::vector<QString>{"trail.txt  "});
         // The pattern's own wildcards in a name stand for themselves only in the pattern.
-        QCOMPARE(ListFolder(dir.path(), "*.TXT").size(), kHostile.size() - 1);
-        QCOMPARE(ListFolder(dir.path(), "[x].txt"), std::vector<QString>{"[x].txt"});
+        QCOMPARE(ListFolderFiles(dir.path(), "*.TXT").names.size(), kHostile.size() - 1);
+        QCOMPARE(ListFolderFiles(dir.path(), "[x].txt").names, std::vector<QString>{"[x].txt"});
     }
 
     void renamesExactlyItsFile_data() {

@@ -17,33 +17,6 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void getCommandLine_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("none/empty") << "" << QStringList{""};
-        QTest::newRow("none/blanks-only") << " \t  " << QStringList{""};
-        QTest::newRow("split/two") << "C:\\DOCS\\A~1.TXT C:\\DOCS\\B~1.TXT"
-                                   << QStringList{"C:\\DOCS\\A~1.TXT", "C:\\DOCS\\B~1.TXT"};
-        QTest::newRow("split/leading-trailing-repeated")
-            << "  \tA.TXT \t\t B.TXT  " << QStringList{"A.TXT", "B.TXT"};
-        QTest::newRow("split/tab") << "A\tB" << QStringList{"A", "B"};
-        QTest::newRow("no-quoting/quotes-stay")
-            << "\"C:\\My Docs\\a.txt\"" << QStringList{"\"C:\\My", "Docs\\a.txt\""};
-        QTest::newRow("no-quoting/other-whitespace-is-text") << "A\nB\rC" << QStringList{"A\nB\rC"};
-    }
-    void getCommandLine() {
-        QFETCH(QString, text);
-        QFETCH(QStringList, arguments);
-        QCOMPARE(GetCommandLine(text), arguments);
-    }
-
-    void getCommandLineTakesAtMost100() {
-        QCOMPARE(GetCommandLine(Numbered(100).join(' ')), Numbered(100));
-        const QStringList taken = GetCommandLine(Numbered(101).join(' ') + " F102.TXT");
-        QCOMPARE(taken.size(), 100);
-        QCOMPARE(taken.last(), QString("F100.TXT"));
-    }
-
     void argumentsFromArgv_data() {
         QTest::addColumn<QStringList>("argv");
         QTest::addColumn<QStringList>("arguments");

@@ -219,7 +219,7 @@ private slots:
     void listFolder() {
         QFETCH(QString, pattern);
         QFETCH(Names, listed);
-        QCOMPARE(ListFolder(folder.path(), pattern), listed);
+        QCOMPARE(ListFolderFiles(folder.path(), pattern).names, listed);
     }
 
     void selectMatchingKeepsOrder() {
@@ -228,7 +228,7 @@ private slots:
     }
 
     void listFolderThatCannotBeOpened() {
-        QCOMPARE(ListFolder(folder.filePath("no such folder"), "*.*"), Names{});
+        QCOMPARE(ListFolderFiles(folder.filePath("no such folder"), "*.*").names, Names{});
     }
 };
 

@@ -208,7 +208,7 @@ void AdaptersTest::driveListRaisesChangeOnlyForANewDrive() {
 
 void AdaptersTest::renameListReportsDeleteAs46() {
     RenameListView list;
-    list.AddItem("a.txt");
+    list.Model().AddItem("a.txt");
     QList<QPair<int, int>> keys;
     connect(&list, &RenameListView::KeyDown, this, [&](int code, int shift) {
         keys.append({code, shift});
@@ -224,7 +224,7 @@ void AdaptersTest::renameListReportsDeleteAs46() {
 void AdaptersTest::renameListTypeAheadMovesToTheNextMatchingRow() {
     RenameListView list;
     for (const char* name : {"apple", "banana", "avocado", "Apricot", "cherry"}) {
-        list.AddItem(name);
+        list.Model().AddItem(name);
     }
     QList<int> rows;
     for (const char* letter : {"a", "a", "A", "a", "c", "z"}) {
@@ -239,19 +239,17 @@ void AdaptersTest::renameListRemoveItemMovesSelectionWithTheRows() {
     RenameListView list;
     list.ColumnCount(2);
     for (const char* name : {"r0", "r1", "r2"}) {
-        list.AddItem(name);
+        list.Model().AddItem(name);
     }
     list.Model().SetNewName(2, "new2");
     list.selectionModel()->select(list.Model().index(2, 0),
                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
-    list.RemoveItem(0);
+    list.Model().RemoveItem(0);
     QCOMPARE(list.ListCount(), 2);
     QCOMPARE(list.List(0, 0), "r1");
     QCOMPARE(list.List(1, 0), "r2");
     QCOMPARE(list.List(1, 1), "new2");
-    QVERIFY(!list.Selected(0));
-    QVERIFY(list.Selected(1));
     QCOMPARE(list.SelectedRows(), std::vector<int>{1});
     list.Clear();
     list.Clear();
