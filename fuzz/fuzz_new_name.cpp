@@ -4,6 +4,7 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/References.h"
+#include "preview/NameBuffer.h"
 #include "preview/Preview.h"
 #include "preview/RenameListModel.h"
 
@@ -18,10 +19,18 @@ bool NoRuleOn(const Reference::PreviewRules& rules) {
            (rules.caseMode == -1 || rules.caseMode == 0 || rules.caseMode == 8);
 }
 
+// A name the rules make longer than any name can be is cut just past the longest, and no later
+// rule works on it: all that is promised of it is that it is still too long.
+bool SameName(const QString& built, const QString& reference) {
+    if (reference.size() > kLongestNameUnits)
+        return built.size() > kLongestNameUnits;
+    return SameUpToLoneSurrogates(built, reference);
+}
+
 void CheckOneName(const QString& oldName, int index, const PreviewRules& rules,
                   const Reference::PreviewRules& reference) {
     const QString newName = NewName(oldName, index, rules);
-    Require(SameUpToLoneSurrogates(newName, Reference::NewName(oldName, index, reference)),
+    Require(SameName(newName, Reference::NewName(oldName, index, reference)),
             "NewName applies space rule, template and case rule in order",
             {oldName, rules.templateText, newName});
     if (NoRuleOn(reference))
@@ -48,7 +57,7 @@ void CheckPreviewPass(const QStringList& oldNames, int nLastArg, const PreviewRu
     for (int row = 0; row < oldNames.size(); ++row) {
         const QString expected =
             row < expectedCount ? Reference::NewName(oldNames[row], row, reference) : QString();
-        Require(SameUpToLoneSurrogates(list.List(row, 1), expected),
+        Require(SameName(list.List(row, 1), expected),
                 "each row gets its own new name, the rest none",
                 {oldNames[row], list.List(row, 1), expected});
         if (row < expectedCount)
