@@ -1,5 +1,6 @@
 #include "renaming/BatchReport.h"
 
+#include "renaming/FirstNamed.h"
 #include "renaming/RowRenamer.h"
 
 #include <QCoreApplication>
@@ -28,12 +29,13 @@ Message RowBatchClosingMessage(const BatchOutcome& outcome, bool stopped,
     if (!skipped.empty()) {
         lines << QCoreApplication::translate("BatchReport", "Files that could not be renamed: %1")
                      .arg(skipped.size());
-        for (std::size_t i = 0; i < skipped.size() && i < kFailuresNamed; ++i)
-            lines << QCoreApplication::translate("BatchReport", "%1 -> %2: %3")
-                         .arg(skipped[i].oldName, skipped[i].newName, skipped[i].reason);
-        if (skipped.size() > kFailuresNamed)
-            lines << QCoreApplication::translate("BatchReport", "and %1 more.")
-                         .arg(skipped.size() - kFailuresNamed);
+        lines << FirstNamed(
+            skipped, kFailuresNamed,
+            [](const RowFailure& failure) {
+                return QCoreApplication::translate("BatchReport", "%1 -> %2: %3")
+                    .arg(failure.oldName, failure.newName, failure.reason);
+            },
+            QCoreApplication::translate("BatchReport", "and %1 more."));
     }
     return {lines.join(QLatin1Char('\n')), finished.caption, MessageIcon::Warning};
 }

@@ -5,6 +5,7 @@
 #include "preview/RenameListModel.h"
 #include "renaming/BatchFileTarget.h"
 #include "renaming/BatchPlan.h"
+#include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@
 namespace {
 
 // Rows named in a refusal; the rest are counted.
-constexpr int RowsNamed = 10;
+constexpr std::size_t kRowsNamed = 10;
 
 QString RefusalText() {
     return QCoreApplication::translate(
@@ -104,23 +105,24 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
         const QString folder = outside ? FolderPrefix(row.folder) : prefix;
         leftOut.push_back({0, folder + row.oldName, row.newName, refusal.reason});
     }
-    QStringList refused;
-    qsizetype refusedCount = 0;
-    for (size_t i = 0; i < rows.size(); ++i) {
+    std::vector<std::size_t> refusedRows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const RenameRow& row = rows[i];
-        if (leftOutRow[i] ||
-            (!prefixUnscriptable && !Unscriptable(row.oldName) && !Unscriptable(row.newName)))
-            continue;
-        if (++refusedCount <= RowsNamed)
-            refused << QCoreApplication::translate("BatchScript", "row %1: %2")
-                           .arg(i + 1)
-                           .arg(Shown(row.oldName));
+        if (!leftOutRow[i] &&
+            (prefixUnscriptable || Unscriptable(row.oldName) || Unscriptable(row.newName)))
+            refusedRows.push_back(i);
     }
-    if (refusedCount > RowsNamed)
-        refused << QCoreApplication::translate("BatchScript", "and %1 more rows.")
-                       .arg(refusedCount - RowsNamed);
-    if (refusedCount > 0)
+    if (!refusedRows.empty()) {
+        const QStringList refused = FirstNamed(
+            refusedRows, kRowsNamed,
+            [&](std::size_t i) {
+                return QCoreApplication::translate("BatchScript", "row %1: %2")
+                    .arg(i + 1)
+                    .arg(Shown(rows[i].oldName));
+            },
+            QCoreApplication::translate("BatchScript", "and %1 more rows."));
         return {{}, RefusalText() + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
+    }
 
     ScriptBytes scriptedPrefix(prefix.size() * 3);
     scriptedPrefix.AppendName(prefix);
