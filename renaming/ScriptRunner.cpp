@@ -1,4 +1,5 @@
 #include "renaming/ScriptRunner.h"
+#include "renaming/FirstNamed.h"
 
 #include "journal/JournalStore.h"
 #include "journal/StepWalk.h"
@@ -24,7 +25,7 @@
 namespace {
 
 // Failures named in the message; the rest are counted.
-constexpr int FailuresNamed = 5;
+constexpr std::size_t kFailuresNamed = 5;
 
 Message Warning(const QString& text) {
     return {text, QCoreApplication::translate("ScriptRunner", "Rename status"),
@@ -95,11 +96,8 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount) {
                                              "%n of %1 files could not be renamed:", nullptr,
                                              int(run.failures.size()))
                      .arg(fileCount);
-        for (size_t i = 0; i < run.failures.size() && i < size_t(FailuresNamed); ++i)
-            lines << Described(run.failures[i]);
-        if (run.failures.size() > size_t(FailuresNamed))
-            lines << QCoreApplication::translate("ScriptRunner", "and %1 more.")
-                         .arg(run.failures.size() - FailuresNamed);
+        lines << FirstNamed(run.failures, kFailuresNamed, Described,
+                            QCoreApplication::translate("ScriptRunner", "and %1 more."));
     }
     if (!run.otherErrors.isEmpty())
         lines << run.otherErrors;

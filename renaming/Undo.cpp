@@ -4,6 +4,7 @@
 #include "platform/FileOperationsText.h"
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
+#include "renaming/FirstNamed.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -122,14 +123,13 @@ Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
                           "Undo", "%n of %1 files could not go back to their old names:", nullptr,
                           int(failures.size()))
                           .arg(fileCount)};
-    for (std::size_t i = 0; i < failures.size() && i < kFailuresNamed; ++i) {
-        const RowFailure& failure = failures[i];
-        lines << QCoreApplication::translate("Undo", "%1 -> %2: %3")
-                     .arg(failure.oldName, failure.newName, failure.reason);
-    }
-    if (failures.size() > kFailuresNamed)
-        lines << QCoreApplication::translate("Undo", "and %1 more.")
-                     .arg(failures.size() - kFailuresNamed);
+    lines << FirstNamed(
+        failures, kFailuresNamed,
+        [](const RowFailure& failure) {
+            return QCoreApplication::translate("Undo", "%1 -> %2: %3")
+                .arg(failure.oldName, failure.newName, failure.reason);
+        },
+        QCoreApplication::translate("Undo", "and %1 more."));
     return {lines.join(QLatin1Char('\n')), caption, MessageIcon::Warning};
 }
 
