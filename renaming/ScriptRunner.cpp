@@ -1,5 +1,4 @@
 #include "renaming/ScriptRunner.h"
-#include "renaming/FirstNamed.h"
 
 #include "journal/JournalStore.h"
 #include "journal/StepWalk.h"
@@ -8,6 +7,7 @@
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchScript.h"
+#include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
 
 #include <QCoreApplication>
