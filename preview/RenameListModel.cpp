@@ -47,6 +47,8 @@ QVariant RenameListModel::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return List(index.row(), index.column());
+    case Qt::EditRole:
+        return index.column() == 1 ? QVariant(List(index.row(), 1)) : QVariant();
     case Qt::ToolTipRole:
         return ToolTip(index);
     case Qt::AccessibleDescriptionRole: {
@@ -197,6 +199,42 @@ std::vector<int> RenameListModel::ConflictingRows() const {
             conflicting.push_back(static_cast<int>(row));
     }
     return conflicting;
+}
+
+Qt::ItemFlags RenameListModel::flags(const QModelIndex& index) const {
+    const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    return index.isValid() && index.column() == 1 ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool RenameListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) ||
+        index.column() != 1)
+        return false;
+    RenameRow& row = m_rows[std::size_t(index.row())];
+    row.newName = value.toString();
+    // A name typed by hand stands on its own: no field it lacked holds it back any more.
+    row.fieldProblem.clear();
+    emit dataChanged(index, index);
+    emit newNameEdited(index.row());
+    return true;
+}
+
+void RenameListModel::Reorder(const std::vector<int>& order) {
+    Q_ASSERT(order.size() == m_rows.size());
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> placeOf(order.size());
+    std::vector<RenameRow> reordered;
+    reordered.reserve(m_rows.size());
+    for (std::size_t place = 0; place < order.size(); ++place) {
+        placeOf[std::size_t(order[place])] = int(place);
+        reordered.push_back(std::move(m_rows[std::size_t(order[place])]));
+    }
+    m_rows = std::move(reordered);
+    m_checks.clear();
+    const QModelIndexList kept = persistentIndexList();
+    for (const QModelIndex& from : kept)
+        changePersistentIndex(from, index(placeOf[std::size_t(from.row())], from.column()));
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void RenameListModel::DropConflicts() {

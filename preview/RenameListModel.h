@@ -29,6 +29,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A new name is edited in place, like search-and-replace until the next preview.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
@@ -43,6 +46,9 @@ public:
     // Bulk forms for big lists: one insertion for all rows; one linear pass for the removal.
     void AppendRows(std::vector<RenameRow> newRows);
     void RemoveRows(const std::vector<int>& ascendingRows);
+    // The rows in another order: order[i] is the row that comes to place i. The selection and
+    // the current row follow their rows.
+    void Reorder(const std::vector<int>& order);
 
     std::vector<RenameRow>& rows() { return m_rows; }
     const std::vector<RenameRow>& rows() const { return m_rows; }
@@ -54,6 +60,10 @@ public:
     // Empty when no check has run since the rows last changed.
     const std::vector<RowCheck>& Conflicts() const { return m_checks; }
     std::vector<int> ConflictingRows() const;
+
+signals:
+    // A new name edited in place (setData); the conflict check runs on it at once.
+    void newNameEdited(int row);
 
 private:
     void DropConflicts();

@@ -7,11 +7,13 @@
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
 #include "preview/ConflictCheck.h"
+#include "metadata/RowOrder.h"
 #include "preview/Preview.h"
 #include "window/DriveFolders.h"
 #include "window/FolderReads.h"
 #include "window/StartState.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -27,6 +29,7 @@ class MessagePresenter;
 class RenameListView;
 struct Message;
 class QAction;
+class QActionGroup;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -189,6 +192,13 @@ private:
         folderSnapshotStale = true;
     }
     void CreateFieldReading();
+    // The list's context menu "Order rows by" and Ctrl+Up / Ctrl+Down.
+    void CreateOrderActions();
+    void OrderRowsBy(RowOrder order);
+    void MoveSelectedRows(int step);
+    void ApplyRowOrder();
+    void ShowRowOrder();
+    void RememberListingOrder();
     PreviewRules Rules() const;
     // Hands the rows' files to the field reading when the rows changed since.
     RowMetadata* FieldRows();
@@ -236,4 +246,8 @@ private:
     FileIdentity recoveryOffered;
     JournalStore journal;
     QString journalError;
+    RowOrder rowOrder = RowOrder::Name;
+    bool rowOrderWaitsForFields = false;
+    QHash<QString, int> listingRank; // by path: the row's place in the listing's order
+    QActionGroup* orderActions;
 };

@@ -61,6 +61,8 @@ void Form1::FieldRowsRead(const std::vector<int>& rows) {
         UpdateRows(ListBox1->Model(), rules, start.nLastArg, rows, *rowMetadata);
     ShowFieldProgress();
     ScheduleConflictCheck();
+    if (rowOrderWaitsForFields && rowMetadata->PendingCount() == 0)
+        ApplyRowOrder();
 }
 
 void Form1::ShowFieldProgress() {

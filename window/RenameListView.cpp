@@ -17,7 +17,8 @@ RenameListView::RenameListView(QWidget* parent)
     setModel(model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the new name is editable (the model's flags): F2 or a double click on it.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::DoubleClicked);
     setShowGrid(false);
     setWordWrap(false);
     setTabKeyNavigation(false);
@@ -120,6 +121,12 @@ bool RenameListView::viewportEvent(QEvent* event) {
                        "<p style='white-space:pre-wrap'>" + tip.toHtmlEscaped() + "</p>",
                        viewport(), visualRect(index));
     return true;
+}
+
+bool RenameListView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (trigger == EditKeyPressed && index.isValid() && index.column() == 0)
+        return QTableView::edit(index.siblingAtColumn(1), trigger, event);
+    return QTableView::edit(index, trigger, event);
 }
 
 void RenameListView::keyPressEvent(QKeyEvent* event) {

@@ -39,8 +39,8 @@ void FieldPreviewTest::initTestCase() {
     Put(folder + "notes.txt", "not a photo");
     PutJpeg(folder + "plain.jpg", 40, 30);
     PutFlac(folder + "song.flac", {"AC/DC", "Back in Black", "Hells Bells", 1980, 1});
-    PutMp3(folder + "song.mp3", {QStringLiteral("Björk"), "Homogenic", QStringLiteral("Jóga"),
-                                 1997, 3});
+    PutMp3(folder + "song.mp3",
+           {QStringLiteral("Björk"), "Homogenic", QStringLiteral("Jóga"), 1997, 3});
     files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
     modified = QDateTime(QDate(2023, 12, 31), QTime(23, 59, 30));
     for (const QString& name : files) {
@@ -70,7 +70,8 @@ QStringList FieldPreviewTest::Preview(const QString& templateText) {
     UpdatePreview(list, rules, 0, &fields);
     QStringList shown;
     for (const RenameRow& row : list.rows())
-        shown << (row.fieldProblem.isEmpty() ? row.newName : row.newName + " | " + row.fieldProblem);
+        shown << (row.fieldProblem.isEmpty() ? row.newName
+                                             : row.newName + " | " + row.fieldProblem);
     return shown;
 }
 
@@ -86,11 +87,12 @@ void FieldPreviewTest::names_data() {
                        ".jpg" + noDate,       ".flac" + noDate,      ".mp3" + noDate};
     QTest::newRow("photo/date-falls-back-to-modified")
         << "<date>_###"
-        << QStringList{"2024-05-06_001.JPG", "2024-05-06_002.JPG", "2023-12-31_003.txt",
+        << QStringList{"2024-05-06_001.JPG", "2024-05-06_002.JPG",  "2023-12-31_003.txt",
                        "2023-12-31_004.jpg", "2023-12-31_005.flac", "2023-12-31_006.mp3"};
     QTest::newRow("photo/camera-and-size")
         << "<camera> <width>x<height> *"
-        << QStringList{"NIKON Z 6 32x16 DSC_0001.JPG", "Canon EOS R5 64x48 IMG_0001.JPG",
+        << QStringList{"NIKON Z 6 32x16 DSC_0001.JPG",
+                       "Canon EOS R5 64x48 IMG_0001.JPG",
                        " x notes.txt | No camera model in this file.",
                        " 40x30 plain.jpg | No camera model in this file.",
                        " x song.flac | No camera model in this file.",
@@ -103,27 +105,27 @@ void FieldPreviewTest::names_data() {
                        " -  - .jpg | No track number in this file's tags.",
                        QStringLiteral("01 - AC_DC - Hells Bells.flac"),
                        QStringLiteral("03 - Björk - Jóga.mp3")};
-    QTest::newRow("music/album-year")
-        << "<album> (<year>)"
-        << QStringList{" ().JPG | No album in this file's tags.",
-                       " ().JPG | No album in this file's tags.",
-                       " ().txt | No album in this file's tags.",
-                       " ().jpg | No album in this file's tags.", "Back in Black (1980).flac",
-                       "Homogenic (1997).mp3"};
+    QTest::newRow("music/album-year") << "<album> (<year>)"
+                                      << QStringList{" ().JPG | No album in this file's tags.",
+                                                     " ().JPG | No album in this file's tags.",
+                                                     " ().txt | No album in this file's tags.",
+                                                     " ().jpg | No album in this file's tags.",
+                                                     "Back in Black (1980).flac",
+                                                     "Homogenic (1997).mp3"};
     QTest::newRow("modified/reads-no-file")
         << "<modified:yyyy>-*"
         << QStringList{"2023-DSC_0001.JPG", "2023-IMG_0001.JPG", "2023-notes.txt",
                        "2023-plain.jpg",    "2023-song.flac",    "2023-song.mp3"};
     QTest::newRow("literal/no-field-name")
-        << "<name>_#"
-        << QStringList{"<name>_1.JPG", "<name>_2.JPG", "<name>_3.txt",
-                       "<name>_4.jpg", "<name>_5.flac", "<name>_6.mp3"};
+        << "<name>_#" << QStringList{"<name>_1.JPG", "<name>_2.JPG",  "<name>_3.txt",
+                                     "<name>_4.jpg", "<name>_5.flac", "<name>_6.mp3"};
     QTest::newRow("markers/counter-does-not-reach-across")
         << "##<year>##"
         << QStringList{"0101.JPG | No year in this file's tags.",
                        "0202.JPG | No year in this file's tags.",
                        "0303.txt | No year in this file's tags.",
-                       "0404.jpg | No year in this file's tags.", "05198005.flac",
+                       "0404.jpg | No year in this file's tags.",
+                       "05198005.flac",
                        "06199706.mp3"};
 }
 
@@ -135,8 +137,8 @@ void FieldPreviewTest::names() {
 
 void FieldPreviewTest::missingFieldIsAConflict() {
     // Two rows without a date would both be ".jpg": each is refused for its own reason first.
-    std::vector<RenameRow> rows = {{"a.jpg", ".jpg", {}}, {"b.jpg", ".jpg", {}},
-                                   {"c.jpg", "2024.jpg", {}}};
+    std::vector<RenameRow> rows = {
+        {"a.jpg", ".jpg", {}}, {"b.jpg", ".jpg", {}}, {"c.jpg", "2024.jpg", {}}};
     rows[0].fieldProblem = "No date taken in this file.";
     rows[1].fieldProblem = PendingReason();
     const std::vector<RowCheck> checks = CheckConflicts(rows, {{{}, {"a.jpg", "b.jpg", "c.jpg"}}});

@@ -95,7 +95,9 @@ void RenameListModelTest::cellsReadOnDemand() {
     QCOMPARE(m_list->data(m_list->index(0, 0)).toString(), "a.txt");
     m_list->rows()[0].newName = "b.txt";
     QCOMPARE(m_list->data(m_list->index(0, 1)).toString(), "b.txt");
-    QVERIFY(!m_list->data(m_list->index(0, 1), Qt::EditRole).isValid());
+    // Only the new name can be edited in place.
+    QVERIFY(!m_list->data(m_list->index(0, 0), Qt::EditRole).isValid());
+    QCOMPARE(m_list->data(m_list->index(0, 1), Qt::EditRole).toString(), "b.txt");
 }
 
 void RenameListModelTest::setNewNameNeverMovesRows() {
