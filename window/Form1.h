@@ -240,6 +240,8 @@ private:
     bool fieldRowsStale = true;
     QString fieldRowsFolder;
     int fieldReadingTotal = 0;
+    QTimer* showReadings;
+    std::vector<int> rowsReadSinceShown;
     // The listed folder, held open since it was listed: every batch and undo goes through it,
     // so a folder moved or replaced at its path meanwhile is never followed.
     FolderHandle listedFolder;

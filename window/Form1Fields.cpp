@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -18,13 +19,26 @@ namespace {
 
 // A file that takes a metadata parser longer than this is given up as unreadable.
 constexpr auto kFileTimeout = 10s;
+// Readings that come in are shown together at most this often: each showing writes the rows'
+// names and checks the whole list for conflicts again, which at 100,000 rows takes a few tens
+// of milliseconds, and typing must not wait behind it.
+constexpr auto kShowReadingsEvery = 100ms;
 
 } // namespace
 
 void Form1::CreateFieldReading() {
     metadataReader = new MetadataReader(MetadataReader::DefaultHelper(), kFileTimeout, 4, this);
     rowMetadata = new RowMetadata(*metadataReader, this);
-    connect(rowMetadata, &RowMetadata::rowsRead, this, &Form1::FieldRowsRead);
+    connect(rowMetadata, &RowMetadata::rowsRead, this, [this](const std::vector<int>& rows) {
+        rowsReadSinceShown.insert(rowsReadSinceShown.end(), rows.begin(), rows.end());
+        if (!showReadings->isActive())
+            showReadings->start();
+    });
+    showReadings = new QTimer(this);
+    showReadings->setSingleShot(true);
+    showReadings->setInterval(kShowReadingsEvery);
+    connect(showReadings, &QTimer::timeout, this,
+            [this] { FieldRowsRead(std::exchange(rowsReadSinceShown, {})); });
     // Any change of the rows (a new listing, Delete, another order) hands them over again.
     RenameListModel& model = ListBox1->Model();
     connect(&model, &QAbstractItemModel::modelReset, this, [this] { fieldRowsStale = true; });
@@ -38,6 +52,8 @@ RowMetadata* Form1::FieldRows() {
     if (!fieldRowsStale)
         return rowMetadata;
     fieldRowsStale = false;
+    // Rows read under the old row numbers: the preview that follows writes every row anyway.
+    rowsReadSinceShown.clear();
     // Readings of a folder left behind are dropped; what came in stays in the cache.
     if (File1->Path() != fieldRowsFolder) {
         rowMetadata->CancelReading();
