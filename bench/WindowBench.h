@@ -4,11 +4,15 @@
 // stops the clock, and the window opened on a folder as the program opens it.
 
 #include "platform/Volumes.h"
+#include "preview/RenameListModel.h"
 #include "window/Form1.h"
 #include "window/MessagePresenter.h"
+#include "window/RenameListView.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -79,5 +83,48 @@ inline double Median(std::vector<double> values) {
 inline double Worst(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
+
+// Notes when the list's viewport has finished painting, and when the conflict marks arrive.
+class ListWatch : public QObject {
+public:
+    explicit ListWatch(RenameListView& list)
+        : viewport(*list.viewport()) {
+        viewport.installEventFilter(this);
+        connect(&list.Model(), &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
+                    if (roles.contains(RenameListModel::ConflictRole) && markedNs < 0)
+                        markedNs = clock.nsecsElapsed();
+                });
+    }
+
+    void Start() {
+        paintedNs = markedNs = -1;
+        clock.start();
+    }
+    bool Painted() const { return paintedNs >= 0; }
+    bool Marked() const { return markedNs >= 0; }
+    double PaintedMs() const { return paintedNs / 1e6; }
+    double MarkedMs() const { return markedNs / 1e6; }
+
+protected:
+    // The paint is delivered from here, so the time taken after it is the end of the paint.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (&viewport != watched || event->type() != QEvent::Paint || inPaint)
+            return false;
+        inPaint = true;
+        QCoreApplication::sendEvent(watched, event);
+        inPaint = false;
+        if (paintedNs < 0 && clock.isValid())
+            paintedNs = clock.nsecsElapsed();
+        return true;
+    }
+
+private:
+    QWidget& viewport;
+    QElapsedTimer clock;
+    qint64 paintedNs = -1;
+    qint64 markedNs = -1;
+    bool inPaint = false;
+};
 
 } // namespace bench

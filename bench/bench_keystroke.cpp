@@ -22,49 +22,6 @@ constexpr double kMarksTargetMs = 100;
 constexpr int kKeystrokes = 21;
 constexpr int kRows = 100000;
 
-// Notes when the list's viewport has finished painting, and when the conflict marks arrive.
-class ListWatch : public QObject {
-public:
-    explicit ListWatch(RenameListView& list)
-        : viewport(*list.viewport()) {
-        viewport.installEventFilter(this);
-        connect(&list.Model(), &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
-                    if (roles.contains(RenameListModel::ConflictRole) && markedNs < 0)
-                        markedNs = clock.nsecsElapsed();
-                });
-    }
-
-    void Start() {
-        paintedNs = markedNs = -1;
-        clock.start();
-    }
-    bool Painted() const { return paintedNs >= 0; }
-    bool Marked() const { return markedNs >= 0; }
-    double PaintedMs() const { return paintedNs / 1e6; }
-    double MarkedMs() const { return markedNs / 1e6; }
-
-protected:
-    // The paint is delivered from here, so the time taken after it is the end of the paint.
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (&viewport != watched || event->type() != QEvent::Paint || inPaint)
-            return false;
-        inPaint = true;
-        QCoreApplication::sendEvent(watched, event);
-        inPaint = false;
-        if (paintedNs < 0 && clock.isValid())
-            paintedNs = clock.nsecsElapsed();
-        return true;
-    }
-
-private:
-    QWidget& viewport;
-    QElapsedTimer clock;
-    qint64 paintedNs = -1;
-    qint64 markedNs = -1;
-    bool inPaint = false;
-};
-
 // Runs the event loop until `done` or a second has passed.
 template <typename Done> void Await(Done done) {
     QElapsedTimer limit;
@@ -88,7 +45,7 @@ bool Keystrokes(const char* where, const QString& base) {
     form->Text4->setFocus();
     form->Text4->setText(QStringLiteral("Trip ####_*"));
     form->Text4->end(false);
-    ListWatch watch(*form->ListBox1);
+    bench::ListWatch watch(*form->ListBox1);
     Await([] { return false; }); // every paint of the set-up done
 
     std::vector<double> names, marks;

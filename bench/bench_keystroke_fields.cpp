@@ -59,39 +59,6 @@ bool MakePhotos(const QString& folder) {
     return !bytes.isEmpty();
 }
 
-// The event loop until the list's viewport has painted after Start().
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget& viewport)
-        : viewport(viewport) {
-        viewport.installEventFilter(this);
-    }
-    void Start() {
-        paintedNs = -1;
-        clock.start();
-    }
-    bool Painted() const { return paintedNs >= 0; }
-    double PaintedMs() const { return paintedNs / 1e6; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (&viewport != watched || event->type() != QEvent::Paint || inPaint)
-            return false;
-        inPaint = true;
-        QCoreApplication::sendEvent(watched, event);
-        inPaint = false;
-        if (paintedNs < 0 && clock.isValid())
-            paintedNs = clock.nsecsElapsed();
-        return true;
-    }
-
-private:
-    QWidget& viewport;
-    QElapsedTimer clock;
-    qint64 paintedNs = -1;
-    bool inPaint = false;
-};
-
 template <typename Done> void Await(Done done, int ms = 1000) {
     QElapsedTimer limit;
     limit.start();
@@ -108,7 +75,7 @@ int PendingRows(const RenameListModel& list) {
 
 // The median of keystrokes typed while `going` holds (at most kKeystrokes).
 template <typename Going>
-double Keystrokes(Form1& form, PaintWatch& watch, Going going, int& typed) {
+double Keystrokes(Form1& form, bench::ListWatch& watch, Going going, int& typed) {
     std::vector<double> painted;
     for (typed = 0; typed < kKeystrokes && going(); ++typed) {
         watch.Start();
@@ -141,7 +108,7 @@ int main(int argc, char* argv[]) {
     form->Text4->setFocus();
     form->Text4->setText(QStringLiteral("Trip ####_*"));
     form->Text4->end(false);
-    PaintWatch watch(*form->ListBox1->viewport());
+    bench::ListWatch watch(*form->ListBox1);
     Await([] { return false; });
 
     int typed = 0;

@@ -83,16 +83,22 @@ double BareLoop(const std::vector<QString>& paths) {
     return timer.nsecsElapsed() / 1e9;
 }
 
-// A first preview that needs the photo fields: every file read through a new helper.
+// A preview that needs the photo fields, as the window asks for them; returns when every row
+// is known.
+void Preview(RowMetadata& rows, const std::vector<QString>& paths) {
+    rows.SetFiles(paths);
+    rows.Need(wire::ImageSource);
+    while (rows.PendingCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// A first preview: every file read through a new helper.
 double FirstPreview(const std::vector<QString>& paths, int& unreadable) {
     QElapsedTimer timer;
     timer.start();
     MetadataReader reader(TOLVANE_META, std::chrono::seconds(10));
     RowMetadata rows(reader);
-    rows.SetFiles(paths);
-    rows.Need(wire::ImageSource);
-    while (rows.PendingCount() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Preview(rows, paths);
     const double seconds = timer.nsecsElapsed() / 1e9;
     unreadable = 0;
     for (int row = 0; row < rows.RowCount(); ++row)
@@ -121,15 +127,11 @@ int main(int argc, char* argv[]) {
 
     MetadataReader reader(TOLVANE_META, std::chrono::seconds(10));
     RowMetadata rows(reader);
-    rows.SetFiles(paths);
-    rows.Need(wire::ImageSource);
-    while (rows.PendingCount() > 0)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Preview(rows, paths);
     const qint64 sentFirst = reader.FilesSent();
     QElapsedTimer timer;
     timer.start();
-    rows.SetFiles(paths);
-    rows.Need(wire::ImageSource);
+    Preview(rows, paths);
     const double second = timer.nsecsElapsed() / 1e9;
     const qint64 sentSecond = reader.FilesSent() - sentFirst;
 

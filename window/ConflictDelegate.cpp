@@ -1,5 +1,6 @@
 #include "window/ConflictDelegate.h"
 
+#include "metadata/RowFields.h"
 #include "preview/RenameListModel.h"
 
 #include <QColor>
@@ -9,6 +10,12 @@ void ConflictDelegate::initStyleOption(QStyleOptionViewItem* option,
     QStyledItemDelegate::initStyleOption(option, index);
     if (!index.data(RenameListModel::ConflictRole).toBool())
         return;
+    // A row whose fields are still being read is no fault: it waits, in the muted text colour.
+    if (index.data(Qt::AccessibleDescriptionRole).toString() == PendingReason()) {
+        option->palette.setColor(QPalette::Text,
+                                 option->palette.color(QPalette::Disabled, QPalette::Text));
+        return;
+    }
     const QColor warning(0xa0, 0x10, 0x10);
     option->backgroundBrush = QColor(0xfd, 0xe0, 0xdc);
     option->palette.setColor(QPalette::Text, warning);

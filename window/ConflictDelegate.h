@@ -4,7 +4,8 @@
 
 // Paints the new-name cell of a row that cannot be renamed as it stands (the list model's
 // ConflictRole) in a warning colour: dark red text on a pale red ground, which stays readable
-// in a light and a dark palette. The reason is the cell's tooltip, from the model.
+// in a light and a dark palette. The reason is the cell's tooltip, from the model. A row still
+// waiting for its fields to be read is shown muted instead.
 class ConflictDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

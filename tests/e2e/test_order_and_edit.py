@@ -5,20 +5,9 @@ checked for conflicts at once; "&Ok" renames what the list shows; another folder
 order."""
 
 import os
-import subprocess
 
 from uidrive import *
 
-
-def photo(path, taken, model):
-    subprocess.run(['convert', '-size', '16x16', 'xc:teal', path], check=True)
-    subprocess.run(['exiv2', '-M', f'set Exif.Photo.DateTimeOriginal {taken}',
-                    '-M', f'set Exif.Image.Model {model}', path], check=True)
-
-
-def descriptions(w):
-    t = w.table().queryTable()
-    return [t.getAccessibleAt(r, 1).description for r in range(t.nRows)]
 
 
 def selected_rows(w):
@@ -73,10 +62,10 @@ def order_and_edit(opts):
                        ['Trip_01.JPG', 'Sunrise.JPG', 'Trip_03.JPG', 'Trip_04.JPG'])
             edit_new_name(w, 2, 'Sunrise.JPG', 'Return')
             same = 'Another row gets the same new name.'
-            eventually('the edit is checked at once', lambda: descriptions(w),
+            eventually('the edit is checked at once', lambda: reasons(w),
                        ['', same, same, ''])
             edit_new_name(w, 2, 'Sunset.JPG', 'Return')
-            eventually('the conflict goes with the edit', lambda: descriptions(w),
+            eventually('the conflict goes with the edit', lambda: reasons(w),
                        ['', '', '', ''])
             edit_new_name(w, 3, 'dropped.JPG', 'Escape')
             screenshot(os.path.join(opts.shots, 'edited_names.png'), w.xid)

@@ -5,25 +5,9 @@ crashes costs that row alone ("The file's metadata cannot be read."): the window
 renames the rest."""
 
 import os
-import subprocess
 
 from uidrive import *
 
-
-def photo(path, taken=None, model=None):
-    subprocess.run(['convert', '-size', '32x24', 'xc:teal', path], check=True)
-    commands = []
-    if taken:
-        commands += ['-M', f'set Exif.Photo.DateTimeOriginal {taken}']
-    if model:
-        commands += ['-M', f'set Exif.Image.Model {model}']
-    if commands:
-        subprocess.run(['exiv2', *commands, path], check=True)
-
-
-def descriptions(w):
-    t = w.table().queryTable()
-    return [t.getAccessibleAt(r, 1).description for r in range(t.nRows)]
 
 
 def photo_job(opts):
@@ -43,7 +27,7 @@ def photo_job(opts):
             eventually('each row named once read', w.new_names,
                        [' .jpg', '20240506_0930 NIKON Z 6.JPG', '20240506_1000 Canon EOS R5.JPG',
                         ' .jpg'])
-            eventually('refused rows say why', lambda: descriptions(w),
+            eventually('refused rows say why', lambda: reasons(w),
                        ["The file's metadata cannot be read.", '', '',
                         'No date taken in this file.'])
             check('the window survived the helper', w.proc.poll() is None)

@@ -257,6 +257,24 @@ def make_files(folder, names, content=None):
     return folder
 
 
+def photo(path, taken=None, model=None, size='32x24'):
+    """A JPEG made by ImageMagick, with the Exif date taken and camera model written by the
+    exiv2 tool (a date as "YYYY:MM:DD HH:MM:SS"; None writes no tag)."""
+    subprocess.run(['convert', '-size', size, 'xc:teal', path], check=True)
+    commands = []
+    if taken:
+        commands += ['-M', f'set Exif.Photo.DateTimeOriginal {taken}']
+    if model:
+        commands += ['-M', f'set Exif.Image.Model {model}']
+    if commands:
+        subprocess.run(['exiv2', *commands, path], check=True)
+
+
+def reasons(w):
+    """Each row's reason it cannot be renamed: its new name's accessible description."""
+    t = w.table().queryTable()
+    return [t.getAccessibleAt(r, 1).description for r in range(t.nRows)]
+
 def folder_contents(folder):
     """{name: text} of the regular files in the folder."""
     result = {}
