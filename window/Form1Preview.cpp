@@ -57,6 +57,8 @@ void Form1::UpdatePreview() {
     Label12->setText(outcome.fileCountText);
     const ControlStates& states = outcome.controls;
     ApplyControlStates(states.rulesEnabled, states.okEnabled, states.batchEnabled);
+    if (fields != nullptr)
+        ShowFieldProgress();
     ScheduleConflictCheck();
 }
 

@@ -8,11 +8,17 @@
 #include "metadata/MetadataWire.h"
 #include "metadata/helper/FileFields.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -43,33 +49,93 @@ void InjectFault(const std::string& path) {
 
 } // namespace
 
-// Answers go out in small batches, at the latest after this many files or this long: one wake-up
-// of the window a batch instead of one a file. A crash loses the answers not yet out; the window
-// then asks again for the first of them alone (MetadataReader), so no file is blamed wrongly.
+// Answers go out in small batches from a thread of their own: at the latest after this many
+// files, once every request read so far is answered, or this long after the answer before,
+// also while the parser is stuck on the next file. One wake-up of the window a batch instead of
+// one a file. A crash loses the answers not yet out; the window then asks again for the first
+// of them alone (MetadataReader), so no file is blamed wrongly.
 constexpr std::size_t kAnswersPerWrite = 32;
 constexpr auto kLongestHold = std::chrono::milliseconds(20);
 
+class AnswerWriter {
+public:
+    AnswerWriter()
+        : m_thread([this] { Run(); }) {}
+    ~AnswerWriter() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+
+    void Add(const std::string& reply) {
+        const std::lock_guard lock(m_mutex);
+        wire::AppendU32(m_held, std::uint32_t(reply.size()));
+        m_held += reply;
+        if (++m_count >= kAnswersPerWrite)
+            m_wake.notify_one();
+    }
+    // Nothing more to answer for now: out with what is held.
+    void Flush() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_now = true;
+        }
+        m_wake.notify_one();
+    }
+    bool Failed() const { return m_failed; }
+
+private:
+    void Run() {
+        std::string out;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait_for(lock, kLongestHold,
+                            [&] { return m_done || m_now || m_count >= kAnswersPerWrite; });
+            out.swap(m_held);
+            m_held.clear();
+            m_count = 0;
+            m_now = false;
+            const bool done = m_done;
+            lock.unlock();
+            if (!out.empty() && !WriteAll(out))
+                m_failed = true;
+            out.clear();
+            lock.lock();
+            if (done && m_held.empty())
+                return;
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::string m_held;
+    std::size_t m_count = 0;
+    bool m_now = false;
+    bool m_done = false;
+    std::atomic<bool> m_failed = false;
+    std::thread m_thread;
+};
+
 int main() {
+    // The window may end without closing the pipe in an orderly way (killed, or a crash): a
+    // helper stuck in a parser would then live on. It goes with the window instead.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() == 1)
+        return 0;
     SetUpReaders();
     const bool faultsAsked =
         std::getenv("TOLVANE_META_CRASH_ON") != nullptr || std::getenv("TOLVANE_META_HANG_ON");
     std::string input;
-    std::string output;
-    std::size_t held = 0;
-    auto lastWrite = std::chrono::steady_clock::now();
-    const auto flush = [&] {
-        held = 0;
-        lastWrite = std::chrono::steady_clock::now();
-        const bool ok = WriteAll(output);
-        output.clear();
-        return ok;
-    };
+    AnswerWriter answers;
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got <= 0 || answers.Failed())
             return got == 0 ? 0 : 1;
         input.append(buffer, std::size_t(got));
         std::size_t used = 0;
@@ -82,19 +148,11 @@ int main() {
             const std::string path(frame->body.substr(1));
             if (faultsAsked)
                 InjectFault(path);
-            const std::string reply = ReadFileFields(path, std::uint8_t(frame->body[0]));
-            wire::AppendU32(output, std::uint32_t(reply.size()));
-            output += reply;
-            if ((++held >= kAnswersPerWrite ||
-                 std::chrono::steady_clock::now() - lastWrite >= kLongestHold) &&
-                !flush())
-                return 1;
+            answers.Add(ReadFileFields(path, std::uint8_t(frame->body[0])));
         }
         if (broken)
             return 2;
         input.erase(0, used);
-        // Every whole request read so far is answered: nothing to wait for.
-        if (!output.empty() && !flush())
-            return 1;
+        answers.Flush();
     }
 }

@@ -47,4 +47,33 @@ def photo_job(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
-main(photo_job)
+def pending_rows_wait(opts):
+    """A file still being read (the helper made to stop answering on it) shows "…", muted, and
+    "&Ok" says so instead of renaming; the others are named meanwhile."""
+    with scratch() as root:
+        folder = os.path.join(root, 'photos')
+        os.makedirs(folder)
+        photo(os.path.join(folder, 'a.jpg'), '2024:05:06 09:30:00')
+        photo(os.path.join(folder, 'slow.jpg'), '2024:05:06 10:00:00')
+        env = program_environment(os.path.join(root, 'home'))
+        env['TOLVANE_META_HANG_ON'] = 'slow.jpg'
+        with running([opts.program], cwd=folder, env=env) as w:
+            w.use_template('<taken:HHmm>_*')
+            eventually('the read row is named, the other pending', w.new_names,
+                       ['0930_a.jpg', '\u2026'])
+            check('the pending row says why', reasons(w)[1] ==
+                  "The file's metadata is still being read.")
+            eventually('the progress bar shows the reading', lambda: w.progress(), (1, 0, 2))
+            screenshot(os.path.join(opts.shots, 'photo_fields_pending.png'), w.xid)
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            w.dismiss(box)
+            check(f'"&Ok" waits for the reading: {texts!r}', texts == [
+                'The fields of 1 file are still being read. Rename once the progress bar is '
+                'empty again.'])
+            check('nothing renamed', sorted(os.listdir(folder)) == ['a.jpg', 'slow.jpg'])
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(lambda opts: (photo_job(opts), pending_rows_wait(opts)))
