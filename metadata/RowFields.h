@@ -8,14 +8,14 @@
 
 // The template fields of the rename list's rows as a preview pass asks for them: whether a
 // row's file is still being read, and each field's text for it. Need is called once a pass,
-// before the rows, with what the template asks for.
+// before the rows, with the template's fields; Field then takes a field by its place there.
 class RowFields {
 public:
     virtual ~RowFields() = default;
 
     virtual void Need(const std::vector<FieldSpec>& fields) = 0;
     virtual bool Pending(int row) const = 0;
-    virtual const FieldText& Field(int row, const FieldSpec& field) = 0;
+    virtual const FieldText& Field(int row, std::size_t field) = 0;
 };
 
 // The wire::Source bits the fields need read from files.

@@ -22,6 +22,7 @@ void RowMetadata::SetFiles(std::vector<QString> paths) {
     m_metadata.assign(m_paths.size(), nullptr);
     m_rowsOfPath.clear();
     m_made.clear();
+    m_needed.clear();
     m_stamped = false;
     m_pendingRows = 0;
     const std::uint8_t sources = std::exchange(m_sources, 0);
@@ -76,21 +77,28 @@ bool RowMetadata::Pending(int row) const {
 
 void RowMetadata::Need(const std::vector<FieldSpec>& fields) {
     Need(SourcesOf(fields));
+    // The texts kept are found once a pass, not once a row.
+    if (m_made.size() + fields.size() > kFieldsKept)
+        m_made.erase(m_made.begin(),
+                     m_made.begin() + std::ptrdiff_t(std::min(m_made.size(), fields.size())));
+    m_needed.clear();
+    for (const FieldSpec& field : fields) {
+        auto made = std::find_if(m_made.begin(), m_made.end(),
+                                 [&](const Made& kept) { return kept.field == field; });
+        if (made == m_made.end()) {
+            m_made.push_back({field, std::vector<std::optional<FieldText>>(m_paths.size())});
+            made = m_made.end() - 1;
+        }
+        m_needed.push_back(std::size_t(made - m_made.begin()));
+    }
 }
 
-const FieldText& RowMetadata::Field(int row, const FieldSpec& field) {
-    auto made = std::find_if(m_made.begin(), m_made.end(),
-                             [&](const Made& kept) { return kept.field == field; });
-    if (made == m_made.end()) {
-        if (m_made.size() == kFieldsKept)
-            m_made.erase(m_made.begin());
-        m_made.push_back({field, std::vector<std::optional<FieldText>>(m_paths.size())});
-        made = m_made.end() - 1;
-    }
-    std::optional<FieldText>& text = made->texts[std::size_t(row)];
+const FieldText& RowMetadata::Field(int row, std::size_t field) {
+    Made& made = m_made[m_needed[field]];
+    std::optional<FieldText>& text = made.texts[std::size_t(row)];
     if (!text) {
         const FileStamp& stamp = m_stamps[std::size_t(row)];
-        text = FieldValue(field, Of(row), stamp.valid() ? stamp.Modified() : QDateTime());
+        text = FieldValue(made.field, Of(row), stamp.valid() ? stamp.Modified() : QDateTime());
     }
     return *text;
 }

@@ -32,7 +32,7 @@ public:
 
     void Need(const std::vector<FieldSpec>& fields) override;
     bool Pending(int row) const override;
-    const FieldText& Field(int row, const FieldSpec& field) override;
+    const FieldText& Field(int row, std::size_t field) override;
 
     int RowCount() const { return int(m_paths.size()); }
     int PendingCount() const { return m_pendingRows; }
@@ -65,4 +65,5 @@ private:
         std::vector<std::optional<FieldText>> texts;
     };
     std::vector<Made> m_made;
+    std::vector<std::size_t> m_needed; // by the place of a field in the last Need: its Made
 };

@@ -36,7 +36,7 @@ void BuildRow(NamePipeline& pipeline, RowFields* fields, RenameRow& row, int ind
     row.fieldProblem.clear();
     values.resize(specs.size());
     for (std::size_t k = 0; k < specs.size(); ++k) {
-        const FieldText& text = fields->Field(index, specs[k]);
+        const FieldText& text = fields->Field(index, k);
         values[k] = text.value;
         if (row.fieldProblem.isEmpty())
             row.fieldProblem = text.missing;
@@ -92,6 +92,7 @@ void UpdateRows(RenameListModel& list, const PreviewRules& rules, int nLastArg,
     NamePipeline pipeline(rules, true);
     if (pipeline.fields().empty())
         return;
+    fields.Need(pipeline.fields());
     const std::size_t computed =
         std::min(list.rows().size(), static_cast<std::size_t>(PreviewRowCount(list, nLastArg)));
     std::vector<QString> values;
