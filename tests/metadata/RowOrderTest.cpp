@@ -1,6 +1,10 @@
 #include "metadata/RowOrder.h"
+#include "tests/support/TestFiles.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <utime.h>
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -10,6 +14,8 @@ class RowOrderTest : public QObject {
 private slots:
     void moved_data();
     void moved();
+    void ordered_data();
+    void ordered();
 };
 
 void RowOrderTest::moved_data() {
@@ -41,5 +47,43 @@ void RowOrderTest::moved() {
     QCOMPARE(MovedRows(rowCount, selected, step), order);
 }
 
-QTEST_APPLESS_MAIN(RowOrderTest)
+void RowOrderTest::ordered_data() {
+    QTest::addColumn<int>("by");
+    QTest::addColumn<QStringList>("expected");
+    // Listed as a, b, c, d; d is gone before the order is asked for.
+    QTest::newRow("name/listing-order") << int(RowOrder::Name) << QStringList{"a", "b", "c", "d"};
+    QTest::newRow("modified/oldest-first-missing-last")
+        << int(RowOrder::Modified) << QStringList{"c", "a", "b", "d"};
+    QTest::newRow("size/smallest-first-ties-by-listing")
+        << int(RowOrder::Size) << QStringList{"b", "c", "a", "d"};
+}
+
+void RowOrderTest::ordered() {
+    QFETCH(int, by);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    const QStringList names = {"a", "b", "c", "d"};
+    const QByteArray contents[] = {"three", "one", "one", "gone"};
+    const qint64 times[] = {2'000'000, 3'000'000, 1'000'000, 4'000'000};
+    std::vector<QString> paths;
+    for (int i = 0; i < 4; ++i) {
+        paths.push_back(dir.filePath(names[i]));
+        Put(paths.back(), contents[i]);
+        const utimbuf stamp{times[i], times[i]};
+        QCOMPARE(::utime(QFile::encodeName(paths.back()).constData(), &stamp), 0);
+    }
+    QVERIFY(QFile::remove(paths[3]));
+    MetadataReader reader("/nonexistent/tolvane-meta", std::chrono::seconds(1));
+    RowMetadata fields(reader);
+    fields.SetFiles(paths);
+    fields.Need(std::uint8_t(0)); // the files' stamps alone: nothing for the helper
+    QCOMPARE(reader.FilesSent(), 0);
+    std::vector<int> rank = {0, 1, 2, 3};
+    QStringList shown;
+    for (const int row : OrderedRows(RowOrder(by), rank, fields))
+        shown << names[row];
+    QCOMPARE(shown, expected);
+}
+
+QTEST_GUILESS_MAIN(RowOrderTest)
 #include "RowOrderTest.moc"
