@@ -1,10 +1,14 @@
 // The template's field parser against a plain reading of the field syntax: at each "<", the
 // text up to the next ">" is a field when it is a field name, a date field's name with any
 // format, or "track:" with one digit 1-9; otherwise the "<" is text and the search goes on
-// from the next character.
+// from the next character. Then the template with fields against the plain template rules
+// with each field standing as a character that is neither "#" nor "*": the counter and stem
+// markers act around fields exactly as around such a character, and each field gives its value.
 
 #include "fuzz/FuzzInput.h"
+#include "fuzz/References.h"
 #include "metadata/TemplateFields.h"
+#include "preview/NameTemplate.h"
 
 #include <QRegularExpression>
 
@@ -67,6 +71,7 @@ QString ReferenceShown(const QString& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);
+    const int startNumber = in.Below(10000);
     const QString text = in.Texts().join(u'>');
     const std::vector<TemplatePart> parts = ParseTemplateFields(text);
     qsizetype next = 0;
@@ -80,5 +85,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(next == text.size(), "the parts cover the whole template", {text});
     const QString shown = Shown(text, parts);
     Require(shown == ReferenceShown(text), "fields as the syntax reads", {text, shown});
+
+    // A private-use character stands for each field; neither the template nor the stem may
+    // hold one of its own for the comparison.
+    constexpr char16_t kStandIn = 0xE000;
+    const QString stem = QStringLiteral("st#*m");
+    if (text.contains(QChar(kStandIn)))
+        return 0;
+    QString standing;
+    std::vector<QString> values;
+    for (const TemplatePart& part : parts) {
+        if (part.isField) {
+            standing += QChar(kStandIn);
+            values.push_back(QStringLiteral("<v%1#*>").arg(values.size()));
+        } else {
+            standing += text.mid(part.position, part.length);
+        }
+    }
+    QString expected = Reference::FormatTemplate(standing, startNumber, 7, stem);
+    std::size_t value = 0;
+    for (qsizetype at = expected.indexOf(QChar(kStandIn)); at >= 0;
+         at = expected.indexOf(QChar(kStandIn), at)) {
+        expected.replace(at, 1, values[value]);
+        at += values[value++].size();
+    }
+    QString formatted;
+    NameTemplate(text, true).AppendFormatted(startNumber, 7, stem, formatted, values);
+    Require(formatted == expected, "fields stand apart from the counter and stem markers",
+            {text, formatted, expected});
     return 0;
 }
