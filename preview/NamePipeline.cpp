@@ -38,7 +38,9 @@ bool NamePipeline::Build(const QString& oldName, const NameFacts& facts, QString
         target.resize(0);
         const qsizetype baseLength = std::visit(
             [&](const auto& step) { return step.Apply(current, facts, target); }, m_steps[i]);
-        if (CutPastLongest(target)) {
+        // The space rule never lengthens a name and a later template may shorten it, so only a
+        // step that may lengthen a name is cut.
+        if (!std::holds_alternative<SpaceStep>(m_steps[i]) && CutPastLongest(target)) {
             if (&target != &out) {
                 out.resize(0);
                 out += target;
