@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>level %1</source>
+        <translation>Ebene %1</translation>
+    </message>
+</context>
+<context>
     <name>FolderPrefix</name>
     <message>
         <source>The file is in %1, not in the listed folder %2.</source>
@@ -351,6 +358,10 @@ Ja gibt jeder Datei ihren geplanten Namen, Nein gibt jeder Datei ihren alten Nam
     <message>
         <source>Rename status</source>
         <translation>Status des Umbenennens</translation>
+    </message>
+    <message>
+        <source>Some names cannot be written as script lines; &quot;Undo last renaming&quot; in the window holds this batch.</source>
+        <translation>Einige Namen lassen sich nicht als Skriptzeilen schreiben; „Letzte Umbenennung rückgängig machen“ im Fenster hält diesen Durchgang bereit.</translation>
     </message>
 </context>
 <context>
@@ -753,24 +764,6 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
     <message>
         <source> The rest of its cycle was left as it is.</source>
         <translation> Der Rest ihres Zyklus blieb unverändert.</translation>
-    </message>
-</context>
-<context>
-    <name>RenameListModel</name>
-    <message>
-        <source>Old Name</source>
-        <translation>Alter Name</translation>
-    </message>
-    <message>
-        <source>New Name</source>
-        <translation>Neuer Name</translation>
-    </message>
-</context>
-<context>
-    <name>FolderList</name>
-    <message>
-        <source>level %1</source>
-        <translation>Ebene %1</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,13 @@
     </message>
 </context>
 <context>
+    <name>FolderList</name>
+    <message>
+        <source>level %1</source>
+        <translation>niveau %1</translation>
+    </message>
+</context>
+<context>
     <name>FolderPrefix</name>
     <message>
         <source>The file is in %1, not in the listed folder %2.</source>
@@ -351,6 +358,10 @@ Oui donne à chaque fichier son nom prévu, Non rend à chaque fichier son ancie
     <message>
         <source>Rename status</source>
         <translation>État du renommage</translation>
+    </message>
+    <message>
+        <source>Some names cannot be written as script lines; &quot;Undo last renaming&quot; in the window holds this batch.</source>
+        <translation>Certains noms ne peuvent pas être écrits en lignes de script&#xa0;; «&#xa0;Annuler le dernier renommage&#xa0;» dans la fenêtre conserve ce lot.</translation>
     </message>
 </context>
 <context>
@@ -753,24 +764,6 @@ un fichier nommé comme une option peut alors suivre.</translation>
     <message>
         <source> The rest of its cycle was left as it is.</source>
         <translation> Le reste de son cycle est resté tel quel.</translation>
-    </message>
-</context>
-<context>
-    <name>RenameListModel</name>
-    <message>
-        <source>Old Name</source>
-        <translation>Ancien nom</translation>
-    </message>
-    <message>
-        <source>New Name</source>
-        <translation>Nouveau nom</translation>
-    </message>
-</context>
-<context>
-    <name>FolderList</name>
-    <message>
-        <source>level %1</source>
-        <translation>niveau %1</translation>
     </message>
 </context>
 </TS>
