@@ -363,6 +363,54 @@ Ja gibt jeder Datei ihren geplanten Namen, Nein gibt jeder Datei ihren alten Nam
         <source>Some names cannot be written as script lines; &quot;Undo last renaming&quot; in the window holds this batch.</source>
         <translation>Einige Namen lassen sich nicht als Skriptzeilen schreiben; „Letzte Umbenennung rückgängig machen“ im Fenster hält diesen Durchgang bereit.</translation>
     </message>
+    <message>
+        <source>Order rows by</source>
+        <translation>Zeilen ordnen nach</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Aufnahmedatum</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Move selected rows up</source>
+        <translation>Ausgewählte Zeilen nach oben</translation>
+    </message>
+    <message>
+        <source>Move selected rows down</source>
+        <translation>Ausgewählte Zeilen nach unten</translation>
+    </message>
+    <message>
+        <source>Rows ordered by date taken (files without one by their modification time)</source>
+        <translation>Zeilen nach Aufnahmedatum geordnet (Dateien ohne eines nach ihrem Änderungszeitpunkt)</translation>
+    </message>
+    <message>
+        <source>Rows ordered by modification time</source>
+        <translation>Zeilen nach Änderungszeitpunkt geordnet</translation>
+    </message>
+    <message>
+        <source>Rows ordered by size</source>
+        <translation>Zeilen nach Größe geordnet</translation>
+    </message>
+    <message>
+        <source>Rows in the order set by hand (Ctrl+Up, Ctrl+Down)</source>
+        <translation>Zeilen in der von Hand festgelegten Reihenfolge (Strg+Auf, Strg+Ab)</translation>
+    </message>
+    <message>
+        <source>, once every file is read</source>
+        <translation>, sobald jede Datei gelesen ist</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPresenter</name>

@@ -363,6 +363,54 @@ Oui donne à chaque fichier son nom prévu, Non rend à chaque fichier son ancie
         <source>Some names cannot be written as script lines; &quot;Undo last renaming&quot; in the window holds this batch.</source>
         <translation>Certains noms ne peuvent pas être écrits en lignes de script&#xa0;; «&#xa0;Annuler le dernier renommage&#xa0;» dans la fenêtre conserve ce lot.</translation>
     </message>
+    <message>
+        <source>Order rows by</source>
+        <translation>Ordonner les lignes par</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Date taken</source>
+        <translation>Date de prise de vue</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Move selected rows up</source>
+        <translation>Monter les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Move selected rows down</source>
+        <translation>Descendre les lignes sélectionnées</translation>
+    </message>
+    <message>
+        <source>Rows ordered by date taken (files without one by their modification time)</source>
+        <translation>Lignes ordonnées par date de prise de vue (les fichiers sans date par leur date de modification)</translation>
+    </message>
+    <message>
+        <source>Rows ordered by modification time</source>
+        <translation>Lignes ordonnées par date de modification</translation>
+    </message>
+    <message>
+        <source>Rows ordered by size</source>
+        <translation>Lignes ordonnées par taille</translation>
+    </message>
+    <message>
+        <source>Rows in the order set by hand (Ctrl+Up, Ctrl+Down)</source>
+        <translation>Lignes dans l&apos;ordre fixé à la main (Ctrl+Haut, Ctrl+Bas)</translation>
+    </message>
+    <message>
+        <source>, once every file is read</source>
+        <translation>, une fois chaque fichier lu</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPresenter</name>
