@@ -29,10 +29,11 @@ QString Shown(const QString& text, const std::vector<TemplatePart>& parts) {
 }
 
 QString ReferenceShown(const QString& text) {
+    // \z, not $: a "$" would also match before a line break that ends the text.
     static const QRegularExpression field(
         QStringLiteral(
             "^(?:(taken|modified|date)(?::(.*))?|(camera|width|height|artist|album|title|year)|"
-            "(track)(?::([1-9]))?)$"),
+            "(track)(?::([1-9]))?)\\z"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QStringList names = {"taken",  "modified", "date",  "camera", "width", "height",
                                       "artist", "album",    "title", "year",   "track"};
