@@ -1,6 +1,8 @@
 #include "interpreter/ScriptExecutor.h"
 
 #include "interpreter/ScriptRecords.h"
+#include "journal/JournalStore.h"
+#include "journal/StepWalk.h"
 
 #include "platform/system/FileOperations.h"
 #include "platform/system/NewNameCheck.h"
@@ -8,6 +10,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace {
@@ -136,6 +141,71 @@ std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, Fi
     if (handled)
         handled(linesHandled);
     return failures;
+}
+
+namespace {
+
+// Why the script is not the record's batch; empty when every line is its step.
+std::string Mismatch(const std::vector<ScriptCommand>& commands, const BatchRecord& record) {
+    if (commands.size() != record.steps.size())
+        return "the script has " + std::to_string(commands.size()) + " lines and the record " +
+               std::to_string(record.steps.size()) + " steps";
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const ScriptCommand& command = commands[i];
+        const auto [folder, name] = FolderAndName(command.sourcePath);
+        const JournalStep& step = record.steps[i];
+        if (!command.refusal.empty() || name != step.from || command.newName != step.to ||
+            folder != FolderAndName(commands.front().sourcePath).first)
+            return "line " + std::to_string(command.lineNumber) + " is not the record's step " +
+                   std::to_string(i + 1);
+    }
+    if (record.AnyDone() || record.ended)
+        return "the record's batch has already run";
+    return {};
+}
+
+} // namespace
+
+std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const char* recordPath,
+                             FileOperations& ops, std::vector<FailedLine>& failures,
+                             const std::function<void(int handled)>& handled) {
+    const int fd = ::open(recordPath, O_RDWR | O_APPEND | O_CLOEXEC);
+    struct stat status;
+    BatchRecord record;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !ReadRecord(fd, record)) {
+        if (fd >= 0)
+            ::close(fd);
+        return "the batch record cannot be read";
+    }
+    BatchJournal journal(-1, fd, {});
+    if (std::string mismatch = Mismatch(commands, record); !mismatch.empty())
+        return "the batch record does not match the script: " + mismatch;
+    HeldFolders folders;
+    const FolderHandle& held = folders.Of(
+        commands.empty() ? std::string_view() : FolderAndName(commands.front().sourcePath).first);
+    if (!commands.empty() && !held.ok())
+        return "the folder cannot be opened: " + FileOperations::ReasonFor(held.error());
+    if (!commands.empty() && held.identity() != record.folder)
+        return "the batch record does not match the script: its folder is another one";
+    int lines = 0;
+    const std::vector<StepRefusal> refusals =
+        CarryOn(held.fd(), record.steps, std::vector<bool>(record.steps.size(), false), ops,
+                [&](std::size_t step, StepState state) {
+                    // A name given its own name again moved nothing: nothing to undo.
+                    if (record.steps[step].from != record.steps[step].to)
+                        journal.Mark(step, state);
+                    if (handled && state == StepState::Done)
+                        handled(++lines);
+                });
+    for (const StepRefusal& refusal : refusals) {
+        const ScriptCommand& command = commands[refusal.step];
+        std::string reason = FileOperations::ReasonFor(refusal.error);
+        if (!refusal.stranded.empty())
+            reason += " Its cycle could not be put back whole.";
+        failures.push_back({command.lineNumber, command.sourcePath, command.newName, reason});
+    }
+    return {};
 }
 
 std::string FailureLine(const FailedLine& failure) {

@@ -26,6 +26,16 @@ std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, Fi
                                   const std::function<void(int handled)>& handled = {},
                                   ScriptRecords* records = nullptr);
 
+// Carries the script out as the steps of the batch record at `recordPath` (the window passes
+// the record it wrote, as /dev/fd/N): line N must be the record's step N with the same names in
+// the record's folder, and its rename goes only while the file at its source is the step's file.
+// Progress is marked in the record. A cycle stops at its first failed step, and the steps of it
+// already done go back by identity, so no file keeps a temporary name. Returns why the record
+// cannot be used with this script (nothing is renamed then), or an empty text.
+std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const char* recordPath,
+                             FileOperations& ops, std::vector<FailedLine>& failures,
+                             const std::function<void(int handled)>& handled = {});
+
 // The one line on standard error for a failure, read back by the program that started us:
 //   tolvane-cmd: line 3: "/photos/a.jpg" -> "b.jpg": A file with that name already exists.
 //   tolvane-cmd: line 4: Only RENAME and REN lines are carried out; this line is not.

@@ -42,7 +42,7 @@ private:
 };
 
 constexpr const char* kUsage =
-    "Usage: tolvane-cmd [--progress] [--] SCRIPT\n"
+    "Usage: tolvane-cmd [--progress] [--record FILE] [--] SCRIPT\n"
     "       tolvane-cmd --undo [FOLDER]\n"
     "       tolvane-cmd --recover [--finish] [FOLDER]\n"
     "       tolvane-cmd --help | --version\n"
@@ -52,6 +52,10 @@ constexpr const char* kUsage =
     "  --progress     write \"progress N\" lines to standard output as the lines are handled\n"
     "  --recorded     the caller records the run (the window does); otherwise the run is\n"
     "                 recorded for --undo and --recover like a window's batch\n"
+    "  --record FILE  carry out line N as step N of the batch record FILE (the window's),\n"
+    "                 only while the file at its name is the step's file, marking progress\n"
+    "                 there; a cycle stops at its first failed step and its done steps go\n"
+    "                 back; a record that is not the script's batch refuses the run\n"
     "  --undo         undo the newest renaming of FOLDER (default: the current folder) that is\n"
     "                 not undone yet, as the window's \"Undo last renaming\" does; run again\n"
     "                 for the one before it\n"
@@ -69,7 +73,7 @@ int Usage() {
     return 2;
 }
 
-int RunScriptFile(const char* scriptPath, bool progress, bool recorded) {
+int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath) {
     // The whole script is read before the first rename, so a script that changes meanwhile
     // cannot change what runs.
     std::string script;
@@ -83,7 +87,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded) {
     // Run by hand, the run records itself; the window records its batches itself.
     JournalStore store;
     std::unique_ptr<ScriptRecords> records;
-    if (!recorded) {
+    if (!recorded && recordPath == nullptr) {
         store = JournalStore::Open(PrivateDataFolder());
         if (store.ok())
             records = std::make_unique<ScriptRecords>(store);
@@ -91,7 +95,16 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded) {
     std::function<void(int)> handled;
     if (progress)
         handled = [&](int count) { lines.Handled(count); };
-    const std::vector<FailedLine> failures = RunScript(commands, ops, handled, records.get());
+    std::vector<FailedLine> failures;
+    if (recordPath != nullptr) {
+        if (const std::string refusal =
+                RunAgainstRecord(commands, recordPath, ops, failures, handled);
+            !refusal.empty()) {
+            std::fprintf(stderr, "tolvane-cmd: nothing was renamed: %s.\n", refusal.c_str());
+            return 2;
+        }
+    } else
+        failures = RunScript(commands, ops, handled, records.get());
     if (progress)
         ProgressLines::Write(int(commands.size()));
     std::string report;
@@ -109,6 +122,7 @@ int main(int argc, char* argv[]) {
     bool undo = false;
     bool recover = false;
     bool finish = false;
+    const char* recordPath = nullptr;
     std::vector<const char*> operands;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
@@ -125,6 +139,10 @@ int main(int argc, char* argv[]) {
             progress = true;
         } else if (options && argument == "--recorded") {
             recorded = true;
+        } else if (options && argument == "--record") {
+            if (++i == argc)
+                return Usage();
+            recordPath = argv[i];
         } else if (options && argument == "--undo") {
             undo = true;
         } else if (options && argument == "--recover") {
@@ -139,7 +157,8 @@ int main(int argc, char* argv[]) {
         }
     }
     if (undo || recover) {
-        if ((undo && recover) || progress || (finish && !recover) || operands.size() > 1)
+        if ((undo && recover) || progress || recordPath != nullptr || (finish && !recover) ||
+            operands.size() > 1)
             return Usage();
         const std::string folder = operands.empty() ? "." : operands.front();
         PosixFileOperations ops;
@@ -148,5 +167,5 @@ int main(int argc, char* argv[]) {
     }
     if (finish || operands.size() != 1)
         return Usage();
-    return RunScriptFile(operands.front(), progress, recorded);
+    return RunScriptFile(operands.front(), progress, recorded, recordPath);
 }

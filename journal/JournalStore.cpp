@@ -290,6 +290,34 @@ std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name) {
     return std::make_unique<BatchJournal>(fd, record, name);
 }
 
+bool JournalStore::Read(const std::string& name, BatchRecord& record) const {
+    if (fd < 0)
+        return false;
+    const int opened = ::openat(fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened < 0)
+        return false;
+    const bool read = ReadRecord(opened, record);
+    ::close(opened);
+    return read;
+}
+
+bool ReadRecord(int fd, BatchRecord& record) {
+    std::string bytes;
+    char buffer[1 << 16];
+    for (off_t at = 0;;) {
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        bytes.append(buffer, std::size_t(got));
+        at += got;
+    }
+    return DecodeRecord(bytes, record);
+}
+
 std::string PrivateDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data != nullptr && data[0] == '/')

@@ -30,6 +30,8 @@ public:
     // The batch renamed nothing: its record goes, and the history is as it was before it.
     void Discard();
     const std::string& name() const { return name_; }
+    // The open record, for a process that carries the batch out on the journal's behalf.
+    int descriptor() const { return fd; }
 
 private:
     void Write();
@@ -81,11 +83,16 @@ public:
     // The record `name` opened again for more marks (an undo, a recovery); nullptr while the
     // process that runs the batch (or another undo of it) still holds it.
     std::unique_ptr<BatchJournal> Append(const std::string& name);
+    // The record `name` as it stands, with the marks written so far; false when unreadable.
+    bool Read(const std::string& name, BatchRecord& record) const;
 
 private:
     int fd = -1;
     std::string error_;
 };
+
+// The whole record behind `fd` (read from its start, whatever its offset) with its marks.
+bool ReadRecord(int fd, BatchRecord& record);
 
 // $XDG_DATA_HOME/tolvane, else ~/.local/share/tolvane: where the window keeps its private files.
 std::string PrivateDataFolder();

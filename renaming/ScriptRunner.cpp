@@ -47,13 +47,17 @@ QString InterpreterPath() {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane-cmd");
 }
 
-ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath) {
+ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath,
+                         const QString& recordPath) {
     ScriptRun run;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setStandardOutputFile(QProcess::nullDevice());
     // The window records the batch itself.
-    process.start(interpreterPath, {QStringLiteral("--recorded"), scriptPath});
+    process.start(interpreterPath,
+                  recordPath.isEmpty()
+                      ? QStringList{QStringLiteral("--recorded"), scriptPath}
+                      : QStringList{QStringLiteral("--record"), recordPath, scriptPath});
     if (!process.waitForStarted(-1)) {
         run.startError = QCoreApplication::translate(
                              "ScriptRunner",
@@ -107,19 +111,16 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount) {
 namespace {
 
 // The interpreter's failures in terms of rows: a step's line stands for its row, a row held
-// back by a failed row says so, and the done steps of a cycle with a failed line are undone so
-// that no file keeps a temporary name. Fills `outcome` with the rows renamed.
+// back by a failed row says so, and the steps of a cycle with a failed line still done (`ran`,
+// from the batch record, else from the lines that did not fail) are undone so that no file keeps
+// a temporary name. Fills `outcome` with the rows renamed.
 std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const RenamePlan& plan,
                                      const std::vector<JournalStep>& steps,
-                                     const std::vector<LineFailure>& lineFailures,
-                                     const QString& file1Path, const FolderHandle& folder,
-                                     FileOperations& ops, BatchOutcome& outcome) {
+                                     const std::vector<const LineFailure*>& failureOfStep,
+                                     const std::vector<bool>& ran, const QString& file1Path,
+                                     const FolderHandle& folder, FileOperations& ops,
+                                     BatchOutcome& outcome) {
     const QString prefix = FolderPrefix(file1Path);
-    std::vector<const LineFailure*> failureOfStep(plan.steps.size(), nullptr);
-    for (const LineFailure& failure : lineFailures) {
-        if (failure.lineNumber >= 1 && std::size_t(failure.lineNumber) <= plan.steps.size())
-            failureOfStep[std::size_t(failure.lineNumber - 1)] = &failure;
-    }
     std::vector<bool> failed(rows.size(), false);
     std::vector<LineFailure> failures;
     const auto fail = [&](const RenameStep& step, const QString& reason) {
@@ -137,7 +138,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
     for (std::size_t index = 0; index < plan.steps.size();) {
         const RenameStep& step = plan.steps[index];
         if (step.cycle < 0) {
-            if (failureOfStep[index] == nullptr) {
+            if (ran[index]) {
                 renamed(step.row);
                 // A name given its own name again moved nothing.
                 stepDone[index] = steps[index].from != steps[index].to;
@@ -146,7 +147,10 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
                                "ScriptRunner", "It waits on %1, which could not be renamed.")
                                .arg(rows[std::size_t(step.waitsOn)].oldName));
             else
-                fail(step, failureOfStep[index]->reason);
+                fail(step,
+                     failureOfStep[index] != nullptr
+                         ? failureOfStep[index]->reason
+                         : QCoreApplication::translate("ScriptRunner", "It was not carried out."));
             ++index;
             continue;
         }
@@ -155,9 +159,9 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         const LineFailure* first = nullptr;
         std::size_t failedStep = 0;
         for (; end < plan.steps.size() && plan.steps[end].cycle == step.cycle; ++end) {
-            if (failureOfStep[end] == nullptr)
+            if (ran[end])
                 done.push_back(end);
-            else if (first == nullptr) {
+            if (failureOfStep[end] != nullptr && first == nullptr) {
                 first = failureOfStep[end];
                 failedStep = end;
             }
@@ -189,6 +193,35 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
             outcome.done.push_back(steps[index]);
     }
     return failures;
+}
+
+// The failure line of each step, by its line number; nullptr for a step without one.
+std::vector<const LineFailure*> FailureOfStep(const std::vector<JournalStep>& steps,
+                                              const std::vector<LineFailure>& lineFailures) {
+    std::vector<const LineFailure*> failureOfStep(steps.size(), nullptr);
+    for (const LineFailure& failure : lineFailures) {
+        if (failure.lineNumber >= 1 && std::size_t(failure.lineNumber) <= steps.size())
+            failureOfStep[std::size_t(failure.lineNumber - 1)] = &failure;
+    }
+    return failureOfStep;
+}
+
+// The steps the interpreter carried out and did not put back, as its marks in the batch record
+// say; without a record, every line that did not fail. A name given its own name again is not
+// marked: it ran when its line did not fail.
+std::vector<bool> StepsRan(const std::vector<JournalStep>& steps,
+                           const std::vector<LineFailure>& lineFailures, const JournalStore* store,
+                           const BatchJournal* journal) {
+    const std::vector<const LineFailure*> failureOfStep = FailureOfStep(steps, lineFailures);
+    BatchRecord record;
+    const bool recorded = store != nullptr && journal != nullptr &&
+                          store->Read(journal->name(), record) &&
+                          record.states.size() == steps.size();
+    std::vector<bool> ran(steps.size(), false);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        ran[i] = recorded && steps[i].from != steps[i].to ? record.states[i] == StepState::Done
+                                                          : failureOfStep[i] == nullptr;
+    return ran;
 }
 
 // After a run that stopped early (killed, crashed), what ran is told by where each file is now,
@@ -270,6 +303,14 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
     const std::vector<JournalStep> steps = JournalSteps(plan, folder, ops);
     std::unique_ptr<BatchJournal> journal;
+    // The interpreter gets the record as an inherited descriptor, as it gets the script.
+    struct Inherited {
+        int fd = -1;
+        ~Inherited() {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } record;
     if (store != nullptr && !steps.empty()) {
         BatchRecord record{
             folder.path(), folder.identity(), std::int64_t(std::time(nullptr)), steps, {}, false};
@@ -286,7 +327,11 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
             return batch;
         }
     }
-    ScriptRun run = RunInterpreter(interpreterPath, scriptToRun);
+    if (journal != nullptr)
+        record.fd = ::dup(journal->descriptor());
+    ScriptRun run =
+        RunInterpreter(interpreterPath, scriptToRun,
+                       record.fd >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.fd) : QString());
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
     if (run.stoppedEarly) {
@@ -302,8 +347,9 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
                                        .arg(batch.outcome.renamed.size())
                                        .arg(list.ListCount());
     } else if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
-        failures = RowFailures(list.rows(), plan, steps, run.failures, file1Path, folder, ops,
-                               batch.outcome);
+        failures = RowFailures(list.rows(), plan, steps, FailureOfStep(steps, run.failures),
+                               StepsRan(steps, run.failures, store, journal.get()), file1Path,
+                               folder, ops, batch.outcome);
     else
         batch.outcome.failed = list.ListCount();
     if (journal != nullptr) {

@@ -29,7 +29,10 @@ struct ScriptRun {
 
 // Runs `interpreterPath scriptPath` and waits for it: it is fast (about as fast as the renames
 // themselves), and only its end tells whether every line was carried out.
-ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath);
+// With `recordPath`, tolvane-cmd carries the script out as the steps of that batch record and
+// marks their progress there.
+ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath,
+                         const QString& recordPath = {});
 
 // "Finished renaming files!" only when every line was carried out; otherwise how many of
 // `fileCount` files were not renamed, the first few named with their reasons.
@@ -37,15 +40,16 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount);
 
 // The "Shell" method: the rows' plan written as a script into scriptFolder, carried out by the
 // interpreter, the outcome as a message that names the rows refused or failed. When the script
-// cannot be written nothing is started. A cycle with a failed line is undone afterwards, so no
-// file keeps a temporary name.
+// cannot be written nothing is started. The interpreter stops a cycle at its failed line and puts
+// its done steps back; what it could not put back is put back afterwards, so no file keeps a
+// temporary name.
 struct ScriptBatch {
     Message message;
     BatchOutcome outcome;
 };
-// The batch's plan is recorded in `store` (when given) before the script runs, and the steps
-// that ran are marked there afterwards; a cycle's put-back goes through the held folder by
-// identity.
+// The batch's plan is recorded in `store` (when given) before the script runs; the interpreter
+// checks each line against it by identity and marks there the steps it carried out, and the
+// outcome is read back from it.
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops,

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,6 +67,24 @@ void Record(const QString& dataHome, const QString& folder,
         journal->End();
 }
 
+// The one record that Record wrote, as a path tolvane-cmd is given.
+QString RecordPath(const QString& dataHome) {
+    const QDir history(dataHome + "/tolvane/history");
+    const QStringList names = history.entryList(QDir::Files);
+    return names.size() == 1 ? history.filePath(names.front()) : QString();
+}
+
+// A window's script for `steps` in `folder`, one line a step.
+QByteArray ScriptOf(const QString& folder, const std::vector<std::pair<QString, QString>>& steps) {
+    QByteArray script;
+    for (const auto& [from, to] : steps)
+        script += ("RENAME \"" + folder + "/" + from + "\" \"" + to + "\"\r\n").toUtf8();
+    return script;
+}
+
+const std::vector<std::pair<QString, QString>> kSwap = {
+    {"a", ".tolvane-swap-1"}, {"b", "a"}, {".tolvane-swap-1", "b"}};
+
 } // namespace
 
 // tolvane-cmd as a program: the lines it carries out, the lines it refuses, its exit status.
@@ -77,9 +96,9 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("starts");
         QTest::newRow("help") << "--help"
-                              << "Usage: tolvane-cmd [--progress] [--] SCRIPT\n";
+                              << "Usage: tolvane-cmd [--progress] [--record FILE] [--] SCRIPT\n";
         QTest::newRow("h") << "-h"
-                           << "Usage: tolvane-cmd [--progress] [--] SCRIPT\n";
+                           << "Usage: tolvane-cmd [--progress] [--record FILE] [--] SCRIPT\n";
         QTest::newRow("version") << "--version"
                                  << "tolvane-cmd 1.03\n";
         QTest::newRow("v") << "-v"
@@ -232,6 +251,83 @@ private slots:
         QCOMPARE(Contents(dir.path()), after);
         QCOMPARE(Run({"--recover", dir.path()}, {}, data.path()).standardOutput,
                  "tolvane-cmd: no renaming of " + dir.path() + " stopped before its end.\n");
+    }
+
+    // With the window's record, each line is its step: the second step of a swap fails (its
+    // file swapped for another, or gone), so the cycle stops there and its first step goes
+    // back by identity; no file keeps the temporary name and the record says nothing was done.
+    void recordedCycleStopsAtItsFailedStep_data() {
+        QTest::addColumn<bool>("swapped");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("source-swapped") << true << "The file at this name is not the one listed."
+                                        << QStringList{"a=a", "b=another", "kept=b"};
+        QTest::newRow("source-gone")
+            << false << "The file does not exist." << QStringList{"a=a", "kept=b"};
+    }
+    void recordedCycleStopsAtItsFailedStep() {
+        QFETCH(bool, swapped);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, after);
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        Put(dir.filePath("a"), "a");
+        Put(dir.filePath("b"), "b");
+        Record(data.path(), dir.path(), kSwap, 0, {}, false);
+        QVERIFY(QFile::rename(dir.filePath("b"), dir.filePath("kept")));
+        if (swapped)
+            Put(dir.filePath("b"), "another");
+        Put(data.filePath("s.bat"), ScriptOf(dir.path(), kSwap));
+
+        const Outcome outcome =
+            Run({"--record", RecordPath(data.path()), data.filePath("s.bat")}, {}, data.path());
+
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.standardError,
+                 "tolvane-cmd: line 2: \"" + dir.filePath("b") + "\" -> \"a\": " + reason + "\n");
+        QCOMPARE(Contents(dir.path()), after);
+        JournalStore store =
+            JournalStore::Open(QFile::encodeName(data.path() + "/tolvane").toStdString());
+        BatchRecord record;
+        QVERIFY(store.Read(QFileInfo(RecordPath(data.path())).fileName().toStdString(), record));
+        QCOMPARE(record.states, (std::vector<StepState>{StepState::Undone, StepState::Planned,
+                                                        StepState::Planned}));
+    }
+
+    // A record that is not the script's batch refuses the whole run: nothing moves.
+    void recordThatDoesNotMatchRefuses_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("other-name")
+            << QByteArray("RENAME \"%1/a\" \"c\"\r\n") << "line 1 is not the record's step 1";
+        QTest::newRow("more-lines")
+            << QByteArray("RENAME \"%1/a\" \"x\"\r\nRENAME \"%1/b\" \"y\"\r\n")
+            << "the script has 2 lines and the record 1 steps";
+        QTest::newRow("other-folder")
+            << QByteArray("RENAME \"%1/sub/a\" \"x\"\r\n") << "its folder is another one";
+    }
+    void recordThatDoesNotMatchRefuses() {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, why);
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("sub"));
+        Put(dir.filePath("a"), "a");
+        Put(dir.filePath("b"), "b");
+        Put(dir.filePath("sub/a"), "sub");
+        Record(data.path(), dir.path(), {{"a", "x"}}, -1, {}, false);
+        Put(data.filePath("s.bat"), QString::fromUtf8(script).arg(dir.path()).toUtf8());
+
+        const Outcome outcome =
+            Run({"--record", RecordPath(data.path()), data.filePath("s.bat")}, {}, data.path());
+
+        QCOMPARE(outcome.exitCode, 2);
+        QVERIFY2(outcome.standardError.startsWith(
+                     "tolvane-cmd: nothing was renamed: the batch record does not match the "
+                     "script: "),
+                 qPrintable(outcome.standardError));
+        QVERIFY2(outcome.standardError.contains(why), qPrintable(outcome.standardError));
+        QCOMPARE(Contents(dir.path()), (QStringList{"a=a", "b=b"}));
     }
 
     void carriesOutOnlyRenameLines() {

@@ -200,6 +200,35 @@ private slots:
         QCOMPARE(Read(session.scripts + "/tolvane-undo.bat"), QByteArray());
     }
 
+    // b is swapped for another file after the plan, before tolvane-cmd starts: the second
+    // step of the swap is refused (b is not the file the batch recorded), the cycle stops
+    // there, tolvane-cmd puts a back by identity, and the window reads from the record that
+    // nothing was renamed.
+    void scriptCycleStoppedAtItsFailedStep() {
+        Session session;
+        session.Files({"a", "b"});
+        const QString racer = session.dir.filePath("racer.sh");
+        Put(racer,
+            ("#!/bin/sh\nmv '" + session.folder + "/b' '" + session.folder +
+             "/kept'\necho another > '" + session.folder + "/b'\nexec '" TOLVANE_CMD "' \"$@\"\n")
+                .toUtf8());
+        QVERIFY(QFile::setPermissions(racer, QFile::ReadOwner | QFile::ExeOwner));
+        RenameListModel list;
+        Fill(list, {"a|b", "b|a"});
+
+        const QString shown = RunBatchScript(list, session.folder, session.held, session.scripts,
+                                             racer, session.ops, &session.store)
+                                  .message.text;
+
+        QCOMPARE(shown, "2 of 2 files could not be renamed:\n"
+                        "b -> a: " +
+                            kNotListed +
+                            "\n"
+                            "a -> b: Its cycle was undone, since b could not be renamed.");
+        QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=another\n", "kept=b"}));
+        QCOMPARE(session.Undoable(), 0);
+    }
+
     // A swap goes back whole or not at all: when one file of it cannot go back, the others
     // keep their new names and none is left at a temporary name.
     void cycleUndoneWholeOrNotAtAll() {
