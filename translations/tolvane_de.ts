@@ -635,6 +635,10 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
         <source>%1 of %2 files were renamed before it stopped; &quot;Undo last renaming&quot; gives them their old names back.</source>
         <translation>%1 von %2 Dateien wurden vor dem Abbruch umbenannt; „Letzte Umbenennung rückgängig machen“ gibt ihnen ihre alten Namen zurück.</translation>
     </message>
+    <message>
+        <source>It was not carried out.</source>
+        <translation>Sie wurde nicht ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReplace</name>

@@ -635,6 +635,10 @@ un fichier nommé comme une option peut alors suivre.</translation>
         <source>%1 of %2 files were renamed before it stopped; &quot;Undo last renaming&quot; gives them their old names back.</source>
         <translation>%1 fichiers sur %2 ont été renommés avant l&apos;arrêt&#xa0;; «&#xa0;Annuler le dernier renommage&#xa0;» leur rend leurs anciens noms.</translation>
     </message>
+    <message>
+        <source>It was not carried out.</source>
+        <translation>Elle n&apos;a pas été exécutée.</translation>
+    </message>
 </context>
 <context>
     <name>SearchReplace</name>
