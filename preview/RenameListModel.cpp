@@ -179,6 +179,12 @@ void RenameListModel::RemoveRows(const std::vector<int>& ascendingRows) {
     endResetModel();
 }
 
+void RenameListModel::NamesChanged() {
+    DropConflicts();
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(ListCount() - 1, 1), {Qt::DisplayRole});
+}
+
 void RenameListModel::NewNamesChanged() {
     if (m_rows.empty())
         return;

@@ -54,6 +54,8 @@ public:
     const std::vector<RenameRow>& rows() const { return m_rows; }
     // Call after writing column 1 of many rows through rows().
     void NewNamesChanged();
+    // Call after writing both columns of rows through rows(); the verdicts go with the old names.
+    void NamesChanged();
 
     // One verdict a row, in row order (CheckConflicts over rows()); one change over column 1.
     void SetConflicts(std::vector<RowCheck> checks);

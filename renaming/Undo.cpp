@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -30,6 +31,25 @@ std::vector<std::size_t> DoneStepsOf(const BatchRecord& record) {
             done.push_back(i);
     }
     return done;
+}
+
+// The files of the steps undone, each from its first step's name to its last step's: the moves
+// of the batch as the list showed them, temporary names of cycles folded away.
+std::vector<RenameRow> WentBack(const std::vector<JournalStep>& steps,
+                                std::vector<std::size_t> undone, const QString& folder) {
+    std::sort(undone.begin(), undone.end());
+    std::vector<RenameRow> moves;
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> moveOfFile;
+    for (const std::size_t index : undone) {
+        const JournalStep& step = steps[index];
+        const auto file = std::make_pair(step.file.device, step.file.inode);
+        const auto [found, first] = moveOfFile.try_emplace(file, moves.size());
+        if (first)
+            moves.push_back({NameText(step.from), NameText(step.to), folder});
+        else
+            moves[found->second].newName = NameText(step.to);
+    }
+    return moves;
 }
 
 RowFailure FailureOf(const std::vector<JournalStep>& steps, const StepRefusal& refusal) {
@@ -98,11 +118,15 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
     StoredUndo undo;
     undo.fileCount = FileCount(record.steps, done);
+    std::vector<std::size_t> undone;
     undo.failures =
         UndoSteps(record.steps, done, folder, ops, [&](std::size_t step, StepState state) {
             if (journal != nullptr)
                 journal->Mark(step, state);
+            if (state == StepState::Undone)
+                undone.push_back(step);
         });
+    undo.wentBack = WentBack(record.steps, undone, NameText(folder.path()));
     return undo;
 }
 

@@ -43,6 +43,9 @@ std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHa
 struct StoredUndo {
     std::vector<RowFailure> failures;
     int fileCount = 0;
+    // Each file that went back, as the batch moved it: oldName the name it has again, newName
+    // the batch's name for it (a cycle's temporary name folded away), folder the listed one.
+    std::vector<RenameRow> wentBack;
 };
 std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
                                           FileOperations& ops);

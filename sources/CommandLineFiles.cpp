@@ -3,6 +3,7 @@
 #include "sources/LongFileName.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace {
 
@@ -64,4 +65,18 @@ std::vector<RenameRow> CommandLineRows(const QStringList& args, int nLastArg,
 PathParts CommandLineFolder(const QStringList& args, const DirectoryLookup& lookup) {
     const QString first = args.isEmpty() ? QString() : AbsoluteArgument(args.first());
     return SplitArgumentPath(first, lookup);
+}
+
+void FollowMovedArguments(QStringList& args, const std::vector<RenameRow>& moves) {
+    const auto joined = [](const QString& folder, const QString& name) {
+        return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    };
+    QHash<QString, QString> movedTo;
+    for (const RenameRow& move : moves)
+        movedTo.insert(joined(move.folder, move.oldName), joined(move.folder, move.newName));
+    for (QString& arg : args) {
+        const auto found = movedTo.constFind(QDir::cleanPath(AbsoluteArgument(arg)));
+        if (found != movedTo.cend())
+            arg = found.value();
+    }
 }

@@ -26,6 +26,8 @@ Form1::Form1(Form1Setup setup, MessagePresenter& messagePresenter, QWidget* pare
     CreateListActions();
     CreateFieldReading();
     CreateOrderActions();
+    // Last in the list's menu, below the ways to order it.
+    ListBox1->addAction(actionReload);
     // The initial state: the start folder on its drive, every file. No handler has run for
     // these values yet, so they are set before the handlers are connected.
     // A start folder that cannot be opened (removed under a shell that still stands in it)

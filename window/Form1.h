@@ -89,6 +89,8 @@ public:
     // The list's context menu: "Select conflicting rows" and "Undo last renaming" (Ctrl+Z).
     void SelectConflictingRows();
     void UndoLastRenaming();
+    // "Reload" (F5): the folder, or the command line's files, listed anew with the rules.
+    void Reload();
 
     // The start number the counter uses: what Text1 shows, 1 while it is empty.
     int StartNumber() const;
@@ -158,6 +160,7 @@ public:
     // The list's context menu.
     QAction* actionSelectConflicts;
     QAction* actionUndo;
+    QAction* actionReload;
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -191,6 +194,9 @@ private:
         folderReads.Forget();
         folderSnapshotStale = true;
     }
+    // The rows and the command line's files take the names the files have after a batch
+    // (`moves`, old -> new) or its undo (`moves` the other way round).
+    void FollowMoves(const std::vector<RenameRow>& moves, bool undo);
     void CreateFieldReading();
     // The list's context menu "Order rows by" and Ctrl+Up / Ctrl+Down.
     void CreateOrderActions();

@@ -7,7 +7,9 @@
 #include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/KnownRefusals.h"
+#include "renaming/ListFollows.h"
 #include "renaming/Undo.h"
+#include "sources/CommandLineFiles.h"
 #include "window/FileList.h"
 #include "window/MessagePresenter.h"
 #include "window/RenameListView.h"
@@ -28,11 +30,16 @@ void Form1::CreateListActions() {
     // Anywhere in the window; a focused text field keeps Ctrl+Z for its own text.
     actionUndo->setShortcutContext(Qt::WindowShortcut);
     actionUndo->setEnabled(false);
+    actionReload = new QAction(tr("Reload"), ListBox1);
+    actionReload->setObjectName("actionReload");
+    actionReload->setShortcut(QKeySequence::Refresh);
+    actionReload->setShortcutContext(Qt::WindowShortcut);
     ListBox1->addAction(actionSelectConflicts);
     ListBox1->addAction(actionUndo);
     ListBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actionSelectConflicts, &QAction::triggered, this, &Form1::SelectConflictingRows);
     connect(actionUndo, &QAction::triggered, this, &Form1::UndoLastRenaming);
+    connect(actionReload, &QAction::triggered, this, &Form1::Reload);
     pendingConflictCheck = new QTimer(this);
     pendingConflictCheck->setSingleShot(true);
     pendingConflictCheck->setInterval(0);
@@ -84,6 +91,32 @@ void Form1::SelectConflictingRows() {
         selected->setCurrentIndex(firstRow, QItemSelectionModel::NoUpdate);
         ListBox1->scrollTo(firstRow);
     }
+}
+
+void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo) {
+    RenameListModel& list = ListBox1->Model();
+    if (undo)
+        FollowUndo(list.rows(), moves, File1->Path());
+    else
+        FollowRenames(list.rows(), moves, File1->Path());
+    list.NamesChanged();
+    if (start.nLastArg > 0) {
+        std::vector<RenameRow> argumentMoves = moves;
+        if (undo)
+            for (RenameRow& move : argumentMoves)
+                std::swap(move.oldName, move.newName);
+        FollowMovedArguments(commandLine, argumentMoves);
+    }
+    // The folder's read is from before the batch: the next listing reads it anew.
+    folderReads.Forget(File1->Path());
+    File1->SetPattern(File1->Pattern());
+}
+
+void Form1::Reload() {
+    folderReads.Forget(File1->Path());
+    File1->SetPattern(File1->Pattern());
+    LoadFileList();
+    UpdatePreview();
 }
 
 JournalStore* Form1::Journal() {
@@ -142,6 +175,8 @@ bool Form1::RecoverUnfinishedBatches() {
 
 QString Form1::RememberBatch(const BatchOutcome& outcome) {
     QString note;
+    if (!outcome.renamed.empty())
+        FollowMoves(outcome.renamed, false);
     // A batch that renamed nothing leaves the undo of the one before it as it was.
     if (!outcome.renamed.empty()) {
         // The undo of this batch, and no older one, for tolvane-cmd after the window has closed.
@@ -178,6 +213,8 @@ void Form1::UndoLastRenaming() {
     const ScriptFolder folder = PrivateScriptFolder();
     if (folder.ok())
         WriteUndoScript({}, folder.path, fileOperations);
+    if (undo)
+        FollowMoves(undo->wentBack, true);
     UpdateUndoAction();
     MarkFolderChanged();
     MarkConflicts();

@@ -1,7 +1,8 @@
 """"Ok" renames the listed files on disk, by the script ("Shell") and row by row ("API(slow)"):
-each file keeps its content under its new name, the list keeps showing the old names, and a row
-that cannot be renamed (its target appeared meanwhile, its file went away) loses nothing, is
-reported, and the other rows are still renamed."""
+each file keeps its content under its new name, the list follows the files (a renamed row shows
+its file's new name in both columns, so a second "Ok" has nothing to do), and a row that cannot
+be renamed (its target appeared meanwhile, its file went away) loses nothing, is reported, keeps
+its state in the list, and the other rows are still renamed."""
 
 import os
 import stat
@@ -28,10 +29,10 @@ def prepare(w, method):
     wait_for(lambda: checked(w.option(method)))
 
 
-def after_run_the_list_is_unchanged(w):
-    eventually('column 0 still shows the old names', w.old_names, OLD)
-    eventually('column 1 still shows the new names', w.new_names, NEW)
-    eventually('the file count keeps its value', w.file_count, '4')
+def after_run_the_list_follows_the_files(w):
+    eventually('column 0 shows the names the files have now', w.old_names, NEW)
+    eventually('column 1 proposes no further change', w.new_names, NEW)
+    eventually('the file count shows the rows', w.file_count, '4')
 
 
 def shell_renames(opts):
@@ -48,7 +49,7 @@ def shell_renames(opts):
                 new: old for old, new in zip(OLD, NEW)})
             screenshot(os.path.join(opts.shots, 'rename_shell_done.png'))
             w.dismiss(box)
-            after_run_the_list_is_unchanged(w)
+            after_run_the_list_follows_the_files(w)
             eventually('the progress bar is not touched by the script', lambda: w.progress()[0],
                        0.0)
 
@@ -89,6 +90,9 @@ def shell_reports_rows_that_fail(opts):
                        lambda: folder_contents(folder),
                        {'Photo_001.jpg': 'IMG_1.jpg', 'IMG_2.jpg': 'IMG_2.jpg',
                         'Photo_002.jpg': 'already here', 'Photo_004.txt': 'my file.txt'})
+            eventually('renamed rows follow their files, the others keep their state', w.rows,
+                       [['Photo_001.jpg', 'Photo_001.jpg'], ['IMG_2.jpg', 'Photo_002.jpg'],
+                        ['IMG_10.jpg', 'Photo_003.jpg'], ['Photo_004.txt', 'Photo_004.txt']])
             w.close()
             check('closed with exit code 0', w.exit_code() == 0)
 
@@ -108,7 +112,7 @@ def api_renames(opts):
             screenshot(os.path.join(opts.shots, 'rename_api_done.png'))
             w.dismiss(box)
             eventually('the bar goes back to 0', lambda: w.progress()[0], 0.0)
-            after_run_the_list_is_unchanged(w)
+            after_run_the_list_follows_the_files(w)
             check('the per-row method writes no script',
                   not os.path.exists(os.path.join(home, '.local', 'share', 'tolvane',
                                                   'tolvane.bat')))

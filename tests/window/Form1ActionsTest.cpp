@@ -35,6 +35,8 @@ private slots:
     void oneHandedOverPathListsItsFolder_data();
     void oneHandedOverPathListsItsFolder();
     void everyHandedOverFileIsListed();
+    void listFollowsTheFilesThroughBatchUndoAndReload();
+    void reloadListsTheCommandLineFilesUnderTheirNewNames();
     void failureBoxChoices_data();
     void failureBoxChoices();
     void closeDuringABatchStopsItAndAsksNothing();
@@ -106,7 +108,11 @@ void Form1ActionsTest::rowByRowRenamesEveryRowAndReportsARefusedOne() {
     QFile kept(root + "/start/b2.txt");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), "taken");
-    QCOMPARE(form->ListBox1->List(0, 0), "a.txt");
+    // The list follows the files; the refused row keeps its state.
+    QCOMPARE(form->ListBox1->List(0, 0), "a1.txt");
+    QCOMPARE(form->ListBox1->List(0, 1), "a1.txt");
+    QCOMPARE(form->ListBox1->List(1, 0), "b.txt");
+    QCOMPARE(form->ListBox1->List(1, 1), "b2.txt");
 }
 
 void Form1ActionsTest::rowByRowWithAnEmptyListStillFinishes() {
@@ -270,6 +276,59 @@ void Form1ActionsTest::everyHandedOverFileIsListed() {
     QCOMPARE(form->ListBox1->List(100, 0), "f101.txt");
     QCOMPARE(form->ListBox1->List(149, 0), "f150.txt");
     QCOMPARE(form->Label12->text(), "150");
+}
+
+void Form1ActionsTest::listFollowsTheFilesThroughBatchUndoAndReload() {
+    MakeFile("start/a.txt", "A");
+    MakeFile("start/b.txt", "B");
+    const auto form = MakeForm();
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Option2->setChecked(true);
+    const auto rows = [&] {
+        QStringList shown;
+        for (int i = 0; i < form->ListBox1->ListCount(); ++i)
+            shown << form->ListBox1->List(i, 0) + ">" + form->ListBox1->List(i, 1);
+        return shown;
+    };
+    form->Command1_Click();
+    QCOMPARE(rows(), (QStringList{"n1.txt>n1.txt", "n2.txt>n2.txt"}));
+    QCOMPARE(form->Label12->text(), "2");
+    QVERIFY(form->ListBox1->Model().ConflictingRows().empty());
+
+    // The undo brings the rows back with the files, ready to be renamed again.
+    form->UndoLastRenaming();
+    QCOMPARE(Files("start"), (QStringList{"a.txt", "b.txt"}));
+    QCOMPARE(rows(), (QStringList{"a.txt>n1.txt", "b.txt>n2.txt"}));
+    form->Command1_Click();
+    QCOMPARE(Files("start"), (QStringList{"n1.txt", "n2.txt"}));
+    // A second "&Ok" finds nothing to do, rather than every row gone.
+    messages.shown.clear();
+    form->Command1_Click();
+    QCOMPARE(messages.shown, QStringList{"Rename status: Finished Renaming Files (information)"});
+    QCOMPARE(rows(), (QStringList{"n1.txt>n1.txt", "n2.txt>n2.txt"}));
+
+    MakeFile("start/c.txt", "C");
+    QVERIFY(form->actionReload->shortcut() == QKeySequence(Qt::Key_F5));
+    form->actionReload->trigger();
+    QCOMPARE(rows(), (QStringList{"c.txt>n1.txt", "n1.txt>n2.txt", "n2.txt>n3.txt"}));
+    QCOMPARE(form->Label12->text(), "3");
+}
+
+void Form1ActionsTest::reloadListsTheCommandLineFilesUnderTheirNewNames() {
+    MakeFile("given/a.txt");
+    MakeFile("given/b.txt");
+    MakeFile("given/other.txt");
+    const auto form = MakeForm({root + "/given/a.txt", root + "/given/b.txt"});
+    form->Check1->setChecked(true);
+    form->Text4->setText("*_#");
+    form->Option2->setChecked(true);
+    form->Command1_Click();
+    QCOMPARE(Files("given"), (QStringList{"a_1.txt", "b_2.txt", "other.txt"}));
+    form->Reload();
+    QCOMPARE(form->ListBox1->ListCount(), 2);
+    QCOMPARE(form->ListBox1->List(0, 0), "a_1.txt");
+    QCOMPARE(form->ListBox1->List(1, 0), "b_2.txt");
 }
 
 // Eight rows, every second one stale (its file gone since the list was made).
