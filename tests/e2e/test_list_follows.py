@@ -1,0 +1,55 @@
+"""After "Ok" the list follows the files: each renamed row shows its file's new name in both
+columns; "Undo last renaming" brings the rows back with the files, and "Ok" then renames them
+again, and once more has nothing to do; F5 lists the folder anew (a file that appeared meanwhile shows), with the rules."""
+
+import os
+
+from uidrive import *
+
+
+def follows(opts):
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'f'), ['a.txt', 'b.txt'])
+        with running([opts.program], cwd=folder,
+                     env=program_environment(os.path.join(root, 'home'))) as w:
+            w.use_template('n#')
+            eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
+            click(w.button('Ok'))
+            box, title, texts = w.message()
+            check(f'renamed: {texts!r}', texts == ['Finished renaming files!'])
+            w.dismiss(box)
+            eventually('the rows follow the files', w.rows,
+                       [['n1.txt', 'n1.txt'], ['n2.txt', 'n2.txt']])
+            screenshot(os.path.join(opts.shots, 'list-follows-after-ok.png'), w.xid)
+
+            click(cell(w.table(), 0, 0))
+            key('ctrl+z')
+            box, title, texts = w.message()
+            press(find(box, A.ROLE_PUSH_BUTTON, 'Yes'))
+            wait_for(lambda: all(k != box for k in w.app))
+            box, title, texts = w.message()
+            w.dismiss(box)
+            eventually('the undo brings the rows back', w.rows,
+                       [['a.txt', 'n1.txt'], ['b.txt', 'n2.txt']])
+            check('and the files', sorted(os.listdir(folder)) == ['a.txt', 'b.txt'])
+
+            for attempt in ('again', 'with nothing left to do'):
+                click(w.button('Ok'))
+                box, title, texts = w.message()
+                check(f'Ok {attempt}: {texts!r}', texts == ['Finished renaming files!'])
+                w.dismiss(box)
+                eventually('the rows follow the files', w.rows,
+                           [['n1.txt', 'n1.txt'], ['n2.txt', 'n2.txt']])
+            check('renamed once', sorted(os.listdir(folder)) == ['n1.txt', 'n2.txt'])
+
+            make_files(folder, ['c.txt'])
+            click(cell(w.table(), 0, 0))
+            key('F5')
+            eventually('F5 lists the folder anew, with the rules', w.rows,
+                       [['c.txt', 'n1.txt'], ['n1.txt', 'n2.txt'], ['n2.txt', 'n3.txt']])
+            eventually('the file count shows the rows', w.file_count, '3')
+            w.close()
+            check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(follows)
