@@ -11,6 +11,7 @@
 #include "renaming/FolderPrefix.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -48,22 +49,38 @@ QString InterpreterPath() {
 }
 
 ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath,
-                         const QString& recordPath) {
+                         const QString& recordPath, const ScriptProgress& progress) {
     ScriptRun run;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setStandardOutputFile(QProcess::nullDevice());
+    if (!progress)
+        process.setStandardOutputFile(QProcess::nullDevice());
     // The window records the batch itself.
-    process.start(interpreterPath,
-                  recordPath.isEmpty()
-                      ? QStringList{QStringLiteral("--recorded"), scriptPath}
-                      : QStringList{QStringLiteral("--record"), recordPath, scriptPath});
+    QStringList arguments = recordPath.isEmpty()
+                                ? QStringList{QStringLiteral("--recorded")}
+                                : QStringList{QStringLiteral("--record"), recordPath};
+    if (progress)
+        arguments << QStringLiteral("--progress");
+    process.start(interpreterPath, arguments << scriptPath);
     if (!process.waitForStarted(-1)) {
         run.startError = QCoreApplication::translate(
                              "ScriptRunner",
                              "The renaming could not be started: %1 is missing or cannot be run.")
                              .arg(interpreterPath);
         return run;
+    }
+    if (progress) {
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
+            while (process.canReadLine()) {
+                const QByteArray line = process.readLine().trimmed();
+                if (line.startsWith("progress "))
+                    progress(line.mid(9).toInt());
+            }
+        });
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        if (process.state() != QProcess::NotRunning)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     process.waitForFinished(-1);
     const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError())
@@ -266,8 +283,8 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
 
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
                            const FolderHandle& folder, const QString& scriptFolder,
-                           const QString& interpreterPath, FileOperations& ops,
-                           JournalStore* store) {
+                           const QString& interpreterPath, FileOperations& ops, JournalStore* store,
+                           const ScriptProgress& progress) {
     ScriptBatch batch;
     const RenamePlan plan = PlanScriptBatch(list.rows(), file1Path, folder);
     // The script is read back at once and rewritten at the next run: forcing it to disk first
@@ -329,9 +346,9 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
     }
     if (journal != nullptr)
         record.fd = ::dup(journal->descriptor());
-    ScriptRun run =
-        RunInterpreter(interpreterPath, scriptToRun,
-                       record.fd >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.fd) : QString());
+    ScriptRun run = RunInterpreter(
+        interpreterPath, scriptToRun,
+        record.fd >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.fd) : QString(), progress);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
     if (run.stoppedEarly) {
@@ -392,10 +409,12 @@ Message RenameByScript(const RenameListModel& list, const QString& file1Path) {
 }
 
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
-                           const FolderHandle& folder, JournalStore* store) {
+                           const FolderHandle& folder, JournalStore* store,
+                           const ScriptProgress& progress) {
     const ScriptFolder scripts = PrivateScriptFolder();
     if (!scripts.ok())
         return {Warning(scripts.error), {}};
     PosixFileOperations ops;
-    return RunBatchScript(list, file1Path, folder, scripts.path, InterpreterPath(), ops, store);
+    return RunBatchScript(list, file1Path, folder, scripts.path, InterpreterPath(), ops, store,
+                          progress);
 }

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 class FileOperations;
@@ -27,12 +29,15 @@ struct ScriptRun {
     }
 };
 
-// Runs `interpreterPath scriptPath` and waits for it: it is fast (about as fast as the renames
-// themselves), and only its end tells whether every line was carried out.
-// With `recordPath`, tolvane-cmd carries the script out as the steps of that batch record and
-// marks their progress there.
+// Told how many of the script's lines the interpreter has dealt with so far.
+using ScriptProgress = std::function<void(int linesDone)>;
+
+// Runs `interpreterPath scriptPath` and waits for it: only its end tells whether every line was
+// carried out. With `recordPath`, tolvane-cmd carries the script out as the steps of that batch
+// record and marks their progress there. With `progress`, the interpreter reports its lines as
+// it goes (--progress) and the wait runs the event loop, so a window stays painted meanwhile.
 ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath,
-                         const QString& recordPath = {});
+                         const QString& recordPath = {}, const ScriptProgress& progress = {});
 
 // "Finished renaming files!" only when every line was carried out; otherwise how many of
 // `fileCount` files were not renamed, the first few named with their reasons.
@@ -52,14 +57,15 @@ struct ScriptBatch {
 // outcome is read back from it.
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
                            const FolderHandle& folder, const QString& scriptFolder,
-                           const QString& interpreterPath, FileOperations& ops,
-                           JournalStore* store);
+                           const QString& interpreterPath, FileOperations& ops, JournalStore* store,
+                           const ScriptProgress& progress = {});
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
                            const QString& scriptFolder, const QString& interpreterPath,
                            FileOperations& ops);
-// The same in the private script folder with the installed interpreter.
+// The same in the private script folder with the installed interpreter, its progress told.
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
-                           const FolderHandle& folder, JournalStore* store);
+                           const FolderHandle& folder, JournalStore* store,
+                           const ScriptProgress& progress = {});
 
 // RunBatchScript's message alone.
 Message RenameByScript(const RenameListModel& list, const QString& file1Path,

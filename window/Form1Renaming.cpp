@@ -43,10 +43,23 @@ void Form1::Command1_Click() {
     if (FieldsStillPending())
         return;
     if (Option1->isChecked()) {
-        const ScriptBatch batch =
-            RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, Journal());
+        batchRunning = true;
+        ScriptBatch batch;
+        {
+            const int rows = ListBox1->ListCount();
+            PacedProgress progress(*ProgressBar1, rows);
+            // The script has a line for each row, and one more for each cycle.
+            batch = RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, Journal(),
+                                   [&](int lines) { progress.Step(std::min(lines, rows)); });
+        }
+        batchRunning = false;
+        ProgressBar1->setValue(0);
         Message message = batch.message;
         message.text += RememberBatch(batch.outcome);
+        if (closeAfterBatch) {
+            close();
+            return;
+        }
         Show(message);
         return;
     }

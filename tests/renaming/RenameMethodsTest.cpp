@@ -1,4 +1,5 @@
 #include "platform/system/FileOperations.h"
+#include "platform/system/FolderHandle.h"
 #include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <cerrno>
 
@@ -280,6 +283,28 @@ private slots:
                  "The renaming could not be started: " + dir.path() +
                      "/none/tolvane-cmd is missing or cannot be run.");
         QCOMPARE(Contents(dir.path()), QStringList{"a=a"});
+    }
+
+    void scriptRunTellsItsProgress() {
+        QTemporaryDir dir;
+        QTemporaryDir scripts;
+        RenameListModel list;
+        for (const char* name : {"a", "b", "c"}) {
+            Put(dir.filePath(name), name);
+            list.AddItem(name);
+            list.SetNewName(list.ListCount() - 1, QString(name) + "2");
+        }
+        PosixFileOperations ops;
+        QList<int> told;
+        const FolderHandle folder = FolderHandle::Open(QFile::encodeName(dir.path()).toStdString());
+        const ScriptBatch batch =
+            RunBatchScript(list, dir.path(), folder, scripts.path(), TOLVANE_CMD, ops, nullptr,
+                           [&](int lines) { told << lines; });
+        QCOMPARE(batch.message.text, QString("Finished renaming files!"));
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last(), 3);
+        QVERIFY(std::is_sorted(told.begin(), told.end()));
+        QCOMPARE(Contents(dir.path()), QStringList({"a2=a", "b2=b", "c2=c"}));
     }
 
     void scriptLeavesOutWhatALineCannotHold() {
