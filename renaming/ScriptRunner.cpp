@@ -80,7 +80,7 @@ ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPa
         });
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         if (process.state() != QProcess::NotRunning)
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
+            loop.exec();
     }
     process.waitForFinished(-1);
     const QStringList lines = QString::fromLocal8Bit(process.readAllStandardError())

@@ -35,7 +35,8 @@ using ScriptProgress = std::function<void(int linesDone)>;
 // Runs `interpreterPath scriptPath` and waits for it: only its end tells whether every line was
 // carried out. With `recordPath`, tolvane-cmd carries the script out as the steps of that batch
 // record and marks their progress there. With `progress`, the interpreter reports its lines as
-// it goes (--progress) and the wait runs the event loop, so a window stays painted meanwhile.
+// it goes (--progress) and the wait runs the event loop, so a window stays painted meanwhile
+// (and keeps its input away).
 ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath,
                          const QString& recordPath = {}, const ScriptProgress& progress = {});
 

@@ -12,6 +12,6 @@ constexpr qint64 kIntervalMs = 50;
 void EventPump::Pump() {
     if (sinceLast.elapsed() < kIntervalMs)
         return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
     sinceLast.restart();
 }

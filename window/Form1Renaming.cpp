@@ -8,6 +8,7 @@
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/SearchReplace.h"
+#include "window/BatchInputGuard.h"
 #include "window/EventPump.h"
 #include "window/FileList.h"
 #include "window/MessagePresenter.h"
@@ -46,6 +47,7 @@ void Form1::Command1_Click() {
         batchRunning = true;
         ScriptBatch batch;
         {
+            const BatchInputGuard guard(*this);
             const int rows = ListBox1->ListCount();
             PacedProgress progress(*ProgressBar1, rows);
             // The script has a line for each row, and one more for each cycle.
@@ -78,6 +80,7 @@ void Form1::Command1_Click() {
     batchRunning = true;
     stopRequested = false;
     {
+        const BatchInputGuard guard(*this);
         PacedProgress progress(*ProgressBar1, ListBox1->ListCount());
         EventPump events;
         outcome = RenameRowByRow(
