@@ -411,6 +411,10 @@ Ja gibt jeder Datei ihren geplanten Namen, Nein gibt jeder Datei ihren alten Nam
         <source>, once every file is read</source>
         <translation>, sobald jede Datei gelesen ist</translation>
     </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPresenter</name>

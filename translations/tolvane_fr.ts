@@ -411,6 +411,10 @@ Oui donne à chaque fichier son nom prévu, Non rend à chaque fichier son ancie
         <source>, once every file is read</source>
         <translation>, une fois chaque fichier lu</translation>
     </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
 </context>
 <context>
     <name>MessageBoxPresenter</name>
