@@ -1,5 +1,7 @@
 #include "journal/JournalStore.h"
 
+#include "platform/system/FileOperations.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -17,19 +19,6 @@
 namespace {
 
 constexpr std::string_view kSuffix = ".tvj";
-
-int WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t written = ::write(fd, data.data(), data.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data.remove_prefix(std::size_t(written));
-    }
-    return 0;
-}
 
 bool ReadAll(int fd, std::string& content) {
     char buffer[1 << 16];
@@ -133,7 +122,7 @@ void BatchJournal::Mark(std::size_t step, StepState state) {
 void BatchJournal::Write() {
     const auto now = std::chrono::steady_clock::now();
     if (!pending.empty())
-        WriteAll(fd, pending);
+        WriteWhole(fd, pending);
     pending.clear();
     pendingMarks = 0;
     lastWrite = now;
@@ -265,7 +254,7 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
     }
     // Held while the batch runs: a recovery never takes on a batch that is still going.
     ::flock(record, LOCK_EX | LOCK_NB);
-    int failure = WriteAll(record, EncodeRecord(plan));
+    int failure = WriteWhole(record, EncodeRecord(plan));
     if (failure == 0 && ::fsync(record) != 0)
         failure = errno;
     if (failure == 0 && ::renameat2(fd, temporary.c_str(), fd, name.c_str(), RENAME_NOREPLACE) != 0)

@@ -227,6 +227,10 @@ int PosixFileOperations::OpenExclusive(const std::string& path, int mode, int& f
 }
 
 int PosixFileOperations::WriteAll(int fd, std::string_view data) {
+    return WriteWhole(fd, data);
+}
+
+int WriteWhole(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t written = ::write(fd, data.data(), data.size());
         if (written < 0) {

@@ -67,6 +67,9 @@ private:
     int RenameCaseOnly(int folder, const std::string& from, const std::string& to);
 };
 
+// Writes all of data to fd, going on after a short write or an interrupted call; 0 or the errno.
+int WriteWhole(int fd, std::string_view data);
+
 // The real system calls.
 class PosixFileOperations : public FileOperations {
 public:
