@@ -4,7 +4,7 @@
 // stops the clock, and the window opened on a folder as the program opens it.
 
 #include "platform/Volumes.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/Form1.h"
 #include "window/MessagePresenter.h"
 #include "window/RenameListView.h"

@@ -5,8 +5,8 @@
 
 #include "preview/ConflictCheck.h"
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RenamePlan.h"
+#include "rows/RenameListModel.h"
 
 #include <QElapsedTimer>
 

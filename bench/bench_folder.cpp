@@ -5,7 +5,7 @@
 
 #include "bench/BareListing.h"
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "sources/ExtensionFilter.h"
 #include "sources/FolderListing.h"
 

@@ -6,7 +6,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench/WindowBench.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 
 #include "bench/WindowBench.h"
 #include "metadata/RowMetadata.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
 
 #include <QApplication>

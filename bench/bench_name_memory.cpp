@@ -4,7 +4,7 @@
 // template of one "*", then after the pass of 32,767, in the same process over the same rows.
 
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QElapsedTimer>
 

@@ -3,7 +3,7 @@
 // row. Both run in the same process over the same names.
 
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QElapsedTimer>
 

@@ -5,11 +5,11 @@
 // search-and-replace and removal of 100,000 rows under 100 ms each.
 
 #include "platform/system/FileOperations.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/SearchReplace.h"
+#include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,10 +10,10 @@
 
 #include "platform/system/FileOperations.h"
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
+#include "rows/RenameListModel.h"
 #include "sources/ExtensionFilter.h"
 #include "sources/FolderListing.h"
 #include "window/FolderList.h"

@@ -14,7 +14,7 @@
 
 #include "bench/BareListing.h"
 #include "bench/WindowBench.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "fuzz/References.h"
 #include "preview/NameBuffer.h"
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <vector>
 

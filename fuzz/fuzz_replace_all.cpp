@@ -3,8 +3,8 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/References.h"
-#include "preview/RenameListModel.h"
 #include "renaming/SearchReplace.h"
+#include "rows/RenameListModel.h"
 
 #include <vector>
 

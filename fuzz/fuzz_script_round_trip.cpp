@@ -9,9 +9,9 @@
 
 #include "fuzz/FuzzInput.h"
 #include "interpreter/ScriptParser.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchScript.h"
 #include "renaming/FolderPrefix.h"
+#include "rows/RenameListModel.h"
 
 #include <QFile>
 

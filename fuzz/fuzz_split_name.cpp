@@ -3,8 +3,8 @@
 
 #include "fuzz/FuzzInput.h"
 #include "fuzz/References.h"
-#include "preview/NameParts.h"
 #include "preview/NameRules.h"
+#include "rows/NameParts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/system/NewNameCheck.h"
-#include "preview/NameParts.h"
+#include "rows/NameParts.h"
 
 #include <QString>
 #include <QStringView>

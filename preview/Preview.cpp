@@ -2,7 +2,7 @@
 
 #include "metadata/RowFields.h"
 #include "preview/NamePipeline.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <algorithm>
 

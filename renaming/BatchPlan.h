@@ -2,8 +2,8 @@
 
 #include "platform/FolderSnapshot.h"
 #include "preview/ConflictCheck.h"
-#include "preview/RenameRow.h"
 #include "renaming/RenamePlan.h"
+#include "rows/RenameRow.h"
 
 #include <QString>
 

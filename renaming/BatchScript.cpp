@@ -2,11 +2,11 @@
 
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFileWriter.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchFileTarget.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
+#include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/RenameRow.h"
+#include "rows/RenameRow.h"
 
 #include <QString>
 

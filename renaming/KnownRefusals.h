@@ -1,7 +1,7 @@
 #pragma once
 
-#include "preview/ConflictCheck.h"
-#include "preview/RenameRow.h"
+#include "rows/RenameRow.h"
+#include "rows/RowCheck.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
-#include "preview/RenameRow.h"
 #include "renaming/RenamePlan.h"
+#include "rows/RenameRow.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "platform/system/FolderHandle.h"
 #include "preview/ConflictCheck.h"
-#include "preview/RenameRow.h"
+#include "rows/RenameRow.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "renaming/RowRemoval.h"
 
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 int RemoveSelectedRows(RenameListModel& list, const std::vector<int>& selectedRows, int& nLastArg) {
     const int count = list.ListCount();

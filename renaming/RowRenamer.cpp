@@ -1,8 +1,8 @@
 #include "renaming/RowRenamer.h"
 
 #include "platform/system/FolderHandle.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
+#include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "journal/StepWalk.h"
 #include "platform/ScriptFolder.h"
 #include "platform/system/FileOperations.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchScript.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
+#include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

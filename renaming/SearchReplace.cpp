@@ -1,6 +1,6 @@
 #include "renaming/SearchReplace.h"
 
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/FirstNamed.h"
+#include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryLookup.h"
-#include "preview/RenameRow.h"
+#include "rows/RenameRow.h"
 #include "sources/PathSplit.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "sources/ExtensionFilter.h"
 
-#include "preview/NameParts.h"
+#include "rows/NameParts.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "window/ConflictDelegate.h"
 
 #include "metadata/RowFields.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QColor>
 

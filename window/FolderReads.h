@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryReader.h"
-#include "preview/RenameRow.h"
+#include "rows/RenameRow.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "metadata/MetadataReader.h"
 #include "metadata/RowMetadata.h"
 #include "metadata/TemplateFields.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/FileList.h"
 #include "window/MessagePresenter.h"
 #include "window/RenameListView.h"

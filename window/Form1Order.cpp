@@ -2,7 +2,7 @@
 #include "window/Form1.h"
 
 #include "metadata/MetadataWire.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/FileList.h"
 #include "window/RenameListView.h"
 

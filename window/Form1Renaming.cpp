@@ -1,13 +1,13 @@
 // The buttons that rename, write the script or edit the new names, and the list's Delete key.
 #include "window/Form1.h"
 
-#include "preview/RenameListModel.h"
 #include "renaming/BatchReport.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/SearchReplace.h"
+#include "rows/RenameListModel.h"
 #include "window/BatchInputGuard.h"
 #include "window/EventPump.h"
 #include "window/FileList.h"

@@ -2,7 +2,7 @@
 #include "window/Form1.h"
 
 #include "platform/StartFolder.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "sources/CommandLine.h"
 #include "sources/CommandLineFiles.h"
 #include "sources/ExtensionFilter.h"

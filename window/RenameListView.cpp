@@ -1,6 +1,6 @@
 #include "window/RenameListView.h"
 
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/ConflictDelegate.h"
 #include "window/ListKeys.h"
 

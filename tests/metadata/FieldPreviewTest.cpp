@@ -1,7 +1,7 @@
 #include "metadata/RowMetadata.h"
 #include "preview/ConflictCheck.h"
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/MediaFiles.h"
 #include "tests/support/TestFiles.h"
 

@@ -1,5 +1,5 @@
 #include "preview/ConflictCheck.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/TestRows.h"
 
 #include <QAbstractItemModelTester>

@@ -1,6 +1,6 @@
 #include "preview/NameRules.h"
 #include "TrickyNames.h"
-#include "preview/NameParts.h"
+#include "rows/NameParts.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "preview/Preview.h"
 #include "TrickyNames.h"
 #include "preview/ConflictCheck.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>

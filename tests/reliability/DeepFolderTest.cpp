@@ -1,8 +1,8 @@
 #include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/Undo.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/TestRows.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "tests/reliability/RawFolder.h"
 
 #include "platform/system/FileOperations.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/TestRows.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "platform/DirectoryReader.h"
 #include "platform/system/FileOperations.h"
 #include "preview/Preview.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
+#include "rows/RenameListModel.h"
 #include "sources/ExtensionFilter.h"
 #include "sources/FolderListing.h"
 

@@ -1,9 +1,9 @@
 #include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/Undo.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 

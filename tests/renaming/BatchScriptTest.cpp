@@ -1,9 +1,9 @@
 #include "renaming/BatchScript.h"
 #include "interpreter/ScriptParser.h"
 #include "platform/system/FileOperations.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchFileTarget.h"
 #include "renaming/FolderPrefix.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 

@@ -1,8 +1,8 @@
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 

@@ -1,5 +1,5 @@
 #include "renaming/RowRemoval.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "renaming/SearchReplace.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QSignalSpy>
 #include <QTest>

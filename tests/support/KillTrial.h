@@ -9,10 +9,10 @@
 #include "journal/JournalStore.h"
 #include "journal/Recovery.h"
 #include "platform/system/FileOperations.h"
-#include "preview/RenameListModel.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRenamer.h"
+#include "rows/RenameListModel.h"
 
 #include <QFile>
 #include <QString>

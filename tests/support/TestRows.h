@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "window/CommandButton.h"
 #include "window/DriveFolders.h"
 #include "window/DriveList.h"

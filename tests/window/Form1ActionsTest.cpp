@@ -1,4 +1,4 @@
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/RecordingPresenter.h"
 #include "window/FolderList.h"
 #include "window/Form1.h"

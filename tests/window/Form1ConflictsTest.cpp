@@ -1,6 +1,6 @@
 #include "journal/JournalStore.h"
-#include "preview/RenameListModel.h"
 #include "renaming/RowRemoval.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/RecordingPresenter.h"
 #include "tests/support/TestFiles.h"
 #include "window/Form1.h"

@@ -1,5 +1,5 @@
 #include "window/Form1.h"
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 #include "tests/support/RecordingPresenter.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"

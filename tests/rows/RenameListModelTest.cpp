@@ -1,4 +1,4 @@
-#include "preview/RenameListModel.h"
+#include "rows/RenameListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QItemSelectionModel>
