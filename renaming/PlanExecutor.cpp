@@ -2,11 +2,13 @@
 
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
+#include "renaming/CycleOutcome.h"
 
 #include <QFile>
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include <QCoreApplication>
 
@@ -170,47 +172,45 @@ private:
     }
 
     // A cycle's first row moves to a temporary name first and to its new name last; the other
-    // steps are the other rows, once each.
+    // steps are the other rows, once each. Its report names the rows left with it.
     std::size_t RunCycle(std::size_t first) {
-        std::size_t end = first;
-        while (end < plan.steps.size() && plan.steps[end].cycle == plan.steps[first].cycle)
-            ++end;
+        const std::size_t end = CycleEnd(plan, first);
         const int rowsBefore = handled;
-        for (std::size_t index = first; index < end; ++index) {
-            const RenameStep& step = plan.steps[index];
+        std::vector<std::size_t> done;
+        std::optional<std::size_t> failedStep;
+        QString reason;
+        for (std::size_t index = first; index < end && !failedStep; ++index) {
             if (index + 1 < end)
                 progress(++handled);
-            const QString reason = Rename(index);
+            reason = Rename(index);
             if (reason.isEmpty())
-                continue;
-            const QString stranded = PutBack(first, index);
-            QStringList others;
-            for (std::size_t member = first; member + 1 < end; ++member) {
-                const int row = plan.steps[member].row;
-                failed[size_t(row)] = true;
-                if (row != step.row)
-                    others << rows[size_t(row)].oldName;
-            }
-            handled = rowsBefore + int(end - first - 1);
-            const RenameRow& entry = rows[size_t(step.row)];
-            failure({step.row, entry.oldName, entry.newName,
-                     reason + CycleSentence(others) + stranded});
-            return end;
+                done.push_back(index);
+            else
+                failedStep = index;
         }
-        for (std::size_t index = first; index + 1 < end; ++index)
-            Renamed(plan.steps[index].row);
+        const CycleOutcome cycle =
+            SettleCycle(plan, steps, first, done, failedStep, folder, ops, [&](std::size_t index) {
+                stepDone[index] = false;
+                if (journal != nullptr)
+                    journal->Mark(index, StepState::Undone);
+            });
+        for (const std::size_t member : cycle.renamed)
+            Renamed(plan.steps[member].row);
+        if (!cycle.failedStep)
+            return end;
+        QStringList others;
+        for (const std::size_t member : cycle.leftAsTheyAre) {
+            const int row = plan.steps[member].row;
+            failed[size_t(row)] = true;
+            others << rows[size_t(row)].oldName;
+        }
+        const int failedRow = plan.steps[*cycle.failedStep].row;
+        failed[size_t(failedRow)] = true;
+        handled = rowsBefore + int(end - first - 1);
+        const RenameRow& entry = rows[size_t(failedRow)];
+        failure({failedRow, entry.oldName, entry.newName,
+                 reason + CycleSentence(others) + cycle.stranded});
         return end;
-    }
-
-    QString PutBack(std::size_t first, std::size_t failedStep) {
-        std::vector<std::size_t> done;
-        for (std::size_t index = first; index < failedStep; ++index)
-            done.push_back(index);
-        return PutBackSteps(steps, done, folder, ops, [&](std::size_t index) {
-            stepDone[index] = false;
-            if (journal != nullptr)
-                journal->Mark(index, StepState::Undone);
-        });
     }
 
     const std::vector<RenameRow>& rows;
@@ -261,27 +261,6 @@ BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& 
                           const RenameProgress& progress, const RenameFailureReport& failure,
                           const StopRequest& stopRequested) {
     return Executor(rows, plan, folder, ops, progress, failure, stopRequested).Run(store);
-}
-
-QString PutBackSteps(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done,
-                     const FolderHandle& folder, FileOperations& ops,
-                     const std::function<void(std::size_t)>& putBack) {
-    QStringList stranded;
-    for (auto index = done.rbegin(); index != done.rend(); ++index) {
-        const JournalStep& step = steps[*index];
-        const int error = ops.RenameListed(folder.fd(), step.to, step.from, step.file);
-        if (error == 0) {
-            if (putBack)
-                putBack(*index);
-            continue;
-        }
-        stranded << QCoreApplication::translate("PlanExecutor", "%1 is now named %2 (%3)")
-                        .arg(NameText(step.from), NameText(step.to), ReasonText(error));
-    }
-    if (stranded.isEmpty())
-        return {};
-    return QCoreApplication::translate("PlanExecutor", " Could not be put back: %1.")
-        .arg(stranded.join(QStringLiteral("; ")));
 }
 
 QString CycleSentence(const QStringList& others) {

@@ -62,13 +62,6 @@ BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& 
                           const RenameProgress& progress, const RenameFailureReport& failure,
                           const StopRequest& stopRequested = {});
 
-// Undoes the given done steps of a cycle, last first, each by identity. Returns
-// " Could not be put back: a is now named .tolvane-swap-1 (reason)." for any that stayed, or
-// empty text; `putBack` is told each step that went back.
-QString PutBackSteps(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done,
-                     const FolderHandle& folder, FileOperations& ops,
-                     const std::function<void(std::size_t)>& putBack = {});
-
 // The sentences a report adds, each empty for no names: " Rows that wait on it were left as
 // they are: b, a." and " The other rows of its cycle were left as they are: b."
 QString HeldBackSentence(const QStringList& names);

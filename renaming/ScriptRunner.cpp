@@ -6,6 +6,7 @@
 #include "platform/system/FileOperations.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchScript.h"
+#include "renaming/CycleOutcome.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
 #include "rows/RenameListModel.h"
@@ -21,6 +22,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -171,36 +173,31 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
             ++index;
             continue;
         }
-        std::size_t end = index;
+        const std::size_t end = CycleEnd(plan, index);
         std::vector<std::size_t> done;
-        const LineFailure* first = nullptr;
-        std::size_t failedStep = 0;
-        for (; end < plan.steps.size() && plan.steps[end].cycle == step.cycle; ++end) {
-            if (ran[end])
-                done.push_back(end);
-            if (failureOfStep[end] != nullptr && first == nullptr) {
-                first = failureOfStep[end];
-                failedStep = end;
-            }
+        std::optional<std::size_t> failedStep;
+        for (std::size_t member = index; member < end; ++member) {
+            if (ran[member])
+                done.push_back(member);
+            if (failureOfStep[member] != nullptr && !failedStep)
+                failedStep = member;
         }
         for (const std::size_t member : done)
             stepDone[member] = true;
-        if (first == nullptr) {
-            for (std::size_t member = index; member + 1 < end; ++member)
-                renamed(plan.steps[member].row);
-        } else {
-            const RenameStep& failing = plan.steps[failedStep];
-            fail(failing, first->reason +
-                              PutBackSteps(steps, done, folder, ops,
-                                           [&](std::size_t member) { stepDone[member] = false; }));
+        const CycleOutcome cycle =
+            SettleCycle(plan, steps, index, done, failedStep, folder, ops,
+                        [&](std::size_t member) { stepDone[member] = false; });
+        for (const std::size_t member : cycle.renamed)
+            renamed(plan.steps[member].row);
+        if (cycle.failedStep) {
+            const RenameStep& failing = plan.steps[*cycle.failedStep];
+            fail(failing, failureOfStep[*cycle.failedStep]->reason + cycle.stranded);
             // Each row of the cycle is counted and named, as the message counts files.
-            for (std::size_t member = index; member + 1 < end; ++member) {
-                if (plan.steps[member].row != failing.row)
-                    fail(plan.steps[member],
-                         QCoreApplication::translate(
-                             "ScriptRunner", "Its cycle was undone, since %1 could not be renamed.")
-                             .arg(rows[std::size_t(failing.row)].oldName));
-            }
+            for (const std::size_t member : cycle.leftAsTheyAre)
+                fail(plan.steps[member],
+                     QCoreApplication::translate(
+                         "ScriptRunner", "Its cycle was undone, since %1 could not be renamed.")
+                         .arg(rows[std::size_t(failing.row)].oldName));
         }
         index = end;
     }
@@ -249,10 +246,7 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
                        const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome) {
     std::vector<bool> done = DoneByIdentity(folder.fd(), steps, ops);
     for (std::size_t first = 0; first < steps.size();) {
-        std::size_t end = first + 1;
-        if (steps[first].cycle >= 0)
-            while (end < steps.size() && steps[end].cycle == steps[first].cycle)
-                ++end;
+        const std::size_t end = steps[first].cycle >= 0 ? CycleEnd(plan, first) : first + 1;
         std::vector<std::size_t> doneHere;
         for (std::size_t i = first; i < end; ++i) {
             if (done[i])
