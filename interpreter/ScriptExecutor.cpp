@@ -98,10 +98,11 @@ void Record(const std::vector<ScriptCommand>& commands, HeldFolders& folders,
 
 } // namespace
 
-std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
-                                  const std::function<void(int handled)>& handled,
-                                  ScriptRecords* records) {
-    std::vector<FailedLine> failures;
+std::vector<LineFailureOf<std::string>> RunScript(const std::vector<ScriptCommand>& commands,
+                                                  FileOperations& ops,
+                                                  const std::function<void(int handled)>& handled,
+                                                  ScriptRecords* records) {
+    std::vector<LineFailureOf<std::string>> failures;
     HeldFolders folders;
     if (records != nullptr)
         Record(commands, folders, *records, ops);
@@ -167,7 +168,7 @@ std::string Mismatch(const std::vector<ScriptCommand>& commands, const BatchReco
 } // namespace
 
 std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const char* recordPath,
-                             FileOperations& ops, std::vector<FailedLine>& failures,
+                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled) {
     const int fd = ::open(recordPath, O_RDWR | O_APPEND | O_CLOEXEC);
     struct stat status;
@@ -208,7 +209,7 @@ std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const c
     return {};
 }
 
-std::string FailureLine(const FailedLine& failure) {
+std::string FailureLine(const LineFailureOf<std::string>& failure) {
     std::string line = "tolvane-cmd: line " + std::to_string(failure.lineNumber) + ": ";
     if (!failure.sourcePath.empty() || !failure.newName.empty())
         line += '"' + failure.sourcePath + "\" -> \"" + failure.newName + "\": ";

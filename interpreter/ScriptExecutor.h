@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interpreter/ScriptParser.h"
+#include "platform/system/LineFailure.h"
 
 #include <functional>
 #include <string>
@@ -9,22 +10,13 @@
 class FileOperations;
 class ScriptRecords;
 
-// A script line that was not carried out, and why.
-struct FailedLine {
-    int lineNumber = 0;
-    std::string sourcePath; // empty for a line that names no file
-    std::string newName;
-    std::string reason;
-    bool operator==(const FailedLine&) const = default;
-};
-
 // Carries out every command in order with the no-replace rename: the file of the first name gets
 // the second name in its own folder. A line that cannot be carried out is skipped and the rest go
 // on. `handled`, when given, is told the number of lines dealt with after each one. With
 // `records`, the run is recorded before its first rename (see ScriptRecords).
-std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
-                                  const std::function<void(int handled)>& handled = {},
-                                  ScriptRecords* records = nullptr);
+std::vector<LineFailureOf<std::string>>
+RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
+          const std::function<void(int handled)>& handled = {}, ScriptRecords* records = nullptr);
 
 // Carries the script out as the steps of the batch record at `recordPath` (the window passes
 // the record it wrote, as /dev/fd/N): line N must be the record's step N with the same names in
@@ -33,7 +25,7 @@ std::vector<FailedLine> RunScript(const std::vector<ScriptCommand>& commands, Fi
 // already done go back by identity, so no file keeps a temporary name. Returns why the record
 // cannot be used with this script (nothing is renamed then), or an empty text.
 std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const char* recordPath,
-                             FileOperations& ops, std::vector<FailedLine>& failures,
+                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled = {});
 
 // The one line on standard error for a failure, read back by the program that started us:
@@ -41,4 +33,4 @@ std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const c
 //   tolvane-cmd: line 4: Only RENAME and REN lines are carried out; this line is not.
 // Names of a carried-out line never hold a double quote or a line break, so the form is
 // unambiguous.
-std::string FailureLine(const FailedLine& failure);
+std::string FailureLine(const LineFailureOf<std::string>& failure);

@@ -95,7 +95,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
     std::function<void(int)> handled;
     if (progress)
         handled = [&](int count) { lines.Handled(count); };
-    std::vector<FailedLine> failures;
+    std::vector<LineFailureOf<std::string>> failures;
     if (recordPath != nullptr) {
         if (const std::string refusal =
                 RunAgainstRecord(commands, recordPath, ops, failures, handled);
@@ -108,7 +108,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
     if (progress)
         ProgressLines::Write(int(commands.size()));
     std::string report;
-    for (const FailedLine& failure : failures)
+    for (const LineFailureOf<std::string>& failure : failures)
         report += FailureLine(failure) + '\n';
     std::fwrite(report.data(), 1, report.size(), stderr);
     return failures.empty() ? 0 : 1;

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "platform/system/LineFailure.h"
+
 #include <QString>
 
 #include <optional>
 
-// A script line that was not carried out, and why, as tolvane-cmd reports it on standard error;
-// also a row that got no line at all (line 0).
-struct LineFailure {
-    int lineNumber = 0;
-    QString sourcePath; // empty for a line that names no file
-    QString newName;
-    QString reason;
-    bool operator==(const LineFailure&) const = default;
-};
+// A failed line as the window reads it back, or a row that got no line.
+using LineFailure = LineFailureOf<QString>;
 
 // One line of tolvane-cmd's report read back:
 //   tolvane-cmd: line 3: "/photos/a.jpg" -> "b.jpg": A file with that name already exists.

@@ -164,11 +164,11 @@ private slots:
         QTemporaryDir dir;
         const QString d = dir.path();
         PosixFileOperations ops;
-        const std::vector<FailedLine> failures = RunScript(
+        const std::vector<LineFailureOf<std::string>> failures = RunScript(
             ParseScript(Bytes("REN \"" + d + "/\" y\nREN \"" + d + "/..\" y\nREN \"" + d +
                               "/x\" \"\"\nREN a\nREN \"" + d + "/x\" " + kTooLongName + "\n")),
             ops);
-        const std::vector<FailedLine> expected{
+        const std::vector<LineFailureOf<std::string>> expected{
             {1, Bytes(d + "/"), "y", "The first name does not name a file."},
             {2, Bytes(d + "/.."), "y", "The first name does not name a file."},
             {3, Bytes(d + "/x"), "", "The new name is empty."},
@@ -193,19 +193,20 @@ private slots:
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(d + "/cwd"));
         PosixFileOperations ops;
-        const std::vector<FailedLine> mixed =
+        const std::vector<LineFailureOf<std::string>> mixed =
             RunScript(ParseScript(Bytes("REN \"" + d + "/in/g\" g2\nREN f f2\nREN h h2\nREN \"" +
                                         d + "/in/f\" f3\n")),
                       ops);
         const QString afterMixed = QDir::currentPath();
-        const std::vector<FailedLine> fromRoot =
+        const std::vector<LineFailureOf<std::string>> fromRoot =
             RunScript(ParseScript(Bytes("REN \"" + d + "/in/sub\" s\nREN \"" + d +
                                         "/in/g2\" g\nREN \"" + d + "/cwd/f\" f4\n")),
                       ops);
         const QString afterFromRoot = QDir::currentPath();
         QVERIFY(QDir::setCurrent(before));
-        QCOMPARE(mixed, std::vector<FailedLine>({{2, "f", "f2", "A folder stands in its place."}}));
-        QCOMPARE(fromRoot, std::vector<FailedLine>(
+        QCOMPARE(mixed, std::vector<LineFailureOf<std::string>>(
+                            {{2, "f", "f2", "A folder stands in its place."}}));
+        QCOMPARE(fromRoot, std::vector<LineFailureOf<std::string>>(
                                {{1, Bytes(d + "/in/sub"), "s", "A folder stands in its place."},
                                 {3, Bytes(d + "/cwd/f"), "f4", "A folder stands in its place."}}));
         QCOMPARE(afterMixed, d + "/cwd");
