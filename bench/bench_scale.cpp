@@ -127,10 +127,12 @@ long Run(int count) {
     RenameListModel list;
     PosixFileOperations ops;
 
+    DirectoryListing read;
     FolderFiles files;
     const double bareList = BareReaddir(folder);
     steps.push_back({"list (read, sort, rows)", Timed([&] {
-                         files = ListFolderFiles(folder, "*.*");
+                         read = SortedRead(folder);
+                         files = ListedFiles(read, "*.*");
                          list.AppendRows(ListedRows(files));
                      }),
                      bareList});
@@ -140,7 +142,7 @@ long Run(int count) {
     std::vector<QString> pngs;
     steps.push_back({"filter entries + *.PNG", Timed([&] {
                          const QStringList entries = ExtensionEntries(files.names);
-                         pngs = SelectMatching(files.names, PatternForEntry(entries.value(1)));
+                         pngs = ListedFiles(read, PatternForEntry(entries.value(1))).names;
                      }),
                      0});
 

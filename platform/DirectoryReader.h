@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FolderHandle.h"
+
 #include <QString>
 #include <vector>
 
@@ -8,16 +10,19 @@
 // with "."), the subfolders as the folder list shows them (folders and links to folders, no
 // names beginning with "."), and every other entry but "." and "..", since any name blocks a new
 // name (a subfolder whose name is not valid text is among those: it could not be opened by its
-// decoded name). A plain readdir that trusts d_type, with an fstatat only for links and file
-// systems that do not fill it in: QDir costs about three times as much here, reads the folder again
-// for each filter, and silently drops names that are not valid UTF-8. Names come back in the order
-// of the folder; sorting is the caller's choice. A stored file name that is not valid text in the
-// system's encoding is still listed, as QFile::decodeName gives it (U+FFFD for each byte it cannot
-// read); since encodeName of that text gives other bytes, possibly another file's name, the decoded
-// text is also put in namesNotText, so the name is never used to reach the file. Almost always
-// empty.
+// decoded name). With each file comes the identity of the file at its name when it was read: a
+// batch renames a row only while its name still leads to that file, so a file put in its place
+// after the listing is never the one renamed. The folder's one readdir loop (VisitFolderEntries),
+// trusting d_type, with an fstatat only for links and file systems that do not fill it in: QDir
+// costs about three times as much here, reads the folder again for each filter, and silently
+// drops names that are not valid UTF-8. Names come back in the order of the folder; sorting is
+// the caller's choice. A stored file name that is not valid text in the system's encoding is
+// still listed, as QFile::decodeName gives it (U+FFFD for each byte it cannot read); since
+// encodeName of that text gives other bytes, possibly another file's name, the decoded text is
+// also put in namesNotText, so the name is never used to reach the file. Almost always empty.
 struct DirectoryListing {
     std::vector<QString> names;
+    std::vector<FileIdentity> files; // the file at each of names, in step with it
     std::vector<QString> namesNotText;
     std::vector<QString> subfolders;
     std::vector<QString> otherNames;

@@ -58,15 +58,24 @@ RenamePlan InListRows(RenamePlan plan, const InsideRows& inside) {
     return plan;
 }
 
-// Each step gets the identity of the file at its row's old name in the snapshot.
+// Each step gets the identity of the file its row listed; a row that listed none (a row of the
+// command line, a list edited by hand) that of the file at its old name in the snapshot.
 void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
                    const FolderSnapshot& snapshot) {
     QHash<QString, FileIdentity> fileAt;
-    fileAt.reserve(qsizetype(snapshot.names.size()));
-    for (std::size_t i = 0; i < snapshot.names.size(); ++i)
-        fileAt.insert(snapshot.names[i], snapshot.files[i]);
-    for (RenameStep& step : plan.steps)
-        step.file = fileAt.value(rows[std::size_t(step.row)].oldName);
+    for (RenameStep& step : plan.steps) {
+        const RenameRow& row = rows[std::size_t(step.row)];
+        if (row.file.known()) {
+            step.file = row.file;
+            continue;
+        }
+        if (fileAt.isEmpty()) {
+            fileAt.reserve(qsizetype(snapshot.names.size()));
+            for (std::size_t i = 0; i < snapshot.names.size(); ++i)
+                fileAt.insert(snapshot.names[i], snapshot.files[i]);
+        }
+        step.file = fileAt.value(row.oldName);
+    }
 }
 
 RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& file1Path,

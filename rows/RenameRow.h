@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FolderHandle.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -20,6 +22,9 @@ struct RenameRow {
     // into a name the rules never gave.
     bool newNameCut = false;
     QString fieldProblem = {};
+    // The file the row's old name led to when it was listed (unknown for rows of other sources):
+    // a batch renames the row only while the name still leads to it.
+    FileIdentity file = {};
 };
 
 // Why a row with nameNotText is never renamed, by either method; also its tooltip in the list.

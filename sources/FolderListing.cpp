@@ -61,6 +61,36 @@ QCollator NaturalCollator() {
     return collator;
 }
 
+// Keys are computed once per name: comparing through the collator costs ten times as much on a
+// big folder.
+std::vector<std::size_t> NaturalOrder(const std::vector<QString>& names) {
+    const QCollator collator = NaturalCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys.push_back(collator.sortKey(name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    });
+    return order;
+}
+
+// Each name is laid out anew in its place in the order, the old ones still held so that none of
+// their memory is handed out again meanwhile: a pass over the rows (the preview of every
+// keystroke) then walks memory forward instead of jumping about in the folder's order, which on
+// ext4 is a hash order (measured: 21 ms a keystroke at 100,000 rows, 12 ms laid out).
+std::vector<QString> LaidOut(const std::vector<QString>& names,
+                             const std::vector<std::size_t>& order) {
+    std::vector<QString> sorted;
+    sorted.reserve(names.size());
+    for (std::size_t index : order)
+        sorted.emplace_back(names[index].constData(), names[index].size());
+    return sorted;
+}
+
 } // namespace
 
 bool MatchesPattern(const QString& name, const QString& pattern) {
@@ -71,38 +101,7 @@ bool MatchesPattern(const QString& name, const QString& pattern) {
 }
 
 void SortNaturally(std::vector<QString>& names) {
-    // Keys are computed once per name: comparing through the collator costs ten times as much
-    // on a big folder.
-    const QCollator collator = NaturalCollator();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<size_t> order(names.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        const int byKey = keys[a].compare(keys[b]);
-        return byKey != 0 ? byKey < 0 : names[a] < names[b];
-    });
-    // Each name is laid out anew in its place in the order, the old ones still held so that none
-    // of their memory is handed out again meanwhile: a pass over the rows (the preview of every
-    // keystroke) then walks memory forward instead of jumping about in the folder's order, which
-    // on ext4 is a hash order (measured: 21 ms a keystroke at 100,000 rows, 12 ms laid out).
-    std::vector<QString> sorted;
-    sorted.reserve(names.size());
-    for (size_t index : order)
-        sorted.emplace_back(names[index].constData(), names[index].size());
-    names = std::move(sorted);
-}
-
-std::vector<QString> SelectMatching(const std::vector<QString>& names, const QString& pattern) {
-    std::vector<QString> matching;
-    matching.reserve(names.size());
-    for (const QString& name : names) {
-        if (MatchesPattern(name, pattern))
-            matching.push_back(name);
-    }
-    return matching;
+    names = LaidOut(names, NaturalOrder(names));
 }
 
 FolderFiles ListFolderFiles(const QString& folder, const QString& pattern) {
@@ -111,12 +110,26 @@ FolderFiles ListFolderFiles(const QString& folder, const QString& pattern) {
 
 DirectoryListing SortedRead(const QString& folder) {
     DirectoryListing listing = ReadDirectory(folder);
-    SortNaturally(listing.names);
+    const std::vector<std::size_t> order = NaturalOrder(listing.names);
+    listing.names = LaidOut(listing.names, order);
+    std::vector<FileIdentity> files;
+    files.reserve(order.size());
+    for (std::size_t index : order)
+        files.push_back(listing.files[index]);
+    listing.files = std::move(files);
     return listing;
 }
 
 FolderFiles ListedFiles(const DirectoryListing& sortedListing, const QString& pattern) {
-    FolderFiles files{SelectMatching(sortedListing.names, pattern), {}};
+    FolderFiles files;
+    for (std::size_t i = 0; i < sortedListing.names.size(); ++i) {
+        if (MatchesPattern(sortedListing.names[i], pattern)) {
+            files.names.push_back(sortedListing.names[i]);
+            files.files.push_back(sortedListing.files[i]);
+        }
+    }
+    files.names.shrink_to_fit();
+    files.files.shrink_to_fit();
     for (const QString& name : sortedListing.namesNotText)
         files.namesNotText.insert(name);
     return files;
@@ -125,7 +138,10 @@ FolderFiles ListedFiles(const DirectoryListing& sortedListing, const QString& pa
 std::vector<RenameRow> ListedRows(const FolderFiles& files) {
     std::vector<RenameRow> rows;
     rows.reserve(files.names.size());
-    for (const QString& name : files.names)
-        rows.push_back({name, {}, {}, files.namesNotText.contains(name)});
+    for (std::size_t i = 0; i < files.names.size(); ++i) {
+        RenameRow row{files.names[i], {}, {}, files.namesNotText.contains(files.names[i])};
+        row.file = files.files[i];
+        rows.push_back(std::move(row));
+    }
     return rows;
 }

@@ -21,10 +21,6 @@ bool MatchesPattern(const QString& name, const QString& pattern);
 // laid out anew in that order.
 void SortNaturally(std::vector<QString>& names);
 
-// The names of `names` that match `pattern`, in their order: narrowing a listing that is
-// already sorted needs no second read or sort.
-std::vector<QString> SelectMatching(const std::vector<QString>& names, const QString& pattern);
-
 // The listed files of `folder` (see ReadDirectory) that match `pattern`, in natural order, with
 // the listed names whose stored bytes are not valid text. Such a name is kept by its decoded
 // text, so a file whose real name is that text is marked too: the two cannot be told apart in
@@ -32,13 +28,16 @@ std::vector<QString> SelectMatching(const std::vector<QString>& names, const QSt
 // tells why.
 struct FolderFiles {
     std::vector<QString> names;
+    std::vector<FileIdentity> files; // the file each name led to when it was read
     QSet<QString> namesNotText;
 };
 FolderFiles ListFolderFiles(const QString& folder, const QString& pattern);
 // The read of `folder` (see ReadDirectory) with its files in natural order.
 DirectoryListing SortedRead(const QString& folder);
-// The files of such a read that match `pattern`, in its order; the names are shared with it.
+// The files of such a read that match `pattern`, in its order (narrowing a sorted read needs no
+// second read or sort); the names are shared with it.
 FolderFiles ListedFiles(const DirectoryListing& sortedListing, const QString& pattern);
 
-// The rows of a listing: each name an old name, marked where it is not text.
+// The rows of a listing: each name an old name with the file it led to, marked where it is not
+// text.
 std::vector<RenameRow> ListedRows(const FolderFiles& files);

@@ -9,18 +9,45 @@
 
 namespace {
 
-bool Stat(int folder, const std::string& name, FolderEntry& entry) {
+EntryType TypeOfDirent(unsigned char type) {
+    switch (type) {
+    case DT_REG:
+        return EntryType::File;
+    case DT_DIR:
+        return EntryType::Folder;
+    case DT_LNK:
+        return EntryType::Link;
+    case DT_UNKNOWN:
+        return EntryType::Unknown;
+    default:
+        return EntryType::Other;
+    }
+}
+
+EntryType TypeOfMode(mode_t mode) {
+    return S_ISREG(mode)   ? EntryType::File
+           : S_ISDIR(mode) ? EntryType::Folder
+           : S_ISLNK(mode) ? EntryType::Link
+                           : EntryType::Other;
+}
+
+bool IsDotOrDotDot(const char* name) {
+    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// The entry as stat sees it; false when it is gone meanwhile.
+bool StatEntry(int folder, const char* name, FileIdentity& file, EntryType& type) {
     struct stat status;
-    if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    entry.file = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
-    entry.possibleFolder = S_ISDIR(status.st_mode);
+    file = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+    type = TypeOfMode(status.st_mode);
     return true;
 }
 
 } // namespace
 
-int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entries) {
+int VisitFolderEntries(const FolderHandle& folder, const FolderEntryVisit& visit) {
     const int listing = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0)
         return errno;
@@ -30,6 +57,7 @@ int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entr
         ::close(listing);
         return error;
     }
+    enum class Numbers { Untold, Readdir, Stat } numbers = Numbers::Untold;
     int error = 0;
     while (true) {
         errno = 0;
@@ -38,22 +66,26 @@ int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entr
             error = errno;
             break;
         }
-        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+        if (IsDotOrDotDot(entry->d_name))
             continue;
-        entries.push_back({entry->d_name,
-                           {folder.identity().device, std::uint64_t(entry->d_ino)},
-                           entry->d_type == DT_DIR || entry->d_type == DT_UNKNOWN});
+        FileIdentity file{folder.identity().device, std::uint64_t(entry->d_ino)};
+        EntryType type = TypeOfDirent(entry->d_type);
+        if (numbers == Numbers::Untold) {
+            FileIdentity stated;
+            EntryType statedType;
+            // An entry gone before its stat tells nothing: the next one is asked.
+            if (StatEntry(folder.fd(), entry->d_name, stated, statedType))
+                numbers = stated == file ? Numbers::Readdir : Numbers::Stat;
+        }
+        if (numbers == Numbers::Stat && !StatEntry(folder.fd(), entry->d_name, file, type))
+            file = {};
+        visit(entry->d_name, file, type);
     }
     ::closedir(dir);
-    if (error != 0 || entries.empty())
-        return error;
-    // One entry tells whether readdir's numbers are stat's; if not, every entry is asked.
-    FolderEntry probe;
-    if (Stat(folder.fd(), entries.front().name, probe) && probe.file == entries.front().file)
-        return 0;
-    for (FolderEntry& entry : entries) {
-        if (!Stat(folder.fd(), entry.name, entry))
-            entry.file = {};
-    }
-    return 0;
+    return error;
+}
+
+int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entries) {
+    return VisitFolderEntries(folder, [&](const char* name, const FileIdentity& file,
+                                          EntryType type) { entries.push_back({name, file, type}); });
 }

@@ -2,18 +2,31 @@
 
 #include "platform/system/FolderHandle.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-// One entry of a folder as one readdir shows it, with the identity of the file at the name.
+// What kind of entry a name is, as readdir tells it without a system call. Link and Unknown say
+// nothing of what the name leads to: a link may name a file or a folder, and some file systems
+// give no type at all.
+enum class EntryType : unsigned char { File, Folder, Link, Unknown, Other };
+
+// One entry of a folder as one readdir shows it, with the identity of the file at the name (the
+// entry itself: a link's own identity, never what it names).
 struct FolderEntry {
     std::string name;
     FileIdentity file;
-    bool possibleFolder = false; // a folder, or a type the file system does not give
+    EntryType type = EntryType::Unknown;
 };
 
-// Every entry of the held folder but "." and "..", read through its descriptor. Identities come
-// from readdir's inode and the folder's device; where the file system gives other numbers to
-// stat than to readdir (overlayfs, FUSE without stable inodes; one fstatat tells), each entry is
-// looked at with fstatat. 0 or the errno of the failure.
+// The folder's one readdir loop: every entry but "." and "..", read through the held folder's
+// descriptor, handed to `visit` as it is read (its name lives only for the call). Identities
+// come from readdir's inode and the folder's device; where the file system gives other numbers
+// to stat than to readdir (overlayfs, FUSE without stable inodes; an fstatat of the first entry
+// tells), every entry is looked at with fstatat, which also gives its type. 0 or the errno of
+// the failure.
+using FolderEntryVisit = std::function<void(const char* name, const FileIdentity& file, EntryType)>;
+int VisitFolderEntries(const FolderHandle& folder, const FolderEntryVisit& visit);
+
+// The same, collected.
 int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entries);

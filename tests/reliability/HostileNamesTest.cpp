@@ -197,9 +197,9 @@ private slots:
         QCOMPARE(entries.value(0), QString("*"));
         QVERIFY(entries.contains("TXT"));
         QVERIFY(entries.contains("TXT  "));
-        QCOMPARE(int(SelectMatching(names, PatternForEntry("TXT")).size()),
+        QCOMPARE(int(ListFolderFiles(dir.path(), PatternForEntry("TXT")).names.size()),
                  int(kHostile.size()) - 1);
-        QCOMPARE(SelectMatching(names, PatternForEntry("TXT  ")),
+        QCOMPARE(ListFolderFiles(dir.path(), PatternForEntry("TXT  ")).names,
                  std::vector<QString>{"trail.txt  "});
         // The pattern's own wildcards in a name stand for themselves only in the pattern.
         QCOMPARE(ListFolderFiles(dir.path(), "*.TXT").names.size(), kHostile.size() - 1);

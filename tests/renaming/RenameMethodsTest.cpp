@@ -1,8 +1,10 @@
+#include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "rows/RenameListModel.h"
+#include "sources/FolderListing.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 
@@ -34,9 +36,15 @@ QStringList RunPerRow(const RenameListModel& list, const QString& folder, FileOp
     return shown;
 }
 
+// As the window runs it: the batch recorded first, so the interpreter checks each line by the
+// file's identity.
 QStringList RunScript(const RenameListModel& list, const QString& folder, FileOperations& ops) {
     QTemporaryDir scripts;
-    return {RenameByScript(list, folder, scripts.path(), TOLVANE_CMD, ops).text};
+    JournalStore store =
+        JournalStore::Open(QFile::encodeName(scripts.filePath("data")).toStdString());
+    const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
+    return {RunBatchScript(list, folder, held, scripts.path(), TOLVANE_CMD, ops, &store)
+                .message.text};
 }
 
 // The texts expected for the failures, spelled out as the user reads them.
@@ -320,6 +328,52 @@ private slots:
                           "hold this name; the API(slow) method can rename it.",
                           "Rename status", MessageIcon::Warning}));
         QCOMPARE(Contents(dir.path()), QStringList({"b=a", "c=c"}));
+    }
+
+    // Between the listing and "&Ok" another program puts other files at the listed names: a row
+    // renames the file it listed or nothing, whatever now carries its name.
+    void fileChangedAfterListingIsRefused_data() {
+        QTest::addColumn<QString>("executor");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QList<QStringList>>("failures");
+        const QString notListed = "The file at this name is not the one listed.";
+        for (const char* executor : {"per-row", "script"}) {
+            QTest::addRow("%s/replaced", executor)
+                << executor << "replaced" << QStringList{"a.txt=intruder", "y.txt=b.txt"}
+                << QList<QStringList>{{"a.txt", "x.txt", notListed}};
+            QTest::addRow("%s/swapped", executor)
+                << executor << "swapped" << QStringList{"a.txt=b.txt", "b.txt=a.txt"}
+                << QList<QStringList>{{"a.txt", "x.txt", notListed},
+                                      {"b.txt", "y.txt", notListed}};
+        }
+    }
+    void fileChangedAfterListingIsRefused() {
+        QFETCH(QString, executor);
+        QFETCH(QString, change);
+        QFETCH(QStringList, after);
+        QFETCH(QList<QStringList>, failures);
+        QTemporaryDir dir;
+        Put(dir.filePath("a.txt"), "a.txt");
+        Put(dir.filePath("b.txt"), "b.txt");
+        RenameListModel list;
+        list.AppendRows(ListedRows(ListFolderFiles(dir.path(), "*.*")));
+        list.SetNewName(0, "x.txt");
+        list.SetNewName(1, "y.txt");
+        if (change == "replaced") {
+            Put(dir.filePath("intruder"), "intruder");
+            QVERIFY(QFile::remove(dir.filePath("a.txt")));
+            QVERIFY(QFile::rename(dir.filePath("intruder"), dir.filePath("a.txt")));
+        } else {
+            QVERIFY(QFile::rename(dir.filePath("a.txt"), dir.filePath("t")));
+            QVERIFY(QFile::rename(dir.filePath("b.txt"), dir.filePath("a.txt")));
+            QVERIFY(QFile::rename(dir.filePath("t"), dir.filePath("b.txt")));
+        }
+        PosixFileOperations ops;
+        const QStringList shown = executor == "per-row" ? RunPerRow(list, dir.path(), ops)
+                                                        : RunScript(list, dir.path(), ops);
+        QCOMPARE(shown, Expected(executor, failures, 2));
+        QCOMPARE(Contents(dir.path()), after);
     }
 };
 

@@ -222,9 +222,27 @@ private slots:
         QCOMPARE(ListFolderFiles(folder.path(), pattern).names, listed);
     }
 
-    void selectMatchingKeepsOrder() {
-        const Names sorted{"IMG_1.jpg", "a.txt", "IMG_10.JPG", "README"};
-        QCOMPARE(SelectMatching(sorted, "*.jpg"), (Names{"IMG_1.jpg", "IMG_10.JPG"}));
+    void narrowingKeepsOrderAndFiles() {
+        DirectoryListing sorted;
+        sorted.names = {"IMG_1.jpg", "a.txt", "IMG_10.JPG", "README"};
+        sorted.files = {{1, 11}, {1, 12}, {1, 13}, {1, 14}};
+        const FolderFiles files = ListedFiles(sorted, "*.jpg");
+        QCOMPARE(files.names, (Names{"IMG_1.jpg", "IMG_10.JPG"}));
+        QVERIFY((files.files == std::vector<FileIdentity>{{1, 11}, {1, 13}}));
+    }
+
+    // The sort puts the names in another order than the folder's: each row must still carry the
+    // file its own name led to.
+    void eachRowCarriesTheFileItsNameLedTo() {
+        const std::vector<RenameRow> rows = ListedRows(ListFolderFiles(folder.path(), "*.*"));
+        QCOMPARE(rows.size(), std::size_t(9));
+        for (const RenameRow& row : rows) {
+            struct stat status;
+            QCOMPARE(lstat(QFile::encodeName(folder.filePath(row.oldName)).constData(), &status),
+                     0);
+            QCOMPARE(row.file.inode, std::uint64_t(status.st_ino));
+            QCOMPARE(row.file.device, std::uint64_t(status.st_dev));
+        }
     }
 
     void listFolderThatCannotBeOpened() {
