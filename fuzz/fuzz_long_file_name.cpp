@@ -35,6 +35,8 @@ public:
         return LastComponent(path).contains(m_fileMark);
     }
 
+    FileIdentity IdentityOf(const QString&) const override { return {}; }
+
     mutable QStringList asked;
     mutable int refused = 0;
 

@@ -75,3 +75,10 @@ bool StoredNameLookup::IsFile(const QString& path) const {
     struct stat info;
     return stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
+
+FileIdentity StoredNameLookup::IdentityOf(const QString& path) const {
+    struct stat info;
+    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+}

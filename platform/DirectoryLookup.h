@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/FolderHandle.h"
+
 #include <QString>
 
 // The stored name of a path's last component: the name under which the file system keeps the
@@ -18,6 +20,10 @@ public:
     // Whether the path names something that exists and is no folder (links followed): a file
     // whose path holds no "." is still a file.
     virtual bool IsFile(const QString& path) const = 0;
+
+    // The file at the path itself (a link's own identity, never what it names); unknown when
+    // nothing is there.
+    virtual FileIdentity IdentityOf(const QString& path) const = 0;
 };
 
 // lstat the path, then in its parent folder the entry with the same device and inode gives the
@@ -26,4 +32,5 @@ class StoredNameLookup final : public DirectoryLookup {
 public:
     QString StoredName(const QString& path) const override;
     bool IsFile(const QString& path) const override;
+    FileIdentity IdentityOf(const QString& path) const override;
 };

@@ -55,8 +55,10 @@ std::vector<RenameRow> CommandLineRows(const QStringList& args, int nLastArg,
         const PathParts parts = SplitArgumentPath(longName, lookup);
         RenameRow row;
         row.oldName = parts.fileName;
-        if (!parts.fileName.isEmpty())
+        if (!parts.fileName.isEmpty()) {
             row.folder = FolderWithoutSeparator(parts.strPath);
+            row.file = lookup.IdentityOf(longName);
+        }
         rows.push_back(std::move(row));
     }
     return rows;

@@ -15,8 +15,8 @@
 // a file.
 
 // Rows for arguments 0..nLastArg: the stored long name (GetLongFileName) split to its bare name,
-// and `folder` the file's own folder (absolute, no trailing "/" but for the root). An argument
-// that cannot be found gives a row with empty texts.
+// `folder` the file's own folder (absolute, no trailing "/" but for the root), and the file found
+// there now. An argument that cannot be found gives a row with empty texts.
 std::vector<RenameRow> CommandLineRows(const QStringList& args, int nLastArg,
                                        const DirectoryLookup& lookup);
 

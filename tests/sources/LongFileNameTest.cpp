@@ -21,6 +21,7 @@ public:
         return stored.value(path);
     }
     bool IsFile(const QString&) const override { return false; }
+    FileIdentity IdentityOf(const QString&) const override { return {}; }
 
     mutable QStringList asked;
 

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 
 // The buttons and keys that act on the list and on disk, and a start with files on the
@@ -28,6 +29,8 @@ private slots:
 
     void rowByRowRenamesEveryRowAndReportsARefusedOne();
     void rowByRowWithAnEmptyListStillFinishes();
+    void fileReplacedSinceTheListingIsNotRenamed_data();
+    void fileReplacedSinceTheListingIsNotRenamed();
     void searchAndReplaceEditsTheNewNamesAndEmptiesTheFields();
     void deleteRemovesTheSelectedRowsOnly();
     void batchFileIsWrittenAndOpened();
@@ -123,6 +126,40 @@ void Form1ActionsTest::rowByRowWithAnEmptyListStillFinishes() {
     QCOMPARE(messages.barValues, QList<int>{0});
     QCOMPARE(form->ProgressBar1->maximum(), 1);
     QCOMPARE(form->ProgressBar1->value(), 0);
+}
+
+// Another program replaces a listed file after the listing (writes a file beside it and renames
+// it over it, as editors save): "&Ok" leaves the newcomer alone, whether the rows came from the
+// folder or from a file manager's selection.
+void Form1ActionsTest::fileReplacedSinceTheListingIsNotRenamed_data() {
+    QTest::addColumn<bool>("handedOver");
+    QTest::newRow("folder") << false;
+    QTest::newRow("handed-over") << true;
+}
+void Form1ActionsTest::fileReplacedSinceTheListingIsNotRenamed() {
+    QFETCH(bool, handedOver);
+    MakeFile("start/a.txt", "A");
+    MakeFile("start/b.txt", "B");
+    const auto form = handedOver
+                          ? MakeForm({root + "/start/a.txt", root + "/start/b.txt"})
+                          : MakeForm();
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Option2->setChecked(true);
+    MakeFile("newcomer", "newcomer");
+    QCOMPARE(std::rename(QFile::encodeName(root + "/newcomer").constData(),
+                         QFile::encodeName(root + "/start/a.txt").constData()),
+             0);
+
+    form->Command1_Click();
+    QCOMPARE(messages.shown,
+             (QStringList{"Error Renaming File: Cannot rename a.txt to n1.txt: The file at this "
+                          "name is not the one listed. (warning)",
+                          "Rename status: Finished Renaming Files (information)"}));
+    QCOMPARE(Files("start"), (QStringList{"a.txt", "n2.txt"}));
+    QFile kept(root + "/start/a.txt");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), "newcomer");
 }
 
 void Form1ActionsTest::searchAndReplaceEditsTheNewNamesAndEmptiesTheFields() {
