@@ -1,6 +1,7 @@
 #include "journal/JournalStore.h"
 
 #include "platform/system/FileOperations.h"
+#include "platform/system/FolderEntries.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
@@ -71,20 +71,11 @@ std::string NewRecordName() {
 // The record names of the folder, newest first.
 std::vector<std::string> RecordNames(int folder) {
     std::vector<std::string> names;
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (listing < 0)
-        return names;
-    DIR* dir = ::fdopendir(listing);
-    if (dir == nullptr) {
-        ::close(listing);
-        return names;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
+    VisitFolderEntries(folder, [&](const char* entry, const FileIdentity&, EntryType) {
+        const std::string_view name = entry;
         if (name.size() > kSuffix.size() && name.ends_with(kSuffix))
             names.emplace_back(name);
-    }
-    ::closedir(dir);
+    });
     std::sort(names.rbegin(), names.rend());
     return names;
 }

@@ -1,46 +1,49 @@
 #include "platform/DirectoryLookup.h"
 
+#include "platform/system/FolderEntries.h"
 #include "platform/system/TextCheck.h"
 
 #include <QByteArray>
 #include <QFile>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
 
-bool SameEntry(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+FileIdentity EntryAt(const char* path) {
+    struct stat info;
+    if (lstat(path, &info) != 0)
+        return {};
+    return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
 }
 
-// Scans the folder for the entry that is the file `target`. A hard link of the same file in the
-// same folder must not stand in for the name asked for, so an entry whose name is the asked
-// name wins over the first match. The first pass trusts d_ino to skip the stat of every other
-// entry; a mount point or an overlay file system reports another d_ino than stat does, so a
-// second pass stats every entry.
-QByteArray FindEntry(DIR* dir, const struct stat& target, const QByteArray& askedName) {
-    const int folderFd = dirfd(dir);
+// The entry of the folder that is the file `target`. A hard link of the same file in the same
+// folder must not stand in for the name asked for, so an entry whose name is the asked name wins
+// over the first match. The identities of the folder's read serve first; a mount point's entry
+// carries the inode of the folder beneath the mount, which only a stat of each name passes by.
+QByteArray FindEntry(int folderFd, const FileIdentity& target, const QByteArray& askedName) {
     QByteArray firstMatch;
-    for (bool trustInode : {true, false}) {
-        rewinddir(dir);
-        while (const dirent* entry = readdir(dir)) {
-            if (trustInode && entry->d_ino != target.st_ino)
-                continue;
+    bool askedFound = false;
+    const auto consider = [&](const char* name) {
+        if (askedName == name)
+            askedFound = true;
+        else if (firstMatch.isEmpty())
+            firstMatch = name;
+    };
+    VisitFolderEntries(folderFd, [&](const char* name, const FileIdentity& file, EntryType) {
+        if (file == target)
+            consider(name);
+    });
+    if (!askedFound && firstMatch.isEmpty()) {
+        VisitFolderEntries(folderFd, [&](const char* name, const FileIdentity&, EntryType) {
             struct stat info;
-            if (fstatat(folderFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !SameEntry(info, target))
-                continue;
-            if (askedName == entry->d_name)
-                return askedName;
-            if (firstMatch.isEmpty())
-                firstMatch = entry->d_name;
-        }
-        if (!firstMatch.isEmpty())
-            return firstMatch;
+            if (fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                FileIdentity{std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)} == target)
+                consider(name);
+        });
     }
-    return {};
+    return askedFound ? askedName : firstMatch;
 }
 
 } // namespace
@@ -56,14 +59,11 @@ QString StoredNameLookup::StoredName(const QString& path) const {
     const QByteArray parent = slash < 0    ? QByteArray(".")
                               : slash == 0 ? QByteArray("/")
                                            : encoded.left(slash);
-    struct stat target;
-    if (lstat(encoded.constData(), &target) != 0)
+    const FileIdentity target = EntryAt(encoded.constData());
+    const FolderHandle folder = FolderHandle::Open(parent.toStdString());
+    if (!target.known() || !folder.ok())
         return {};
-    DIR* dir = opendir(parent.constData());
-    if (dir == nullptr)
-        return {};
-    const QByteArray stored = FindEntry(dir, target, askedName);
-    closedir(dir);
+    const QByteArray stored = FindEntry(folder.fd(), target, askedName);
     // A stored name that is not valid text has no text that leads back to it (a leading
     // byte-order mark is dropped, bad bytes become U+FFFD): its text would name another file.
     return BytesAreText(std::string_view(stored.constData(), std::size_t(stored.size())))
@@ -77,8 +77,5 @@ bool StoredNameLookup::IsFile(const QString& path) const {
 }
 
 FileIdentity StoredNameLookup::IdentityOf(const QString& path) const {
-    struct stat info;
-    if (lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return {};
-    return {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino)};
+    return EntryAt(QFile::encodeName(path).constData());
 }

@@ -48,7 +48,14 @@ bool StatEntry(int folder, const char* name, FileIdentity& file, EntryType& type
 } // namespace
 
 int VisitFolderEntries(const FolderHandle& folder, const FolderEntryVisit& visit) {
-    const int listing = ::openat(folder.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return VisitFolderEntries(folder.fd(), visit);
+}
+
+int VisitFolderEntries(int folderFd, const FolderEntryVisit& visit) {
+    struct stat folder;
+    if (::fstat(folderFd, &folder) != 0)
+        return errno;
+    const int listing = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listing < 0)
         return errno;
     DIR* dir = ::fdopendir(listing);
@@ -68,16 +75,16 @@ int VisitFolderEntries(const FolderHandle& folder, const FolderEntryVisit& visit
         }
         if (IsDotOrDotDot(entry->d_name))
             continue;
-        FileIdentity file{folder.identity().device, std::uint64_t(entry->d_ino)};
+        FileIdentity file{std::uint64_t(folder.st_dev), std::uint64_t(entry->d_ino)};
         EntryType type = TypeOfDirent(entry->d_type);
         if (numbers == Numbers::Untold) {
             FileIdentity stated;
             EntryType statedType;
             // An entry gone before its stat tells nothing: the next one is asked.
-            if (StatEntry(folder.fd(), entry->d_name, stated, statedType))
+            if (StatEntry(folderFd, entry->d_name, stated, statedType))
                 numbers = stated == file ? Numbers::Readdir : Numbers::Stat;
         }
-        if (numbers == Numbers::Stat && !StatEntry(folder.fd(), entry->d_name, file, type))
+        if (numbers == Numbers::Stat && !StatEntry(folderFd, entry->d_name, file, type))
             file = {};
         visit(entry->d_name, file, type);
     }

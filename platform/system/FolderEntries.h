@@ -27,6 +27,8 @@ struct FolderEntry {
 // the failure.
 using FolderEntryVisit = std::function<void(const char* name, const FileIdentity& file, EntryType)>;
 int VisitFolderEntries(const FolderHandle& folder, const FolderEntryVisit& visit);
+// The same for a folder descriptor of the caller's own.
+int VisitFolderEntries(int folderFd, const FolderEntryVisit& visit);
 
 // The same, collected.
 int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entries);
