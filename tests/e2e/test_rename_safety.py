@@ -1,7 +1,8 @@
 """Names that mean something to a command interpreter (%, &, ^, !, blanks) are renamed
 literally by the script method; a script that cannot be written safely (the private script
 folder is a link) or run (no tolvane-cmd beside the program) gives a clear message, and nothing
-is started or renamed. A folder where "Batch File" writes stays: the script goes beside it."""
+is started or renamed. A folder where "Batch File" writes stays: the script goes beside it. A file
+put at a listed name after the listing is not the file the user saw, and is left alone."""
 
 import os
 import shutil
@@ -99,5 +100,34 @@ def interpreter_missing(opts):
             check('closed with exit code 0', w.exit_code() == 0)
 
 
-main(lambda opts: (odd_names_by_script(opts), script_folder_is_a_link(opts),
+def replaced_after_listing(opts):
+    """Another program saves a new a.txt over the listed one (written beside it, renamed over
+    it) while the window shows the list: both methods rename b.txt and refuse a.txt, whose
+    content stays the newcomer's."""
+    for method, success in (('Shell', 'Finished renaming files!'),
+                            ('API(slow)', 'Finished Renaming Files')):
+        with scratch() as root:
+            folder = make_files(os.path.join(root, 'files'), ['a.txt', 'b.txt'])
+            with running([opts.program], cwd=folder,
+                         env=program_environment(os.path.join(root, 'home'))) as w:
+                click(w.option(method))
+                w.use_template('n#')
+                eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
+                newcomer = os.path.join(root, 'newcomer')
+                with open(newcomer, 'w') as f:
+                    f.write('newcomer')
+                os.rename(newcomer, os.path.join(folder, 'a.txt'))
+                click(w.button('Ok'))
+                shown = '\n'.join(messages_until_done(w, method, success))
+                check(f'{method}: a.txt refused as not the listed file: {shown!r}',
+                      'a.txt' in shown and 'The file at this name is not the one listed.' in shown)
+                eventually(f'{method}: only b.txt renamed', lambda: folder_contents(folder),
+                           {'a.txt': 'newcomer', 'n2.txt': 'b.txt'})
+                if method == 'Shell':
+                    screenshot(os.path.join(opts.shots, 'replaced_after_listing.png'), w.xid)
+                w.close()
+                check('closed with exit code 0', w.exit_code() == 0)
+
+
+main(lambda opts: (odd_names_by_script(opts), replaced_after_listing(opts), script_folder_is_a_link(opts),
                    folder_where_the_script_goes(opts), interpreter_missing(opts)))
