@@ -47,13 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RenameListModel list;
     list.AppendRows(rows);
 
-    // A row whose file is outside the listed folder gets no line; every other row is renamed
-    // inside the listed folder.
+    // A row whose file is outside the listed folder is refused and gets no line; every other row
+    // is one step, in row order, renamed inside the listed folder. No conflict is checked, so
+    // every name reaches the writer, which holds to the same for any plan.
     const QString prefix = FolderPrefix(file1Path);
     std::vector<RenameRow> written;
-    for (const RenameRow& row : rows) {
-        if (OutsideFolderRefusal(row, file1Path).isEmpty())
-            written.push_back(row);
+    RenamePlan plan;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RenameRow& row = rows[i];
+        const QString outside = OutsideFolderRefusal(row, file1Path);
+        if (!outside.isEmpty()) {
+            plan.refused.push_back({int(i), outside, -1});
+            continue;
+        }
+        written.push_back(row);
+        plan.steps.push_back({int(i), row.oldName, row.newName, -1, -1, {}});
     }
     bool unscriptable = false;
     bool wellFormed = true;
@@ -64,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const BatchScriptText script = BuildBatchScript(list, file1Path);
+    const BatchScriptText script = BuildBatchScript(list, file1Path, plan);
     if (unscriptable)
         Require(!script.ok(), "a name with a quote, CR, LF or NUL refuses the list");
     else if (wellFormed)

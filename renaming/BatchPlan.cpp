@@ -124,14 +124,6 @@ RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& fi
     return PlanFor(rows, file1Path, folder, true);
 }
 
-RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    const InsideRows inside = SplitByFolder(rows, file1Path);
-    RenamePlan plan;
-    for (std::size_t i = 0; i < inside.rows.size(); ++i)
-        plan.steps.push_back({int(i), inside.rows[i].oldName, inside.rows[i].newName, -1, -1, {}});
-    return InListRows(std::move(plan), inside);
-}
-
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path) {
     return ListConflictIndex(rows, file1Path, ReadFolderSnapshot(file1Path));
 }

@@ -27,10 +27,6 @@ RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& fi
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
                            const FolderHandle& folder);
 
-// The rows as they stand, one step each in row order: what a plan is when no row waits on
-// another and none has a conflict.
-RenamePlan RowOrderPlan(const std::vector<RenameRow>& rows, const QString& file1Path);
-
 // The conflict check's index for the list against the listed folder as it stands now: what the
 // window builds when the list is filled or rows go, and after a batch. Rows of another folder
 // are checked only against each other.

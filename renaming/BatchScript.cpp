@@ -84,10 +84,6 @@ bool ScriptLineCanHold(QStringView text) {
     return true;
 }
 
-BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path) {
-    return BuildBatchScript(list, file1Path, RowOrderPlan(list.rows(), file1Path));
-}
-
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path,
                                  const RenamePlan& plan) {
     const QString prefix = FolderPrefix(file1Path);

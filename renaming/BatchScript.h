@@ -14,13 +14,15 @@
 class FileOperations;
 class RenameListModel;
 
-// The script of the rows as they stand: one line per row, in row order, each
-//   RENAME "<folder prefix><old name>" "<new name>" CR LF
-// in the locale's encoding (QFile::encodeName), no byte-order mark; an empty list is zero bytes.
+// The script of a plan: one line per step, in the plan's order, each
+//   RENAME "<folder prefix><from>" "<to>" CR LF
+// in the locale's encoding (QFile::encodeName), no byte-order mark; a plan without steps is zero
+// bytes. A step's names stand where its row's would, so a batch whose rows wait on nothing gives
+// one line per row in row order, and the script that is reviewed is the one that runs, temporary
+// names included. The rows the plan refuses get no line; `leftOut` names them with the reason.
 // A script is outside input turned into commands: "%" is written "%%" (the batch form, read back
 // by tolvane-cmd), and a name that holds a double quote, CR, LF or NUL cannot be written safely,
 // so then no script is made at all and `refusal` names the rows.
-// A row whose file is outside the listed folder gets no line; `leftOut` names it.
 struct BatchScriptText {
     QByteArray bytes;
     QString refusal;
@@ -28,15 +30,10 @@ struct BatchScriptText {
     bool ok() const { return refusal.isEmpty(); }
 };
 
-BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path);
-// Whether a name (or the folder prefix) can stand between a script line's double quotes.
-bool ScriptLineCanHold(QStringView text);
-// The same for the steps of a plan, in their order: a step's names stand where the row's would,
-// so a batch whose rows wait on nothing gives exactly the script above, and the script that is
-// reviewed is the one that runs, temporary names included. The rows the plan refuses get no
-// line; `leftOut` names them with the reason.
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path,
                                  const RenamePlan& plan);
+// Whether a name (or the folder prefix) can stand between a script line's double quotes.
+bool ScriptLineCanHold(QStringView text);
 
 // Where a script stands and what went wrong writing it.
 struct BatchFileOutcome {

@@ -397,11 +397,6 @@ Message RenameByScript(const RenameListModel& list, const QString& file1Path,
     return RunBatchScript(list, file1Path, scriptFolder, interpreterPath, ops).message;
 }
 
-Message RenameByScript(const RenameListModel& list, const QString& file1Path) {
-    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
-    return RunBatchScript(list, file1Path, folder, nullptr).message;
-}
-
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
                            const FolderHandle& folder, JournalStore* store,
                            const ScriptProgress& progress) {

@@ -72,5 +72,3 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
 Message RenameByScript(const RenameListModel& list, const QString& file1Path,
                        const QString& scriptFolder, const QString& interpreterPath,
                        FileOperations& ops);
-// The same in the private script folder with the installed interpreter.
-Message RenameByScript(const RenameListModel& list, const QString& file1Path);

@@ -1,6 +1,7 @@
 #include "tests/reliability/RawFolder.h"
 
 #include "platform/system/FileOperations.h"
+#include "platform/system/FolderHandle.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
@@ -296,7 +297,8 @@ private slots:
             0);
         RenameListModel list;
         Fill(list, {"a.txt|n.txt"});
-        const QString shown = RenameByScript(list, dir.path()).text;
+        const FolderHandle folder = FolderHandle::Open(dir.path().toStdString());
+        const QString shown = RunBatchScript(list, dir.path(), folder, nullptr).message.text;
         if (savedDataHome.isNull())
             qunsetenv("XDG_DATA_HOME");
         else

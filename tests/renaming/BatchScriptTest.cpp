@@ -2,6 +2,7 @@
 #include "interpreter/ScriptParser.h"
 #include "platform/system/FileOperations.h"
 #include "renaming/BatchFileTarget.h"
+#include "renaming/BatchPlan.h"
 #include "renaming/FolderPrefix.h"
 #include "rows/RenameListModel.h"
 #include "tests/support/TestFiles.h"
@@ -48,6 +49,12 @@ private:
     const QString before;
 };
 
+// The script the "&Batch File" button writes for the list: that of the rows' plan against the
+// listed folder.
+BatchScriptText ButtonScript(const RenameListModel& list, const QString& folder) {
+    return BuildBatchScript(list, folder, PlanBatch(list.rows(), folder));
+}
+
 } // namespace
 
 class BatchScriptTest : public QObject {
@@ -78,42 +85,54 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("empty-list/zero-bytes") << "/photos" << QStringList() << QByteArray();
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::newRow("empty-list/zero-bytes")
+            << "/photos" << QStringList() << QByteArray() << QStringList();
+        // "/" is read as the listed folder: a row keeping its name is the one it cannot refuse.
         QTest::newRow("prefix/root")
-            << "/" << QStringList{"a.txt|b.txt"} << QByteArray("RENAME \"/a.txt\" \"b.txt\"\r\n");
+            << "/" << QStringList{"a.txt|a.txt"} << QByteArray("RENAME \"/a.txt\" \"a.txt\"\r\n")
+            << QStringList();
         QTest::newRow("prefix/folder")
             << "/photos" << QStringList{"IMG 1.jpg|Photo_001.jpg"}
-            << QByteArray("RENAME \"/photos/IMG 1.jpg\" \"Photo_001.jpg\"\r\n");
+            << QByteArray("RENAME \"/photos/IMG 1.jpg\" \"Photo_001.jpg\"\r\n") << QStringList();
         QTest::newRow("prefix/folder-with-slash")
-            << "/photos/" << QStringList{"a|b"} << QByteArray("RENAME \"/photos/a\" \"b\"\r\n");
-        QTest::newRow("rows/order-unchanged-and-empty")
+            << "/photos/" << QStringList{"a|b"} << QByteArray("RENAME \"/photos/a\" \"b\"\r\n")
+            << QStringList();
+        QTest::newRow("rows/order-unchanged-kept-empty-left-out")
             << "/p" << QStringList{"c|c", "a|", "b|x"}
-            << QByteArray(
-                   "RENAME \"/p/c\" \"c\"\r\nRENAME \"/p/a\" \"\"\r\nRENAME \"/p/b\" \"x\"\r\n");
+            << QByteArray("RENAME \"/p/c\" \"c\"\r\nRENAME \"/p/b\" \"x\"\r\n")
+            << QStringList{"/p/a"};
         QTest::newRow("names/percent-doubled")
             << "/50% off" << QStringList{"100%.txt|%1 %%x"}
-            << QByteArray("RENAME \"/50%% off/100%%.txt\" \"%%1 %%%%x\"\r\n");
+            << QByteArray("RENAME \"/50%% off/100%%.txt\" \"%%1 %%%%x\"\r\n") << QStringList();
         QTest::newRow("names/signs-untouched")
             << "/p" << QStringList{"a & b ^ c!.txt| lead  trail .txt"}
-            << QByteArray("RENAME \"/p/a & b ^ c!.txt\" \" lead  trail .txt\"\r\n");
+            << QByteArray("RENAME \"/p/a & b ^ c!.txt\" \" lead  trail .txt\"\r\n")
+            << QStringList();
         QTest::newRow("names/unicode-utf8")
             << "/p" << QStringList{QStringLiteral("Zoë.txt|Ωμέγα.txt")}
             << QByteArray("RENAME \"/p/Zo\xc3\xab.txt\" "
-                          "\"\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.txt\"\r\n");
+                          "\"\xce\xa9\xce\xbc\xce\xad\xce\xb3\xce\xb1.txt\"\r\n")
+            << QStringList();
         QTest::newRow("rows/command-line-row-of-another-folder-left-out")
             << "/first" << QStringList{"a|b|/first", "c|d|/second", "e|f|/first/"}
-            << QByteArray("RENAME \"/first/a\" \"b\"\r\nRENAME \"/first/e\" \"f\"\r\n");
+            << QByteArray("RENAME \"/first/a\" \"b\"\r\nRENAME \"/first/e\" \"f\"\r\n")
+            << QStringList{"/second/c"};
     }
     void scriptBytes() {
         QFETCH(QString, folder);
         QFETCH(QStringList, rows);
         QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, leftOut);
         RenameListModel list;
         Fill(list, rows);
-        // The rows as they stand; a planned batch without conflicts or waits gives the same.
-        const BatchScriptText script = BuildBatchScript(list, folder);
+        const BatchScriptText script = ButtonScript(list, folder);
         QCOMPARE(script.refusal, QString());
         QCOMPARE(script.bytes, bytes);
+        QStringList named;
+        for (const LineFailure& row : script.leftOut)
+            named << row.sourcePath;
+        QCOMPARE(named, leftOut);
     }
 
     void refusedRows_data() {
@@ -327,9 +346,6 @@ private slots:
         QTest::newRow("leading-dash") << "/p"
                                       << "-rf"
                                       << "--";
-        QTest::newRow("empty-new-name") << "/p"
-                                        << "x"
-                                        << "";
         QTest::newRow("unicode") << "/ë" << QStringLiteral("Zoë Ωμέγα")
                                  << QStringLiteral("\U00010428 Straße");
     }
@@ -339,7 +355,7 @@ private slots:
         QFETCH(QString, newName);
         RenameListModel list;
         list.AppendRows({{oldName, newName, {}}});
-        const BatchScriptText script = BuildBatchScript(list, folder);
+        const BatchScriptText script = ButtonScript(list, folder);
         QCOMPARE(script.refusal, QString());
         const std::vector<ScriptCommand> commands = ParseScript(script.bytes.toStdString());
         QCOMPARE(commands.size(), size_t(1));
