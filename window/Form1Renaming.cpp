@@ -43,6 +43,16 @@ void Form1::Show(const Message& message) {
 void Form1::Command1_Click() {
     if (FieldsStillPending())
         return;
+    // Without its record a batch could be neither undone nor recovered after a crash, and the
+    // interpreter could not check that each line renames the file the user saw.
+    JournalStore* const store = Journal();
+    if (store == nullptr) {
+        Show({tr("Nothing was renamed: the record of the batch, which lets it be undone, could "
+                 "not be written (%1).")
+                  .arg(journalError),
+              tr("Rename status"), MessageIcon::Warning});
+        return;
+    }
     if (Option1->isChecked()) {
         batchRunning = true;
         ScriptBatch batch;
@@ -51,7 +61,7 @@ void Form1::Command1_Click() {
             const int rows = ListBox1->ListCount();
             PacedProgress progress(*ProgressBar1, rows);
             // The script has a line for each row, and one more for each cycle.
-            batch = RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, Journal(),
+            batch = RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, store,
                                    [&](int lines) { progress.Step(std::min(lines, rows)); });
         }
         batchRunning = false;
@@ -63,14 +73,6 @@ void Form1::Command1_Click() {
             return;
         }
         Show(message);
-        return;
-    }
-    JournalStore* const store = Journal();
-    if (store == nullptr) {
-        Show({tr("Nothing was renamed: the record of the batch, which lets it be undone, could "
-                 "not be written (%1).")
-                  .arg(journalError),
-              tr("Rename status"), MessageIcon::Warning});
         return;
     }
     ProgressBar1->setMinimum(0);

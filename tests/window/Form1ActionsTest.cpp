@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,8 @@ private slots:
     void rowByRowWithAnEmptyListStillFinishes();
     void fileReplacedSinceTheListingIsNotRenamed_data();
     void fileReplacedSinceTheListingIsNotRenamed();
+    void noBatchRunsWithoutItsRecord_data();
+    void noBatchRunsWithoutItsRecord();
     void searchAndReplaceEditsTheNewNamesAndEmptiesTheFields();
     void deleteRemovesTheSelectedRowsOnly();
     void batchFileIsWrittenAndOpened();
@@ -160,6 +163,37 @@ void Form1ActionsTest::fileReplacedSinceTheListingIsNotRenamed() {
     QFile kept(root + "/start/a.txt");
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), "newcomer");
+}
+
+// The history folder is a link (someone else's folder): no record can be written, so neither
+// method renames anything.
+void Form1ActionsTest::noBatchRunsWithoutItsRecord_data() {
+    QTest::addColumn<bool>("byScript");
+    QTest::newRow("Shell") << true;
+    QTest::newRow("API(slow)") << false;
+}
+void Form1ActionsTest::noBatchRunsWithoutItsRecord() {
+    QFETCH(bool, byScript);
+    MakeFile("start/a.txt", "A");
+    MakeFile("elsewhere/kept", "");
+    const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QVERIFY(own.startsWith(root + "/data/"));
+    QVERIFY(QDir().mkpath(own));
+    QVERIFY(QFile::link(root + "/elsewhere", own + "/history"));
+    const auto form = MakeForm();
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    (byScript ? form->Option1 : form->Option2)->setChecked(true);
+    form->Command1_Click();
+    qputenv("XDG_DATA_HOME", oldDataHome);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown[0].startsWith("Rename status: Nothing was renamed: the record of the "
+                                          "batch, which lets it be undone, could not be written"),
+             qPrintable(messages.shown[0]));
+    QCOMPARE(Files("start"), QStringList{"a.txt"});
+    QCOMPARE(Files("elsewhere"), QStringList{"kept"});
 }
 
 void Form1ActionsTest::searchAndReplaceEditsTheNewNamesAndEmptiesTheFields() {
