@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int rowCount = in.Byte() % (kMaxRows + 1);
     const int ownFolders = in.Byte();
     const QStringList texts = in.Texts();
-    const QString file1Path = texts.value(0);
+    const QString listedFolder = texts.value(0);
 
     std::vector<RenameRow> rows;
     qsizetype next = 1;
@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A row whose file is outside the listed folder is refused and gets no line; every other row
     // is one step, in row order, renamed inside the listed folder. No conflict is checked, so
     // every name reaches the writer, which holds to the same for any plan.
-    const QString prefix = FolderPrefix(file1Path);
+    const QString prefix = FolderPrefix(listedFolder);
     std::vector<RenameRow> written;
     RenamePlan plan;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RenameRow& row = rows[i];
-        const QString outside = OutsideFolderRefusal(row, file1Path);
+        const QString outside = OutsideFolderRefusal(row, listedFolder);
         if (!outside.isEmpty()) {
             plan.refused.push_back({int(i), outside, -1});
             continue;
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
 
-    const BatchScriptText script = BuildBatchScript(list, file1Path, plan);
+    const BatchScriptText script = BuildBatchScript(list, listedFolder, plan);
     if (unscriptable)
         Require(!script.ok(), "a name with a quote, CR, LF or NUL refuses the list");
     else if (wellFormed)

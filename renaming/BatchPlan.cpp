@@ -20,14 +20,14 @@ struct InsideRows {
 };
 
 // For the script method, a row whose names a script line cannot hold is refused too.
-InsideRows SplitByFolder(const std::vector<RenameRow>& rows, const QString& file1Path,
+InsideRows SplitByFolder(const std::vector<RenameRow>& rows, const QString& listedFolder,
                          bool scriptMethod = false) {
-    const bool folderHolds = ScriptLineCanHold(FolderPrefix(file1Path));
+    const bool folderHolds = ScriptLineCanHold(FolderPrefix(listedFolder));
     InsideRows inside;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RenameRow& row = rows[i];
         QString refusal =
-            row.nameNotText ? NameNotTextReason() : OutsideFolderRefusal(row, file1Path);
+            row.nameNotText ? NameNotTextReason() : OutsideFolderRefusal(row, listedFolder);
         if (refusal.isEmpty() && scriptMethod && row.newName != row.oldName &&
             ScriptCannotHoldRow(row, folderHolds))
             refusal = ConflictText(rows, {Conflict::ScriptCannotHold, -1});
@@ -78,7 +78,7 @@ void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
     }
 }
 
-RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& file1Path,
+RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFolder,
                    const FolderHandle& folder, bool scriptMethod) {
     std::vector<FolderNames> folders;
     const FolderSnapshot snapshot = ReadFolderSnapshot(folder);
@@ -86,49 +86,49 @@ RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& file1Path,
         folders.push_back({{}, snapshot.names, snapshot.ignoresCase});
     RenamePlan plan;
     // A folder listing, the common case, is planned as it stands, without a copy of its rows.
-    const bool folderHolds = !scriptMethod || ScriptLineCanHold(FolderPrefix(file1Path));
+    const bool folderHolds = !scriptMethod || ScriptLineCanHold(FolderPrefix(listedFolder));
     if (folderHolds && std::all_of(rows.begin(), rows.end(), [&](const RenameRow& row) {
             return row.folder.isEmpty() && !row.nameNotText &&
                    !(scriptMethod && ScriptCannotHoldRow(row, true));
         })) {
         plan = PlanRenames(rows, folders);
     } else {
-        const InsideRows inside = SplitByFolder(rows, file1Path, scriptMethod);
+        const InsideRows inside = SplitByFolder(rows, listedFolder, scriptMethod);
         plan = InListRows(PlanRenames(inside.rows, folders), inside);
     }
     AddIdentities(plan, rows, snapshot);
     return plan;
 }
 
-FolderHandle Opened(const QString& file1Path) {
-    return FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
+FolderHandle Opened(const QString& listedFolder) {
+    return FolderHandle::Open(QFile::encodeName(listedFolder).toStdString());
 }
 
 } // namespace
 
-RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    return PlanFor(rows, file1Path, Opened(file1Path), false);
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
+    return PlanFor(rows, listedFolder, Opened(listedFolder), false);
 }
 
-RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                      const FolderHandle& folder) {
-    return PlanFor(rows, file1Path, folder, false);
+    return PlanFor(rows, listedFolder, folder, false);
 }
 
-RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    return PlanFor(rows, file1Path, Opened(file1Path), true);
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
+    return PlanFor(rows, listedFolder, Opened(listedFolder), true);
 }
 
-RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                            const FolderHandle& folder) {
-    return PlanFor(rows, file1Path, folder, true);
+    return PlanFor(rows, listedFolder, folder, true);
 }
 
-ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path) {
-    return ListConflictIndex(rows, file1Path, ReadFolderSnapshot(file1Path));
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder) {
+    return ListConflictIndex(rows, listedFolder, ReadFolderSnapshot(listedFolder));
 }
 
-ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path,
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder,
                                 const FolderSnapshot& snapshot) {
     std::vector<FolderNames> folders;
     if (!snapshot.ok())
@@ -143,7 +143,7 @@ ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QStrin
         const bool listed = std::any_of(folders.begin(), folders.end(), [&](const FolderNames& f) {
             return f.folder == row.folder;
         });
-        if (!listed && OutsideFolderRefusal(row, file1Path).isEmpty())
+        if (!listed && OutsideFolderRefusal(row, listedFolder).isEmpty())
             folders.push_back({row.folder, snapshot.names, snapshot.ignoresCase});
     }
     return ConflictIndex(rows, folders);

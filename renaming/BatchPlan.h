@@ -9,29 +9,29 @@
 
 #include <vector>
 
-// Every row is renamed inside the listed folder (file1Path); a command-line row whose file is
-// in another folder is refused (OutsideFolderRefusal), and so is a row whose name is not text
-// (NameNotTextReason): neither takes part in the plan.
+// Every row is renamed inside listedFolder; a command-line row whose file is in another folder
+// is refused (OutsideFolderRefusal), and so is a row whose name is not text (NameNotTextReason):
+// neither takes part in the plan.
 
 // The plan for the rows against the listed folder as it stands now, read just before. When the
 // folder cannot be read, the rows are checked only against each other and each rename reports
 // what is wrong.
 // Each step carries the identity of its row's file as the folder shows it.
-RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path);
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder);
 // The same through the folder held since it was listed.
-RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                      const FolderHandle& folder);
 // The same for the script method, which also refuses a row whose names (or the folder's path)
 // a script line cannot hold; the rest of the batch goes ahead without it.
-RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path);
-RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& file1Path,
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder);
+RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                            const FolderHandle& folder);
 
 // The conflict check's index for the list against the listed folder as it stands now: what the
 // window builds when the list is filled or rows go, and after a batch. Rows of another folder
 // are checked only against each other.
-ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path);
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder);
 // The same against a snapshot of the listed folder taken earlier, for rows that changed while
 // the folder did not (rows removed from the list).
-ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& file1Path,
+ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder,
                                 const FolderSnapshot& snapshot);

@@ -84,9 +84,9 @@ bool ScriptLineCanHold(QStringView text) {
     return true;
 }
 
-BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path,
+BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& listedFolder,
                                  const RenamePlan& plan) {
-    const QString prefix = FolderPrefix(file1Path);
+    const QString prefix = FolderPrefix(listedFolder);
     const bool prefixUnscriptable = Unscriptable(prefix);
     const std::vector<RenameRow>& rows = list.rows();
     std::vector<LineFailure> leftOut;
@@ -96,7 +96,7 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
     std::vector<bool> leftOutRow(rows.size(), false);
     for (const RowRefusal& refusal : plan.refused) {
         const RenameRow& row = rows[size_t(refusal.row)];
-        const bool outside = !OutsideFolderRefusal(row, file1Path).isEmpty();
+        const bool outside = !OutsideFolderRefusal(row, listedFolder).isEmpty();
         leftOutRow[size_t(refusal.row)] = outside || refusal.reason == unscriptable;
         const QString folder = outside ? FolderPrefix(row.folder) : prefix;
         leftOut.push_back({0, folder + row.oldName, row.newName, refusal.reason});
@@ -136,25 +136,25 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& fil
 }
 
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
-                                const QString& file1Path, FileOperations& ops,
+                                const QString& listedFolder, FileOperations& ops,
                                 Durability durability) {
-    return WriteBatchFile(strBatchFolder, BatchFileName, list, file1Path,
-                          PlanBatch(list.rows(), file1Path), ops, durability);
+    return WriteBatchFile(strBatchFolder, BatchFileName, list, listedFolder,
+                          PlanBatch(list.rows(), listedFolder), ops, durability);
 }
 
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fileName,
-                                const RenameListModel& list, const QString& file1Path,
+                                const RenameListModel& list, const QString& listedFolder,
                                 const RenamePlan& plan, FileOperations& ops,
                                 Durability durability) {
     const QString folder = strBatchFolder.isEmpty() ? QDir::currentPath() : strBatchFolder;
     const QString scriptPath = FolderPrefix(folder) + fileName;
-    const BatchScriptText script = BuildBatchScript(list, file1Path, plan);
+    const BatchScriptText script = BuildBatchScript(list, listedFolder, plan);
     if (!script.ok())
         return {scriptPath, script.refusal, {}};
     return {scriptPath, WriteFileSafely(scriptPath, script.bytes, ops, durability), script.leftOut};
 }
 
-std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& file1Path,
+std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& listedFolder,
                                        FileOperations& ops) {
     const QString folder = QDir::currentPath();
     const BatchFileTarget target = ChooseBatchFileTarget(folder);
@@ -167,8 +167,8 @@ std::optional<Message> CreateBatchFile(const RenameListModel& list, const QStrin
                                 QStringLiteral("tolvane-2.bat"), QStringLiteral("tolvane-999.bat")),
                        ProgramTitle, MessageIcon::Warning};
     const BatchFileOutcome written =
-        WriteBatchFile(folder, QFileInfo(target.path).fileName(), list, file1Path,
-                       PlanBatch(list.rows(), file1Path), ops);
+        WriteBatchFile(folder, QFileInfo(target.path).fileName(), list, listedFolder,
+                       PlanBatch(list.rows(), listedFolder), ops);
     QString error = written.error;
     if (error.isEmpty())
         error = OpenInDefaultApplication(written.scriptPath);

@@ -30,7 +30,7 @@ struct BatchScriptText {
     bool ok() const { return refusal.isEmpty(); }
 };
 
-BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& file1Path,
+BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& listedFolder,
                                  const RenamePlan& plan);
 // Whether a name (or the folder prefix) can stand between a script line's double quotes.
 bool ScriptLineCanHold(QStringView text);
@@ -50,16 +50,16 @@ inline const QString BatchFileName = QStringLiteral("tolvane.bat");
 // there is replaced, never followed. Nothing is written when a row is refused.
 // The script is that of the rows' plan against the listed folder as it stands now.
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
-                                const QString& file1Path, FileOperations& ops,
+                                const QString& listedFolder, FileOperations& ops,
                                 Durability durability = Durability::Flushed);
 // The same under another name, for a plan made already.
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fileName,
-                                const RenameListModel& list, const QString& file1Path,
+                                const RenameListModel& list, const QString& listedFolder,
                                 const RenamePlan& plan, FileOperations& ops,
                                 Durability durability = Durability::Flushed);
 
 // The "&Batch File" button: the script in the current folder (as tolvane.bat, or beside a file of
 // the user's that has that name: BatchFileTarget), then opened in the desktop's editor. Returns
 // the message to show when either failed or the script went to another name.
-std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& file1Path,
+std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& listedFolder,
                                        FileOperations& ops);

@@ -15,20 +15,20 @@ QString Resolved(const QString& folder) {
 
 } // namespace
 
-QString FolderPrefix(const QString& file1Path) {
-    if (file1Path.endsWith(QLatin1Char('/')) || file1Path.endsWith(QLatin1Char('\\')))
-        return file1Path;
-    return file1Path + QLatin1Char('/');
+QString FolderPrefix(const QString& listedFolder) {
+    if (listedFolder.endsWith(QLatin1Char('/')) || listedFolder.endsWith(QLatin1Char('\\')))
+        return listedFolder;
+    return listedFolder + QLatin1Char('/');
 }
 
-QString OutsideFolderRefusal(const RenameRow& row, const QString& file1Path) {
+QString OutsideFolderRefusal(const RenameRow& row, const QString& listedFolder) {
     // The same text is the same folder without asking the disk: a batch's own rows (its undo)
     // carry the listed folder as it is spelled, and resolving it costs a readlink for each part
     // of the path, twice a row.
-    if (row.folder.isEmpty() || row.folder == file1Path ||
-        Resolved(row.folder) == Resolved(file1Path))
+    if (row.folder.isEmpty() || row.folder == listedFolder ||
+        Resolved(row.folder) == Resolved(listedFolder))
         return {};
     return QCoreApplication::translate("FolderPrefix",
                                        "The file is in %1, not in the listed folder %2.")
-        .arg(row.folder, file1Path);
+        .arg(row.folder, listedFolder);
 }

@@ -7,9 +7,9 @@ bool ScriptCannotHoldRow(const RenameRow& row, bool folderHolds) {
     return !folderHolds || !ScriptLineCanHold(row.oldName) || !ScriptLineCanHold(row.newName);
 }
 
-std::vector<Conflict> KnownRefusals(const std::vector<RenameRow>& rows, const QString& file1Path,
+std::vector<Conflict> KnownRefusals(const std::vector<RenameRow>& rows, const QString& listedFolder,
                                     bool scriptMethod) {
-    const bool folderHolds = ScriptLineCanHold(FolderPrefix(file1Path));
+    const bool folderHolds = ScriptLineCanHold(FolderPrefix(listedFolder));
     std::vector<Conflict> refused;
     // Rows come in runs of one folder; each run's folder is resolved once (a lookup on disk),
     // since this runs at every preview.
@@ -19,7 +19,7 @@ std::vector<Conflict> KnownRefusals(const std::vector<RenameRow>& rows, const QS
         const RenameRow& row = rows[i];
         if (lastFolder == nullptr || row.folder != *lastFolder) {
             lastFolder = &row.folder;
-            lastOutside = !OutsideFolderRefusal(row, file1Path).isEmpty();
+            lastOutside = !OutsideFolderRefusal(row, listedFolder).isEmpty();
         }
         Conflict conflict = Conflict::None;
         if (lastOutside)

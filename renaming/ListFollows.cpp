@@ -10,7 +10,7 @@ namespace {
 // move (from, to); `shown` says whether it changed the row.
 template <typename Shown>
 int Follow(std::vector<RenameRow>& rows, const QHash<QString, QString>& moves,
-           const QString& file1Path, Shown shown) {
+           const QString& listedFolder, Shown shown) {
     int changed = 0;
     // Rows come in runs of one folder; each run's folder is resolved once.
     const QString* lastFolder = nullptr;
@@ -18,7 +18,7 @@ int Follow(std::vector<RenameRow>& rows, const QHash<QString, QString>& moves,
     for (RenameRow& row : rows) {
         if (lastFolder == nullptr || row.folder != *lastFolder) {
             lastFolder = &row.folder;
-            inside = OutsideFolderRefusal(row, file1Path).isEmpty();
+            inside = OutsideFolderRefusal(row, listedFolder).isEmpty();
         }
         const auto move = moves.constFind(row.oldName);
         if (!inside || row.nameNotText || move == moves.cend())
@@ -32,25 +32,27 @@ int Follow(std::vector<RenameRow>& rows, const QHash<QString, QString>& moves,
 } // namespace
 
 int FollowRenames(std::vector<RenameRow>& rows, const std::vector<RenameRow>& renamed,
-                  const QString& file1Path) {
+                  const QString& listedFolder) {
     QHash<QString, QString> moves;
     for (const RenameRow& step : renamed)
         moves.insert(step.oldName, step.newName);
-    return Follow(rows, moves, file1Path, [](RenameRow& row, const QString&, const QString& now) {
-        if (row.newName != now)
-            return false;
-        row.oldName = now;
-        return true;
-    });
+    return Follow(rows, moves, listedFolder,
+                  [](RenameRow& row, const QString&, const QString& now) {
+                      if (row.newName != now)
+                          return false;
+                      row.oldName = now;
+                      return true;
+                  });
 }
 
 int FollowUndo(std::vector<RenameRow>& rows, const std::vector<RenameRow>& undone,
-               const QString& file1Path) {
+               const QString& listedFolder) {
     QHash<QString, QString> moves;
     for (const RenameRow& step : undone)
         moves.insert(step.newName, step.oldName);
-    return Follow(rows, moves, file1Path, [](RenameRow& row, const QString&, const QString& back) {
-        row.oldName = back;
-        return true;
-    });
+    return Follow(rows, moves, listedFolder,
+                  [](RenameRow& row, const QString&, const QString& back) {
+                      row.oldName = back;
+                      return true;
+                  });
 }

@@ -13,9 +13,9 @@
 // outcome gives them) gets that new name as its old name, and keeps it as its new name. Rows the
 // batch left out keep their state. Returns how many rows changed.
 int FollowRenames(std::vector<RenameRow>& rows, const std::vector<RenameRow>& renamed,
-                  const QString& file1Path);
+                  const QString& listedFolder);
 
 // After an undo: each row whose file got its old name back (`undone`, the batch's old -> new)
 // shows that old name again; its new name stays (the batch's own, unless a rule changed since).
 int FollowUndo(std::vector<RenameRow>& rows, const std::vector<RenameRow>& undone,
-               const QString& file1Path);
+               const QString& listedFolder);

@@ -7,19 +7,19 @@
 #include <QCoreApplication>
 #include <QFile>
 
-BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& file1Path,
+BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& listedFolder,
                             const FolderHandle& folder, FileOperations& ops, JournalStore* store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
                             const StopRequest& stopRequested) {
-    return CarryOutPlan(rows, PlanBatch(rows, file1Path, folder), folder, ops, store, progress,
+    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder), folder, ops, store, progress,
                         failure, stopRequested);
 }
 
-BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
+BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& listedFolder,
                             FileOperations& ops, const RenameProgress& progress,
                             const RenameFailureReport& failure, const StopRequest& stopRequested) {
-    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
-    return RenameRowByRow(list.rows(), file1Path, folder, ops, nullptr, progress, failure,
+    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(listedFolder).toStdString());
+    return RenameRowByRow(list.rows(), listedFolder, folder, ops, nullptr, progress, failure,
                           stopRequested);
 }
 

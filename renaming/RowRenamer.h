@@ -17,12 +17,12 @@ class RenameListModel;
 // waiting on it. When no row waits on another the rows run in row order, one call each.
 // The rows are those of the listed folder, held since it was listed; with a store the batch is
 // recorded there (see CarryOutPlan).
-BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& file1Path,
+BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& listedFolder,
                             const FolderHandle& folder, FileOperations& ops, JournalStore* store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
                             const StopRequest& stopRequested = {});
-// The same in the folder at file1Path as it stands now, unrecorded.
-BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& file1Path,
+// The same in listedFolder as it stands now, unrecorded.
+BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& listedFolder,
                             FileOperations& ops, const RenameProgress& progress,
                             const RenameFailureReport& failure,
                             const StopRequest& stopRequested = {});

@@ -136,10 +136,10 @@ namespace {
 std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const RenamePlan& plan,
                                      const std::vector<JournalStep>& steps,
                                      const std::vector<const LineFailure*>& failureOfStep,
-                                     const std::vector<bool>& ran, const QString& file1Path,
+                                     const std::vector<bool>& ran, const QString& listedFolder,
                                      const FolderHandle& folder, FileOperations& ops,
                                      BatchOutcome& outcome) {
-    const QString prefix = FolderPrefix(file1Path);
+    const QString prefix = FolderPrefix(listedFolder);
     std::vector<bool> failed(rows.size(), false);
     std::vector<LineFailure> failures;
     const auto fail = [&](const RenameStep& step, const QString& reason) {
@@ -151,7 +151,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
     const auto renamed = [&](int row) {
         const RenameRow& entry = rows[std::size_t(row)];
         if (entry.newName != entry.oldName)
-            outcome.renamed.push_back({entry.oldName, entry.newName, file1Path});
+            outcome.renamed.push_back({entry.oldName, entry.newName, listedFolder});
     };
     std::vector<bool> stepDone(plan.steps.size(), false);
     for (std::size_t index = 0; index < plan.steps.size();) {
@@ -242,7 +242,7 @@ std::vector<bool> StepsRan(const std::vector<JournalStep>& steps,
 // not by the interpreter's report; a cycle it left open goes back, so no file keeps a temporary
 // name. Fills `outcome` with the rows renamed and the steps done.
 void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                       const std::vector<JournalStep>& steps, const QString& file1Path,
+                       const std::vector<JournalStep>& steps, const QString& listedFolder,
                        const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome) {
     std::vector<bool> done = DoneByIdentity(folder.fd(), steps, ops);
     for (std::size_t first = 0; first < steps.size();) {
@@ -268,19 +268,19 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
     }
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (stepsLeft[row] == 0 && rows[row].newName != rows[row].oldName)
-            outcome.renamed.push_back({rows[row].oldName, rows[row].newName, file1Path});
+            outcome.renamed.push_back({rows[row].oldName, rows[row].newName, listedFolder});
     }
     outcome.failed = int(rows.size() - outcome.renamed.size());
 }
 
 } // namespace
 
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops, JournalStore* store,
                            const ScriptProgress& progress) {
     ScriptBatch batch;
-    const RenamePlan plan = PlanScriptBatch(list.rows(), file1Path, folder);
+    const RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder);
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     // A name of its own for each run, so two windows never run each other's script.
@@ -289,7 +289,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
             .arg(QCoreApplication::applicationPid())
             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const BatchFileOutcome written =
-        WriteBatchFile(scriptFolder, runName, list, file1Path, plan, ops, Durability::Transient);
+        WriteBatchFile(scriptFolder, runName, list, listedFolder, plan, ops, Durability::Transient);
     if (!written.ok()) {
         batch.message = Warning(written.error);
         return batch;
@@ -346,7 +346,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
     if (run.stoppedEarly) {
-        OutcomeByIdentity(list.rows(), plan, steps, file1Path, folder, ops, batch.outcome);
+        OutcomeByIdentity(list.rows(), plan, steps, listedFolder, folder, ops, batch.outcome);
         run.failures.clear();
         run.otherErrors.clear();
         if (!batch.outcome.done.empty())
@@ -359,7 +359,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
                                        .arg(list.ListCount());
     } else if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
         failures = RowFailures(list.rows(), plan, steps, FailureOfStep(steps, run.failures),
-                               StepsRan(steps, run.failures, store, journal.get()), file1Path,
+                               StepsRan(steps, run.failures, store, journal.get()), listedFolder,
                                folder, ops, batch.outcome);
     else
         batch.outcome.failed = list.ListCount();
@@ -384,26 +384,26 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path
     return batch;
 }
 
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const QString& scriptFolder, const QString& interpreterPath,
                            FileOperations& ops) {
-    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(file1Path).toStdString());
-    return RunBatchScript(list, file1Path, folder, scriptFolder, interpreterPath, ops, nullptr);
+    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(listedFolder).toStdString());
+    return RunBatchScript(list, listedFolder, folder, scriptFolder, interpreterPath, ops, nullptr);
 }
 
-Message RenameByScript(const RenameListModel& list, const QString& file1Path,
+Message RenameByScript(const RenameListModel& list, const QString& listedFolder,
                        const QString& scriptFolder, const QString& interpreterPath,
                        FileOperations& ops) {
-    return RunBatchScript(list, file1Path, scriptFolder, interpreterPath, ops).message;
+    return RunBatchScript(list, listedFolder, scriptFolder, interpreterPath, ops).message;
 }
 
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, JournalStore* store,
                            const ScriptProgress& progress) {
     const ScriptFolder scripts = PrivateScriptFolder();
     if (!scripts.ok())
         return {Warning(scripts.error), {}};
     PosixFileOperations ops;
-    return RunBatchScript(list, file1Path, folder, scripts.path, InterpreterPath(), ops, store,
+    return RunBatchScript(list, listedFolder, folder, scripts.path, InterpreterPath(), ops, store,
                           progress);
 }

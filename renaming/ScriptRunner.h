@@ -56,19 +56,19 @@ struct ScriptBatch {
 // The batch's plan is recorded in `store` (when given) before the script runs; the interpreter
 // checks each line against it by identity and marks there the steps it carried out, and the
 // outcome is read back from it.
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops, JournalStore* store,
                            const ScriptProgress& progress = {});
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const QString& scriptFolder, const QString& interpreterPath,
                            FileOperations& ops);
 // The same in the private script folder with the installed interpreter, its progress told.
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& file1Path,
+ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, JournalStore* store,
                            const ScriptProgress& progress = {});
 
 // RunBatchScript's message alone.
-Message RenameByScript(const RenameListModel& list, const QString& file1Path,
+Message RenameByScript(const RenameListModel& list, const QString& listedFolder,
                        const QString& scriptFolder, const QString& interpreterPath,
                        FileOperations& ops);
