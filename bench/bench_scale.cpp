@@ -35,7 +35,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <numeric>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,10 +54,18 @@ void MakeFiles(const QString& folder, int count) {
     }
 }
 
+// The peak resident memory of this process's own memory, from /proc (VmHWM). getrusage's
+// ru_maxrss is no use in the child: it keeps the peak of the parent it was forked from across
+// the exec.
 long PeakRssKb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').front().toLong();
+    }
+    return 0;
 }
 
 double BareReaddir(const QString& folder) {
