@@ -2,7 +2,6 @@
 
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
-#include "renaming/BatchPlan.h"
 #include "renaming/FirstNamed.h"
 #include "rows/RenameListModel.h"
 
@@ -157,17 +156,23 @@ Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
     return {lines.join(QLatin1Char('\n')), caption, MessageIcon::Warning};
 }
 
-BatchFileOutcome WriteUndoScript(const std::vector<RenameRow>& renamed, const QString& scriptFolder,
+BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scriptFolder,
                                  FileOperations& ops) {
     std::vector<RenameRow> rows;
-    rows.reserve(renamed.size());
-    for (const RenameRow& row : renamed)
+    rows.reserve(batch.renamed.size());
+    for (const RenameRow& row : batch.renamed)
         rows.push_back({row.newName, row.oldName, row.folder});
     RenameListModel list;
     list.AppendRows(std::move(rows));
-    const QString folder = FolderOf(renamed);
-    BatchFileOutcome written = WriteBatchFile(scriptFolder, UndoFileName, list, folder,
-                                              PlanBatch(list.rows(), folder), ops);
+    // The done steps walked back, last first: each gives its file the name it had before the
+    // step, freed by that step and by the later steps that have gone back by then, so the batch
+    // already is the undo's plan and the folder need not be read again for it.
+    RenamePlan plan;
+    plan.steps.reserve(batch.done.size());
+    for (auto step = batch.done.rbegin(); step != batch.done.rend(); ++step)
+        plan.steps.push_back({0, NameText(step->to), NameText(step->from), -1, step->cycle, {}});
+    BatchFileOutcome written =
+        WriteBatchFile(scriptFolder, UndoFileName, list, FolderOf(batch.renamed), plan, ops);
     // A batch the script cannot hold leaves an empty one, so an older undo is never run by
     // mistake; the window's undo holds the batch.
     if (!written.ok())

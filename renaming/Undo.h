@@ -58,9 +58,9 @@ Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount);
 
 inline const QString UndoFileName = QStringLiteral("tolvane-undo.bat");
 
-// The undo as a script "tolvane-undo.bat" in scriptFolder, planned against the folder as it
-// stands now (right after the batch), so that tolvane-cmd can undo the batch after the window
-// has closed. No rows, or names a script line cannot hold (the outcome then names the error):
-// an empty script, so an older undo cannot be run by mistake.
-BatchFileOutcome WriteUndoScript(const std::vector<RenameRow>& renamed, const QString& scriptFolder,
+// The undo of `batch` (its files renamed and its steps done) as a script "tolvane-undo.bat" in
+// scriptFolder, its done steps walked back last first, so that tolvane-cmd can undo the batch
+// after the window has closed. No rows, or names a script line cannot hold (the outcome then
+// names the error): an empty script, so an older undo cannot be run by mistake.
+BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scriptFolder,
                                  FileOperations& ops);

@@ -194,8 +194,10 @@ private slots:
     void undoScriptOnlyWhenEveryNameFits() {
         Session session;
         Put(session.scripts + "/tolvane-undo.bat", "RENAME \"/older/x\" \"a\"\r\n");
-        const BatchFileOutcome written =
-            WriteUndoScript({{"a", "say \"hi\"", session.folder}}, session.scripts, session.ops);
+        BatchOutcome batch;
+        batch.renamed = {{"a", "say \"hi\"", session.folder}};
+        batch.done = {{"a", "say \"hi\"", {}, -1}};
+        const BatchFileOutcome written = WriteUndoScript(batch, session.scripts, session.ops);
         QVERIFY(!written.ok());
         QCOMPARE(Read(session.scripts + "/tolvane-undo.bat"), QByteArray());
     }

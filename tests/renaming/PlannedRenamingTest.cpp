@@ -71,7 +71,7 @@ Run RunBatch(const QString& executor, const RenameListModel& list, const QString
 QString Undo(const QString& executor, const BatchOutcome& outcome, const QString& folder,
              const QString& scripts, FileOperations& ops) {
     if (executor == "script") {
-        const BatchFileOutcome written = WriteUndoScript(outcome.renamed, scripts, ops);
+        const BatchFileOutcome written = WriteUndoScript(outcome, scripts, ops);
         if (!written.ok())
             return written.error;
         return RunInterpreter(TOLVANE_CMD, written.scriptPath).succeeded() ? "ran" : "failed";
