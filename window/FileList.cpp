@@ -31,7 +31,7 @@ void FileList::Relist() {
 
 const FolderFiles& FileList::Files() const {
     if (!listing) {
-        listing = ListedFiles(reads.Of(path), pattern);
+        listing = ListedFiles(reads.InOrder(path), pattern);
     }
     return *listing;
 }

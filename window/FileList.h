@@ -27,6 +27,9 @@ public:
     void SetPath(const QString& folder);
     QString Pattern() const { return pattern; }
     void SetPattern(const QString& newPattern);
+    // The files were renamed and the held read follows them (FolderReads::Renamed): the next
+    // listing is made again, without the read being forgotten first.
+    void DropListing() { listing.reset(); }
 
     int ListCount() const { return int(Names().size()); }
     QString List(int index) const { return Names().at(index); }

@@ -8,8 +8,15 @@ const DirectoryListing& FolderReads::Of(const QString& wanted) {
     if (!read || wanted != folder) {
         folder = wanted;
         read = SortedRead(folder);
+        inOrder = true;
     }
     return *read;
+}
+
+const DirectoryListing& FolderReads::InOrder(const QString& wanted) {
+    if (!inOrder)
+        read.reset();
+    return Of(wanted);
 }
 
 void FolderReads::Forget() {
@@ -19,6 +26,7 @@ void FolderReads::Forget() {
 void FolderReads::Renamed(const QString& renamedIn, const std::vector<RenameRow>& renamed) {
     if (!read || renamedIn != folder)
         return;
+    inOrder = false;
     std::vector<QString>& names = read->names;
     // The rows of a batch come in list order unless some waited on others, and the list is in
     // the read's order: one walk then finds every old name. A step's old name is never the new

@@ -17,15 +17,19 @@ class FolderReads {
 public:
     // The held read when it is of `folder`, else a new read of it.
     const DirectoryListing& Of(const QString& folder);
+    // The same in natural order, for a listing of the files: a held read that a batch renamed
+    // files in is read anew.
+    const DirectoryListing& InOrder(const QString& folder);
     void Forget();
     // Forgets the held read if it is of `folder`.
     void Forget(const QString& folder);
     // A batch of the window renamed these files (old -> new name) in `folder`: the held read of
-    // it takes their new names instead of the folder being read and sorted again. The files are
-    // no longer in natural order then; the file list reads the folder anew before it lists again.
+    // it takes their new names instead of the folder being read and sorted again for the
+    // conflict check. The files are no longer in natural order then, so InOrder reads anew.
     void Renamed(const QString& folder, const std::vector<RenameRow>& renamed);
 
 private:
     QString folder;
     std::optional<DirectoryListing> read;
+    bool inOrder = true;
 };

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "journal/JournalStore.h"
+#include "metadata/RowOrder.h"
 #include "platform/DirectoryLookup.h"
 #include "platform/FolderSnapshot.h"
 #include "platform/Volumes.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
 #include "preview/ConflictCheck.h"
-#include "metadata/RowOrder.h"
 #include "preview/Preview.h"
 #include "window/DriveFolders.h"
 #include "window/FolderReads.h"
@@ -195,8 +195,9 @@ private:
         folderSnapshotStale = true;
     }
     // The rows and the command line's files take the names the files have after a batch
-    // (`moves`, old -> new) or its undo (`moves` the other way round).
-    void FollowMoves(const std::vector<RenameRow>& moves, bool undo);
+    // (`moves`, old -> new) or its undo (`moves` the other way round); allMoved: the batch or
+    // undo did all it planned, so the folder holds what the moves say.
+    void FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool allMoved);
     void CreateFieldReading();
     // The list's context menu "Order rows by" and Ctrl+Up / Ctrl+Down.
     void CreateOrderActions();

@@ -93,23 +93,27 @@ void Form1::SelectConflictingRows() {
     }
 }
 
-void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo) {
+void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool allMoved) {
     RenameListModel& list = ListBox1->Model();
     if (undo)
         FollowUndo(list.rows(), moves, File1->Path());
     else
         FollowRenames(list.rows(), moves, File1->Path());
     list.NamesChanged();
-    if (start.nLastArg > 0) {
-        std::vector<RenameRow> argumentMoves = moves;
-        if (undo)
-            for (RenameRow& move : argumentMoves)
-                std::swap(move.oldName, move.newName);
-        FollowMovedArguments(commandLine, argumentMoves);
-    }
-    // The folder's read is from before the batch: the next listing reads it anew.
-    folderReads.Forget(File1->Path());
-    File1->SetPattern(File1->Pattern());
+    std::vector<RenameRow> forward = moves;
+    if (undo)
+        for (RenameRow& move : forward)
+            std::swap(move.oldName, move.newName);
+    if (start.nLastArg > 0)
+        FollowMovedArguments(commandLine, forward);
+    // When every planned move happened, the folder's read takes the new names, so the conflict
+    // check need not read and sort the folder again; otherwise it is read anew.
+    if (allMoved)
+        folderReads.Renamed(File1->Path(), forward);
+    else
+        folderReads.Forget(File1->Path());
+    folderSnapshotStale = true;
+    File1->DropListing();
 }
 
 void Form1::Reload() {
@@ -176,22 +180,23 @@ bool Form1::RecoverUnfinishedBatches() {
 QString Form1::RememberBatch(const BatchOutcome& outcome) {
     QString note;
     if (!outcome.renamed.empty())
-        FollowMoves(outcome.renamed, false);
+        FollowMoves(outcome.renamed, false, outcome.failed == 0);
+    else if (outcome.failed != 0)
+        folderReads.Forget();
     // A batch that renamed nothing leaves the undo of the one before it as it was.
     if (!outcome.renamed.empty()) {
         // The undo of this batch, and no older one, for tolvane-cmd after the window has closed.
         const ScriptFolder folder = PrivateScriptFolder();
-        if (folder.ok() && !WriteUndoScript(outcome.renamed, folder.path, fileOperations).ok())
+        if (folder.ok() && !WriteUndoScript(outcome, folder.path, fileOperations).ok())
             note = QLatin1Char('\n') +
                    tr("Some names cannot be written as script lines; \"Undo last renaming\" in "
                       "the window holds this batch.");
     }
-    UpdateUndoAction();
-    // A batch that went as planned says what the folder holds now; after any other it is read.
-    if (outcome.failed == 0)
-        folderReads.Renamed(File1->Path(), outcome.renamed);
+    // A batch kept in the store is the folder's newest undoable one: the store need not be read.
+    if (outcome.record.empty())
+        UpdateUndoAction();
     else
-        folderReads.Forget();
+        actionUndo->setEnabled(true);
     folderSnapshotStale = true;
     MarkConflicts();
     return note;
@@ -214,9 +219,10 @@ void Form1::UndoLastRenaming() {
     if (folder.ok())
         WriteUndoScript({}, folder.path, fileOperations);
     if (undo)
-        FollowMoves(undo->wentBack, true);
+        FollowMoves(undo->wentBack, true, undo->failures.empty());
+    else
+        MarkFolderChanged();
     UpdateUndoAction();
-    MarkFolderChanged();
     MarkConflicts();
     if (undo)
         Show(UndoMessage(undo->failures, undo->fileCount));

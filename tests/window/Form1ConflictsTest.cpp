@@ -33,6 +33,7 @@ private slots:
     void selectConflictingRows();
     void undoLastRenamingAfterAConfirmation();
     void undoHistoryOutlivesTheWindow();
+    void marksAfterABatchAndItsUndoSeeTheFolderAsItIsNow();
     void unfinishedBatchOfferedAtStart_data();
     void unfinishedBatchOfferedAtStart();
 
@@ -207,6 +208,38 @@ void Form1ConflictsTest::undoHistoryOutlivesTheWindow() {
     form->actionUndo->trigger();
     QCOMPARE(Files(), (QStringList{"a.txt", "b.txt"}));
     QVERIFY(!form->actionUndo->isEnabled());
+}
+
+// The marks after a batch and after its undo come from the folder's read updated by their
+// moves: a name the batch freed is free, a name it took is taken, and keep.txt, left out of the
+// list, still stands.
+void Form1ConflictsTest::marksAfterABatchAndItsUndoSeeTheFolderAsItIsNow() {
+    const auto form = MakeForm({"a.txt", "b.txt", "keep.txt"});
+    form->ListBox1->selectRow(2);
+    form->ListBox1_KeyDown(kDeleteKeyCode, 0);
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Option2->setChecked(true);
+    form->Command1_Click();
+    QCOMPARE(Files(), (QStringList{"keep.txt", "n1.txt", "n2.txt"}));
+    const auto replace = [&](const QString& search, const QString& replacement) {
+        form->Text2->setText(search);
+        form->Text3->setText(replacement);
+        form->Command3_Click();
+    };
+    const QString exists = "A file of that name exists and no row moves it away.";
+    replace("n1", "a");
+    replace("n2", "keep");
+    QCOMPARE(Marks(*form), (QStringList{"", exists}));
+
+    form->actionUndo->trigger();
+    QCOMPARE(Files(), (QStringList{"a.txt", "b.txt", "keep.txt"}));
+    // The rows show their old names again and keep their new ones (a.txt, keep.txt).
+    replace("a", "n2");
+    replace("keep", "n1");
+    QCOMPARE(Marks(*form), (QStringList{"", ""}));
+    replace("n1", "keep");
+    QCOMPARE(Marks(*form), (QStringList{"", exists}));
 }
 
 void Form1ConflictsTest::unfinishedBatchOfferedAtStart_data() {
