@@ -3,7 +3,9 @@
 #include "metadata/MetadataWire.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 
@@ -202,7 +204,12 @@ MetadataReader::MetadataReader(QString helperProgram, std::chrono::milliseconds 
 MetadataReader::~MetadataReader() = default;
 
 QString MetadataReader::DefaultHelper() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tolvane-meta");
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString built = programFolder + QStringLiteral("/tolvane-meta");
+    if (QFileInfo::exists(built))
+        return built;
+    return QDir::cleanPath(programFolder +
+                           QStringLiteral("/" TOLVANE_HELPER_FROM_BIN "/tolvane-meta"));
 }
 
 void MetadataReader::Read(const QString& path, std::uint8_t sources) {

@@ -37,7 +37,8 @@ public:
     // Every file handed to a helper so far, restarts included.
     qint64 FilesSent() const { return m_filesSent; }
 
-    // tolvane-meta beside the running program, as installed and as built.
+    // tolvane-meta beside the running program as built, in the package's libexec folder as
+    // installed.
     static QString DefaultHelper();
 
 signals:

@@ -12,7 +12,7 @@ id=io.github.tolvane.Tolvane
 apps=$prefix/share/applications
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
-for f in bin/tolvane bin/tolvane-cmd share/applications/$id.desktop \
+for f in bin/tolvane bin/tolvane-cmd libexec/tolvane/tolvane-meta share/applications/$id.desktop \
          share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml \
          share/kio/servicemenus/$id.desktop share/nemo/actions/$id.nemo_action \
          share/man/man1/tolvane.1.gz share/man/man1/tolvane-cmd.1.gz \
@@ -20,6 +20,9 @@ for f in bin/tolvane bin/tolvane-cmd share/applications/$id.desktop \
   [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/tolvane" ] && [ -x "$prefix/bin/tolvane-cmd" ] || fail "programs not executable"
+# The window's helper where the window looks for it, and no command of the user's.
+[ -x "$prefix/bin/../libexec/tolvane/tolvane-meta" ] || fail "tolvane-meta not beside bin/../libexec"
+[ ! -e "$prefix/bin/tolvane-meta" ] || fail "tolvane-meta installed as a command"
 
 # The entry and the metadata, each valid, and naming each other.
 desktop-file-validate "$apps/$id.desktop"
