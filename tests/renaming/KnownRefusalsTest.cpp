@@ -19,29 +19,29 @@ class KnownRefusalsTest : public QObject {
 
 private slots:
     void marks_data() {
-        QTest::addColumn<QStringList>("rows"); // "old>new", or "old>new>other" for a row of "other"
+        QTest::addColumn<QStringList>("rows"); // "old|new", or "old|new|other" for a row of "other"
         QTest::addColumn<bool>("scriptMethod");
         QTest::addColumn<QStringList>("expected");
         const QString outside = QStringLiteral("The file is in %1, not in the listed folder.");
         QTest::newRow("none/plain-rows")
-            << QStringList{"a>x", "b>y"} << true << QStringList{"", ""};
+            << QStringList{"a|x", "b|y"} << true << QStringList{"", ""};
         QTest::newRow("script/quote-in-new-name")
-            << QStringList{"a>say \"hi\"", "b>y"} << true << QStringList{kScript, ""};
+            << QStringList{"a|say \"hi\"", "b|y"} << true << QStringList{kScript, ""};
         QTest::newRow("script/line-break-in-new-name")
-            << QStringList{"a>two\nlines", "b>y"} << true << QStringList{kScript, ""};
+            << QStringList{"a|two\nlines", "b|y"} << true << QStringList{kScript, ""};
         QTest::newRow("script/carriage-return-in-old-name")
-            << QStringList{"c\r>x"} << true << QStringList{kScript};
+            << QStringList{"c\r|x"} << true << QStringList{kScript};
         QTest::newRow("script/unchanged-quoted-row-is-no-batch")
-            << QStringList{"q\">q\"", "a>x"} << true << QStringList{"", ""};
+            << QStringList{"q\"|q\"", "a|x"} << true << QStringList{"", ""};
         QTest::newRow("script/a-row-waiting-on-it-is-held-back")
-            << QStringList{"a>b", "b>b\""} << true
+            << QStringList{"a|b", "b|b\""} << true
             << QStringList{"Waits on row 2 (b), which cannot be renamed.", kScript};
         QTest::newRow("api/quote-and-line-break-are-fine")
-            << QStringList{"a>say \"hi\"", "b>two\nlines"} << false << QStringList{"", ""};
+            << QStringList{"a|say \"hi\"", "b|two\nlines"} << false << QStringList{"", ""};
         QTest::newRow("outside/either-method")
-            << QStringList{"a>x", "o>y>other"} << false << QStringList{"", outside};
+            << QStringList{"a|x", "o|y|other"} << false << QStringList{"", outside};
         QTest::newRow("outside/before-the-script-reason")
-            << QStringList{"o>y\">other"} << true << QStringList{outside};
+            << QStringList{"o|y\"|other"} << true << QStringList{outside};
     }
 
     void marks() {
@@ -54,7 +54,7 @@ private slots:
         QVERIFY(QDir().mkpath(listed) && QDir().mkpath(other));
         std::vector<RenameRow> list;
         for (const QString& row : rows) {
-            const QStringList parts = row.split('>');
+            const QStringList parts = row.split('|');
             const bool elsewhere = parts.size() > 2;
             Put((elsewhere ? other : listed) + "/" + parts[0], "x");
             list.push_back({parts[0], parts[1], elsewhere ? other : QString()});

@@ -6,6 +6,7 @@
 #include "renaming/ScriptRunner.h"
 #include "renaming/Undo.h"
 #include "rows/RenameListModel.h"
+#include "tests/support/BothMethods.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 #include "tests/support/VfatMount.h"
@@ -45,25 +46,6 @@ QStringList Numbered(int first, int last) {
 
 FolderHandle Held(const QString& folder) {
     return FolderHandle::Open(QFile::encodeName(folder).toStdString());
-}
-
-struct Run {
-    QStringList shown; // the failure dialogs and the closing message, or the script's message
-    BatchOutcome outcome;
-};
-
-Run RunBatch(const QString& executor, const RenameListModel& list, const QString& folder,
-             const QString& scripts, FileOperations& ops) {
-    if (executor == "script") {
-        ScriptBatch batch = RunBatchScript(list, folder, scripts, TOLVANE_CMD, ops);
-        return {{batch.message.text}, std::move(batch.outcome)};
-    }
-    Run run;
-    run.outcome = RenameRowByRow(
-        list, folder, ops, [](int) {},
-        [&](const RowFailure& failure) { run.shown << RowFailureMessage(failure).text; });
-    run.shown << RowRenameFinishedMessage().text;
-    return run;
 }
 
 // The undo through the function for the per-row executor and through the undo script, run by
@@ -112,7 +94,7 @@ void PlannedRenamingTest::batches_data() {
     const auto both = [](const char* name, const QStringList& files, const QStringList& rows,
                          const QStringList& after, const QStringList& perRowShown,
                          const QString& scriptShown) {
-        for (const char* executor : {"per-row", "script"})
+        for (const char* executor : kBothMethods)
             QTest::addRow("%s/%s", executor, name)
                 << executor << files << rows << after << perRowShown << scriptShown;
     };
@@ -165,7 +147,7 @@ void PlannedRenamingTest::batches() {
     Fill(list, rows);
     PosixFileOperations ops;
 
-    const Run run = RunBatch(executor, list, dir.path(), scripts.path(), ops);
+    const MethodRun run = RunMethod(executor, list, dir.path(), ops);
 
     QCOMPARE(run.shown, executor == "script" ? QStringList{scriptShown} : perRowShown);
     QCOMPARE(Contents(dir.path()), after);
@@ -204,7 +186,7 @@ void PlannedRenamingTest::failedStepOfACycleIsUndone() {
     Fill(list, {"a|b", "b|c", "c|a"});
     PosixFileOperations ops;
 
-    const Run run = RunBatch(executor, list, dir.path(), scripts.path(), ops);
+    const MethodRun run = RunMethod(executor, list, dir.path(), ops);
     QProcess::execute("chattr", {"-i", dir.filePath("b")});
 
     QCOMPARE(run.shown, shown);

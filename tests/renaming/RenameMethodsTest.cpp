@@ -1,10 +1,10 @@
-#include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "rows/RenameListModel.h"
 #include "sources/FolderListing.h"
+#include "tests/support/BothMethods.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 
@@ -25,27 +25,6 @@ struct Failure {
     QString newName;
     QString reason;
 };
-
-// What a method came to: the failure texts the user is shown, then the closing message.
-QStringList RunPerRow(const RenameListModel& list, const QString& folder, FileOperations& ops) {
-    QStringList shown;
-    RenameRowByRow(
-        list, folder, ops, [](int) {},
-        [&](const RowFailure& failure) { shown << RowFailureMessage(failure).text; });
-    shown << RowRenameFinishedMessage().text;
-    return shown;
-}
-
-// As the window runs it: the batch recorded first, so the interpreter checks each line by the
-// file's identity.
-QStringList RunScript(const RenameListModel& list, const QString& folder, FileOperations& ops) {
-    QTemporaryDir scripts;
-    JournalStore store =
-        JournalStore::Open(QFile::encodeName(scripts.filePath("data")).toStdString());
-    const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
-    return {RunBatchScript(list, folder, held, scripts.path(), TOLVANE_CMD, ops, &store)
-                .message.text};
-}
 
 // The texts expected for the failures, spelled out as the user reads them.
 QStringList Expected(const QString& executor, const QList<QStringList>& failures, int rows) {
@@ -81,7 +60,7 @@ private slots:
         QTest::addColumn<QList<QStringList>>("failures");
         const auto both = [](const char* name, const QStringList& files, const QStringList& rows,
                              const QStringList& after, const QList<QStringList>& failures) {
-            for (const char* executor : {"per-row", "script"})
+            for (const char* executor : kBothMethods)
                 QTest::addRow("%s/%s", executor, name)
                     << executor << files << rows << after << failures;
         };
@@ -122,8 +101,7 @@ private slots:
         RenameListModel list;
         Fill(list, rows);
         PosixFileOperations ops;
-        const QStringList shown = executor == "per-row" ? RunPerRow(list, dir.path(), ops)
-                                                        : RunScript(list, dir.path(), ops);
+        const QStringList shown = RunMethod(executor, list, dir.path(), ops).shown;
         QCOMPARE(shown, Expected(executor, failures, int(rows.size())));
         QCOMPARE(Contents(dir.path()), after);
         QCOMPARE(list.ListCount(), int(rows.size())); // the list is left as it was
@@ -143,8 +121,7 @@ private slots:
         RenameListModel list;
         Fill(list, {"a|b"});
         PosixFileOperations ops;
-        const QStringList shown = executor == "per-row" ? RunPerRow(list, dir.path(), ops)
-                                                        : RunScript(list, dir.path(), ops);
+        const QStringList shown = RunMethod(executor, list, dir.path(), ops).shown;
         QProcess::execute("chattr", {"-i", dir.path()});
         QCOMPARE(shown, Expected(executor, {{"a", "b", "Permission denied."}}, 1));
         QCOMPARE(Contents(dir.path()), QStringList{"a=a"});
@@ -153,7 +130,7 @@ private slots:
     // A command-line row remembers its file's folder; the listed folder may hold another file of
     // the same name, which must not be renamed in its place.
     void commandLineRowOfAnotherFolderRefused() {
-        for (const char* executor : {"per-row", "script"}) {
+        for (const char* executor : kBothMethods) {
             QTemporaryDir listed;
             QTemporaryDir other;
             Put(listed.filePath("a"), "listed a");
@@ -162,9 +139,7 @@ private slots:
             RenameListModel list;
             list.AppendRows({{"a", "b", listed.path()}, {"c", "d", other.path()}});
             PosixFileOperations ops;
-            const QStringList shown = executor == QString("per-row")
-                                          ? RunPerRow(list, listed.path(), ops)
-                                          : RunScript(list, listed.path(), ops);
+            const QStringList shown = RunMethod(executor, list, listed.path(), ops).shown;
             const QString reason = "The file is in " + other.path() +
                                    ", not in the listed folder " + listed.path() + ".";
             QCOMPARE(shown, Expected(executor, {{"c", "d", reason}}, 2));
@@ -338,14 +313,13 @@ private slots:
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QList<QStringList>>("failures");
         const QString notListed = "The file at this name is not the one listed.";
-        for (const char* executor : {"per-row", "script"}) {
+        for (const char* executor : kBothMethods) {
             QTest::addRow("%s/replaced", executor)
                 << executor << "replaced" << QStringList{"a.txt=intruder", "y.txt=b.txt"}
                 << QList<QStringList>{{"a.txt", "x.txt", notListed}};
             QTest::addRow("%s/swapped", executor)
                 << executor << "swapped" << QStringList{"a.txt=b.txt", "b.txt=a.txt"}
-                << QList<QStringList>{{"a.txt", "x.txt", notListed},
-                                      {"b.txt", "y.txt", notListed}};
+                << QList<QStringList>{{"a.txt", "x.txt", notListed}, {"b.txt", "y.txt", notListed}};
         }
     }
     void fileChangedAfterListingIsRefused() {
@@ -370,8 +344,7 @@ private slots:
             QVERIFY(QFile::rename(dir.filePath("t"), dir.filePath("b.txt")));
         }
         PosixFileOperations ops;
-        const QStringList shown = executor == "per-row" ? RunPerRow(list, dir.path(), ops)
-                                                        : RunScript(list, dir.path(), ops);
+        const QStringList shown = RunMethod(executor, list, dir.path(), ops).shown;
         QCOMPARE(shown, Expected(executor, failures, 2));
         QCOMPARE(Contents(dir.path()), after);
     }

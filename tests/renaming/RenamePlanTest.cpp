@@ -1,4 +1,5 @@
 #include "renaming/RenamePlan.h"
+#include "tests/support/TestRows.h"
 
 #include <QTest>
 
@@ -6,27 +7,17 @@
 
 namespace {
 
-// "old>new" pairs: the rows of the listed folder.
-std::vector<RenameRow> Rows(const QStringList& pairs) {
-    std::vector<RenameRow> rows;
-    for (const QString& pair : pairs) {
-        const qsizetype arrow = pair.indexOf(QLatin1Char('>'));
-        rows.push_back({pair.left(arrow), pair.mid(arrow + 1), {}});
-    }
-    return rows;
-}
-
 QStringList OldNames(const QStringList& pairs) {
     QStringList names;
     for (const QString& pair : pairs)
-        names << pair.left(pair.indexOf(QLatin1Char('>')));
+        names << pair.section('|', 0, 0);
     return names;
 }
 
 QStringList Steps(const RenamePlan& plan) {
     QStringList steps;
     for (const RenameStep& step : plan.steps)
-        steps << step.from + QLatin1Char('>') + step.to;
+        steps << step.from + QLatin1Char('|') + step.to;
     return steps;
 }
 
@@ -40,7 +31,7 @@ QStringList Refusals(const RenamePlan& plan) {
 QStringList ShiftedUp(int count, bool ascending) {
     QStringList pairs;
     for (int i = 1; i <= count; ++i)
-        pairs << QStringLiteral("IMG_%1>IMG_%2")
+        pairs << QStringLiteral("IMG_%1|IMG_%2")
                      .arg(i, 3, 10, QLatin1Char('0'))
                      .arg(i + 1, 3, 10, QLatin1Char('0'));
     if (!ascending)
@@ -69,51 +60,51 @@ void RenamePlanTest::plans_data() {
     QTest::addColumn<QStringList>("refused");
 
     const QStringList none;
-    QTest::newRow("plain/row-order-kept") << QStringList{"c>z", "a>x", "b>b"} << none << false
-                                          << QStringList{"c>z", "a>x", "b>b"} << none;
+    QTest::newRow("plain/row-order-kept") << QStringList{"c|z", "a|x", "b|b"} << none << false
+                                          << QStringList{"c|z", "a|x", "b|b"} << none;
     QTest::newRow("chain/forward")
-        << QStringList{"a>b", "b>c"} << none << false << QStringList{"b>c", "a>b"} << none;
+        << QStringList{"a|b", "b|c"} << none << false << QStringList{"b|c", "a|b"} << none;
     QTest::newRow("chain/backward")
-        << QStringList{"b>c", "a>b"} << none << false << QStringList{"b>c", "a>b"} << none;
+        << QStringList{"b|c", "a|b"} << none << false << QStringList{"b|c", "a|b"} << none;
     QTest::newRow("chain/others-keep-their-place")
-        << QStringList{"p>q", "a>b", "x>y", "b>c"} << none << false
-        << QStringList{"p>q", "b>c", "a>b", "x>y"} << none;
-    QTest::newRow("cycle/swap") << QStringList{"a>b", "b>a"} << none << false
-                                << QStringList{"a>.tolvane-swap-1", "b>a", ".tolvane-swap-1>b"}
+        << QStringList{"p|q", "a|b", "x|y", "b|c"} << none << false
+        << QStringList{"p|q", "b|c", "a|b", "x|y"} << none;
+    QTest::newRow("cycle/swap") << QStringList{"a|b", "b|a"} << none << false
+                                << QStringList{"a|.tolvane-swap-1", "b|a", ".tolvane-swap-1|b"}
                                 << none;
-    QTest::newRow("cycle/three") << QStringList{"a>b", "b>c", "c>a"} << none << false
-                                 << QStringList{"a>.tolvane-swap-1", "c>a", "b>c",
-                                                ".tolvane-swap-1>b"}
+    QTest::newRow("cycle/three") << QStringList{"a|b", "b|c", "c|a"} << none << false
+                                 << QStringList{"a|.tolvane-swap-1", "c|a", "b|c",
+                                                ".tolvane-swap-1|b"}
                                  << none;
     QTest::newRow("cycle/two-cycles")
-        << QStringList{"a>b", "b>a", "x>y", "y>x"} << none << false
-        << QStringList{"a>.tolvane-swap-1", "b>a", ".tolvane-swap-1>b",
-                       "x>.tolvane-swap-2", "y>x", ".tolvane-swap-2>y"}
+        << QStringList{"a|b", "b|a", "x|y", "y|x"} << none << false
+        << QStringList{"a|.tolvane-swap-1", "b|a", ".tolvane-swap-1|b",
+                       "x|.tolvane-swap-2", "y|x", ".tolvane-swap-2|y"}
         << none;
     QTest::newRow("cycle/temporary-misses-a-file")
-        << QStringList{"a>b", "b>a"} << QStringList{".tolvane-swap-1"} << false
-        << QStringList{"a>.tolvane-swap-2", "b>a", ".tolvane-swap-2>b"} << none;
+        << QStringList{"a|b", "b|a"} << QStringList{".tolvane-swap-1"} << false
+        << QStringList{"a|.tolvane-swap-2", "b|a", ".tolvane-swap-2|b"} << none;
     QTest::newRow("cycle/temporary-misses-a-file-in-other-case")
-        << QStringList{"a>b", "b>a"} << QStringList{".TOLVANE-SWAP-1"} << true
-        << QStringList{"a>.tolvane-swap-2", "b>a", ".tolvane-swap-2>b"} << none;
+        << QStringList{"a|b", "b|a"} << QStringList{".TOLVANE-SWAP-1"} << true
+        << QStringList{"a|.tolvane-swap-2", "b|a", ".tolvane-swap-2|b"} << none;
     QTest::newRow("cycle/temporary-misses-a-new-name")
-        << QStringList{"a>b", "b>a", "c>.tolvane-swap-1"} << none << false
-        << QStringList{"a>.tolvane-swap-2", "b>a", ".tolvane-swap-2>b", "c>.tolvane-swap-1"}
+        << QStringList{"a|b", "b|a", "c|.tolvane-swap-1"} << none << false
+        << QStringList{"a|.tolvane-swap-2", "b|a", ".tolvane-swap-2|b", "c|.tolvane-swap-1"}
         << none;
     QTest::newRow("case-only/ignoring-case")
-        << QStringList{"photo.jpg>Photo.JPG"} << none << true
-        << QStringList{"photo.jpg>.tolvane-swap-1", ".tolvane-swap-1>Photo.JPG"} << none;
-    QTest::newRow("case-only/case-sensitive") << QStringList{"photo.jpg>Photo.JPG"} << none << false
-                                              << QStringList{"photo.jpg>Photo.JPG"} << none;
+        << QStringList{"photo.jpg|Photo.JPG"} << none << true
+        << QStringList{"photo.jpg|.tolvane-swap-1", ".tolvane-swap-1|Photo.JPG"} << none;
+    QTest::newRow("case-only/case-sensitive") << QStringList{"photo.jpg|Photo.JPG"} << none << false
+                                              << QStringList{"photo.jpg|Photo.JPG"} << none;
     QTest::newRow("refused/untouched-target")
-        << QStringList{"a>c", "b>d"} << QStringList{"c"} << false << QStringList{"b>d"}
+        << QStringList{"a|c", "b|d"} << QStringList{"c"} << false << QStringList{"b|d"}
         << QStringList{"row 1: A file of that name exists and no row moves it away."};
     QTest::newRow("refused/duplicates")
-        << QStringList{"a>x", "b>x", "c>y"} << none << false << QStringList{"c>y"}
+        << QStringList{"a|x", "b|x", "c|y"} << none << false << QStringList{"c|y"}
         << QStringList{"row 1: Another row gets the same new name.",
                        "row 2: Another row gets the same new name."};
     QTest::newRow("refused/link-holds-back-its-chain")
-        << QStringList{"a>b", "b>c", "c>", "x>y"} << none << false << QStringList{"x>y"}
+        << QStringList{"a|b", "b|c", "c|", "x|y"} << none << false << QStringList{"x|y"}
         << QStringList{"row 1: Waits on row 2 (b), which cannot be renamed.",
                        "row 2: Waits on row 3 (c), which cannot be renamed.",
                        "row 3: The new name is empty."};
@@ -154,7 +145,7 @@ void RenamePlanTest::shiftByOne() {
 
 void RenamePlanTest::stepsCarryTheirRowWaitAndCycle() {
     const RenamePlan plan =
-        PlanRenames(Rows({"a>b", "b>c", "x>y", "y>x"}), {{{}, {"a", "b", "x", "y"}, false}});
+        PlanRenames(Rows({"a|b", "b|c", "x|y", "y|x"}), {{{}, {"a", "b", "x", "y"}, false}});
     const std::vector<RenameStep> expected = {
         {1, "b", "c", -1, -1, {}},
         {0, "a", "b", 1, -1, {}},

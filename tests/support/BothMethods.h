@@ -1,0 +1,44 @@
+#pragma once
+
+#include "journal/JournalStore.h"
+#include "platform/system/FolderHandle.h"
+#include "renaming/RowRenamer.h"
+#include "renaming/ScriptRunner.h"
+#include "rows/RenameListModel.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// For tests that run each case through both ways of renaming, named as their data rows name
+// them: "per-row" renames row by row, each failure its own dialog; "script" writes the plan as a
+// script that tolvane-cmd (TOLVANE_CMD, set by the test's build) carries out.
+inline const char* const kBothMethods[] = {"per-row", "script"};
+
+// What a method came to: the texts the user is shown (each failure's dialog, then the closing
+// message; or the script's one message) and the batch's outcome.
+struct MethodRun {
+    QStringList shown;
+    BatchOutcome outcome;
+};
+
+// Renames the list's rows in `folder` as the window does: the script method records the batch
+// first, so the interpreter checks each line by the identity of its file.
+inline MethodRun RunMethod(const QString& method, const RenameListModel& list,
+                           const QString& folder, FileOperations& ops) {
+    if (method == "script") {
+        QTemporaryDir scripts;
+        JournalStore store =
+            JournalStore::Open(QFile::encodeName(scripts.filePath("data")).toStdString());
+        const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
+        ScriptBatch batch =
+            RunBatchScript(list, folder, held, scripts.path(), TOLVANE_CMD, ops, &store);
+        return {{batch.message.text}, std::move(batch.outcome)};
+    }
+    MethodRun run;
+    run.outcome = RenameRowByRow(
+        list, folder, ops, [](int) {},
+        [&](const RowFailure& failure) { run.shown << RowFailureMessage(failure).text; });
+    run.shown << RowRenameFinishedMessage().text;
+    return run;
+}
