@@ -71,19 +71,21 @@ FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing
     return snapshot;
 }
 
-FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder) {
+FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder, FileOperations& ops) {
     FolderSnapshot snapshot;
-    std::vector<FolderEntry> entries;
-    snapshot.error = folder.ok() ? ReadFolderEntries(folder, entries) : folder.error();
+    snapshot.error =
+        !folder.ok() ? folder.error()
+                     : ops.ReadFolder(folder.fd(),
+                                      [&](const char* name, const FileIdentity& file, EntryType) {
+                                          snapshot.names.push_back(QFile::decodeName(name));
+                                          snapshot.files.push_back(file);
+                                      });
     if (snapshot.error != 0) {
+        // Part of a folder is no snapshot of it: a name missing from it could be taken.
+        snapshot.names.clear();
+        snapshot.files.clear();
         snapshot.errorText = QString::fromLocal8Bit(std::strerror(snapshot.error));
         return snapshot;
-    }
-    snapshot.names.reserve(entries.size());
-    snapshot.files.reserve(entries.size());
-    for (const FolderEntry& entry : entries) {
-        snapshot.names.push_back(QFile::decodeName(entry.name.c_str()));
-        snapshot.files.push_back(entry.file);
     }
     snapshot.ignoresCase = FolderIgnoresCase(folder, snapshot.names);
     return snapshot;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryReader.h"
+#include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
 
 #include <QString>
@@ -20,8 +21,8 @@ struct FolderSnapshot {
     bool ok() const { return error == 0; }
 };
 
-// Read through the held folder, by single names.
-FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder);
+// Read through the held folder, by single names, with the system's calls as `ops` makes them.
+FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder, FileOperations& ops);
 FolderSnapshot ReadFolderSnapshot(const QString& folder);
 // The same from a read already made: the names are shared with it, not copied.
 FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing);

@@ -79,9 +79,9 @@ void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
 }
 
 RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                   const FolderHandle& folder, bool scriptMethod) {
+                   const FolderHandle& folder, FileOperations& ops, bool scriptMethod) {
     std::vector<FolderNames> folders;
-    const FolderSnapshot snapshot = ReadFolderSnapshot(folder);
+    const FolderSnapshot snapshot = ReadFolderSnapshot(folder, ops);
     if (snapshot.ok())
         folders.push_back({{}, snapshot.names, snapshot.ignoresCase});
     RenamePlan plan;
@@ -107,21 +107,23 @@ FolderHandle Opened(const QString& listedFolder) {
 } // namespace
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
-    return PlanFor(rows, listedFolder, Opened(listedFolder), false);
+    PosixFileOperations ops;
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, false);
 }
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                     const FolderHandle& folder) {
-    return PlanFor(rows, listedFolder, folder, false);
+                     const FolderHandle& folder, FileOperations& ops) {
+    return PlanFor(rows, listedFolder, folder, ops, false);
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
-    return PlanFor(rows, listedFolder, Opened(listedFolder), true);
+    PosixFileOperations ops;
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, true);
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                           const FolderHandle& folder) {
-    return PlanFor(rows, listedFolder, folder, true);
+                           const FolderHandle& folder, FileOperations& ops) {
+    return PlanFor(rows, listedFolder, folder, ops, true);
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder) {

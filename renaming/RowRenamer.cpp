@@ -11,7 +11,7 @@ BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& l
                             const FolderHandle& folder, FileOperations& ops, JournalStore* store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
                             const StopRequest& stopRequested) {
-    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder), folder, ops, store, progress,
+    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder, ops), folder, ops, store, progress,
                         failure, stopRequested);
 }
 

@@ -280,7 +280,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                            const QString& interpreterPath, FileOperations& ops, JournalStore* store,
                            const ScriptProgress& progress) {
     ScriptBatch batch;
-    const RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder);
+    const RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops);
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     // A name of its own for each run, so two windows never run each other's script.

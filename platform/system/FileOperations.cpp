@@ -221,6 +221,10 @@ int PosixFileOperations::StatAt(int folder, const std::string& name, Identity& i
     return 0;
 }
 
+int PosixFileOperations::ReadFolder(int folder, const FolderEntryVisit& visit) {
+    return VisitFolderEntries(folder, visit);
+}
+
 int PosixFileOperations::OpenExclusive(const std::string& path, int mode, int& fd) {
     fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     return fd >= 0 ? 0 : errno;

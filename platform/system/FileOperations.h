@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/system/FolderEntries.h"
 #include "platform/system/FolderHandle.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-// The seam over the system calls that rename and write files. The rules built on them (never
-// replace a file, fall back where the file system lacks the flag, go through a temporary name
-// for a change of case) live here once, so a test double that overrides one call sees them all
+// The seam over the system calls that read folders, rename and write files. The rules built on them
+// (never replace a file, fall back where the file system lacks the flag, go through a temporary
+// name for a change of case) live here once, so a test double that overrides one call sees them all
 // run against the fault it injects. Paths are the bytes the system stores. The calls that act on
 // a file take a folder descriptor and a name in it: a batch passes its held folder and single
 // names; AT_FDCWD with a path serves the callers that hold no folder.
@@ -39,6 +40,8 @@ public:
     };
     // The entry itself, never what a link at it names.
     virtual int StatAt(int folder, const std::string& name, Identity& identity) = 0;
+    // Every entry of the folder, as VisitFolderEntries gives them.
+    virtual int ReadFolder(int folder, const FolderEntryVisit& visit) = 0;
     virtual int OpenExclusive(const std::string& path, int mode, int& fd) = 0;
     virtual int WriteAll(int fd, std::string_view data) = 0;
     virtual int Sync(int fd) = 0;
@@ -80,6 +83,7 @@ public:
     int RenameAtReplacing(int folder, const std::string& from, const std::string& to) override;
     int CreateAt(int folder, const std::string& name) override;
     int StatAt(int folder, const std::string& name, Identity& identity) override;
+    int ReadFolder(int folder, const FolderEntryVisit& visit) override;
     int OpenExclusive(const std::string& path, int mode, int& fd) override;
     int WriteAll(int fd, std::string_view data) override;
     int Sync(int fd) override;

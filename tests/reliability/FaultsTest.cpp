@@ -103,6 +103,13 @@ public:
     }
 };
 
+// The real calls, but the folder cannot be read (an I/O error, a folder the user may enter and
+// change but not list).
+class UnreadableFolderOperations : public PosixFileOperations {
+public:
+    int ReadFolder(int, const FolderEntryVisit&) override { return EIO; }
+};
+
 struct Interpreted {
     int exitCode;
     QStringList standardError;
@@ -177,6 +184,26 @@ private slots:
         }
         QCOMPARE(Run(executor, list, dir.path()), shown);
         COMPARE_FOLDER(RawFolder::Read(dir.path()), expected);
+    }
+
+    // The folder cannot be read when the batch is planned: nothing tells the plan which names are
+    // free, so each step finds out by the rename itself. The swap goes through, the row whose new
+    // name a file carries is refused, and every file keeps its content.
+    void folderThatCannotBeReadWhenPlanned() {
+        RawFolder::TempDir dir;
+        Make(dir.path(), ThreeFiles());
+        RenameListModel list;
+        Fill(list, {"a.txt|b.txt", "b.txt|a.txt", "keep.txt|taken"});
+        QVERIFY(RawFolder::Put(dir.path(), "taken", "someone else's"));
+        UnreadableFolderOperations ops;
+        QCOMPARE(
+            RunPerRow(list, dir.path(), ops),
+            (QStringList{"Cannot rename keep.txt to taken: " + kTaken, "Finished Renaming Files"}));
+        COMPARE_FOLDER(RawFolder::Read(dir.path()),
+                       (RawFolder::Contents{{"a.txt", "b.txt"},
+                                            {"b.txt", "a.txt"},
+                                            {"keep.txt", "keep.txt"},
+                                            {"taken", "someone else's"}}));
     }
 
     // The same changes in the instant between the plan and the rename itself, where only the

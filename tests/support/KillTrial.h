@@ -157,7 +157,7 @@ inline void KillInterpreter(const std::string& folder, const std::string& data,
     PosixFileOperations ops;
     RenameListModel list;
     list.AppendRows(std::vector<RenameRow>(rows));
-    const RenamePlan plan = PlanScriptBatch(list.rows(), folderText, held);
+    const RenamePlan plan = PlanScriptBatch(list.rows(), folderText, held, ops);
     const BatchFileOutcome written = WriteBatchFile(QFile::decodeName(scripts.c_str()),
                                                     BatchFileName, list, folderText, plan, ops);
     JournalStore store = JournalStore::Open(data);
