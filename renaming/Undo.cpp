@@ -3,9 +3,11 @@
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
 #include "renaming/FirstNamed.h"
+#include "renaming/FolderPrefix.h"
 #include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -63,6 +65,25 @@ RowFailure FailureOf(const std::vector<JournalStep>& steps, const StepRefusal& r
     if (failing.cycle >= 0)
         reason += QCoreApplication::translate("Undo", " The rest of its cycle was left as it is.");
     return {int(refusal.step), NameText(failing.to), NameText(failing.from), reason};
+}
+
+// The undo of a batch whose names a script line cannot hold: the script writer's refusal, and
+// an empty script, so an older undo is never run by mistake; the window's undo holds the batch.
+BatchFileOutcome WriteRefusedUndoScript(const BatchOutcome& batch, const QString& scriptFolder,
+                                        FileOperations& ops) {
+    std::vector<RenameRow> rows;
+    RenamePlan plan;
+    for (const RenameRow& row : batch.renamed) {
+        plan.steps.push_back({int(rows.size()), row.newName, row.oldName, -1, -1, {}});
+        rows.push_back({row.newName, row.oldName, row.folder});
+    }
+    RenameListModel list;
+    list.AppendRows(std::move(rows));
+    BatchFileOutcome written =
+        WriteBatchFile(scriptFolder, UndoFileName, list, FolderOf(batch.renamed), plan, ops);
+    if (!written.ok())
+        WriteFileSafely(written.scriptPath, {}, ops);
+    return written;
 }
 
 } // namespace
@@ -158,24 +179,37 @@ Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
 
 BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scriptFolder,
                                  FileOperations& ops) {
-    std::vector<RenameRow> rows;
-    rows.reserve(batch.renamed.size());
-    for (const RenameRow& row : batch.renamed)
-        rows.push_back({row.newName, row.oldName, row.folder});
-    RenameListModel list;
-    list.AppendRows(std::move(rows));
+    const QString scriptPath = FolderPrefix(scriptFolder) + UndoFileName;
     // The done steps walked back, last first: each gives its file the name it had before the
     // step, freed by that step and by the later steps that have gone back by then, so the batch
-    // already is the undo's plan and the folder need not be read again for it.
-    RenamePlan plan;
-    plan.steps.reserve(batch.done.size());
-    for (auto step = batch.done.rbegin(); step != batch.done.rend(); ++step)
-        plan.steps.push_back({0, NameText(step->to), NameText(step->from), -1, step->cycle, {}});
-    BatchFileOutcome written =
-        WriteBatchFile(scriptFolder, UndoFileName, list, FolderOf(batch.renamed), plan, ops);
-    // A batch the script cannot hold leaves an empty one, so an older undo is never run by
-    // mistake; the window's undo holds the batch.
-    if (!written.ok())
-        WriteFileSafely(written.scriptPath, {}, ops);
-    return written;
+    // already is the undo's plan and the folder need not be read again for it. Its names are
+    // the stored bytes, written as they are with "%" doubled.
+    const auto fits = [](QByteArrayView name) {
+        return !name.contains('"') && !name.contains('\r') && !name.contains('\n');
+    };
+    const QByteArray prefix =
+        QFile::encodeName(FolderPrefix(FolderOf(batch.renamed))).replace('%', "%%");
+    bool allFit = batch.renamed.empty() || fits(prefix);
+    qsizetype size = 0;
+    for (const JournalStep& step : batch.done) {
+        allFit = allFit && fits(step.from) && fits(step.to);
+        size += prefix.size() + qsizetype(step.from.size() + step.to.size()) + 16;
+    }
+    if (!allFit)
+        return WriteRefusedUndoScript(batch, scriptFolder, ops);
+    QByteArray script;
+    script.reserve(size);
+    const auto appendName = [&](QByteArrayView name) {
+        for (qsizetype percent; (percent = name.indexOf('%')) >= 0; name = name.sliced(percent + 1))
+            script.append(name.first(percent + 1)).append('%');
+        script.append(name);
+    };
+    for (auto step = batch.done.rbegin(); step != batch.done.rend(); ++step) {
+        script.append("RENAME \"").append(prefix);
+        appendName(step->to);
+        script.append("\" \"");
+        appendName(step->from);
+        script.append("\"\r\n");
+    }
+    return {scriptPath, WriteFileSafely(scriptPath, script, ops), {}};
 }

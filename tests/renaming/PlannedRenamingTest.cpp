@@ -106,6 +106,9 @@ void PlannedRenamingTest::batches_data() {
 
     both("swap", {"a", "b"}, {"a|b", "b|a"}, {"a=b", "b=a"}, {kFinished},
          "Finished renaming files!");
+    // The undo script doubles each "%", which tolvane-cmd halves again.
+    both("swap-of-names-with-percent", {"50%", "x%%y"}, {"50%|x%%y", "x%%y|50%"},
+         {"50%=x%%y", "x%%y=50%"}, {kFinished}, "Finished renaming files!");
     both("three-cycle", {"a", "b", "c", "x"}, {"a|b", "b|c", "c|a"}, {"a=c", "b=a", "c=b", "x=x"},
          {kFinished}, "Finished renaming files!");
     both("shift-by-one/ascending", Numbered(1, 100), ShiftedUp(100, true), shifted, {kFinished},
