@@ -95,9 +95,12 @@ private:
         record.folderPath = folder.path();
         record.folder = folder.identity();
         record.time = std::int64_t(std::time(nullptr));
-        record.steps = steps;
+        // The steps are lent to the record while it is written, not copied: at 100,000 rows
+        // a copy is 14 MB more at the batch's peak.
+        record.steps = std::move(steps);
         std::string error;
         journal = store.Begin(record, error);
+        steps = std::move(record.steps);
         if (journal != nullptr)
             return true;
         outcome.stopped = QCoreApplication::translate(

@@ -312,7 +312,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     } kept{scriptFd, scriptName, QFile::encodeName(FolderPrefix(scriptFolder) + BatchFileName)};
     const QString scriptToRun =
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
-    const std::vector<JournalStep> steps = JournalSteps(plan, folder, ops);
+    std::vector<JournalStep> steps = JournalSteps(plan, folder, ops);
     std::unique_ptr<BatchJournal> journal;
     // The interpreter gets the record as an inherited descriptor, as it gets the script.
     struct Inherited {
@@ -323,10 +323,16 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         }
     } record;
     if (store != nullptr && !steps.empty()) {
-        BatchRecord record{
-            folder.path(), folder.identity(), std::int64_t(std::time(nullptr)), steps, {}, false};
+        // The steps are lent to the record while it is written, not copied.
+        BatchRecord record{folder.path(),
+                           folder.identity(),
+                           std::int64_t(std::time(nullptr)),
+                           std::move(steps),
+                           {},
+                           false};
         std::string error;
         journal = store->Begin(record, error);
+        steps = std::move(record.steps);
         if (journal == nullptr) {
             batch.message =
                 Warning(QCoreApplication::translate("ScriptRunner",
