@@ -257,6 +257,6 @@ private:
     QString journalError;
     RowOrder rowOrder = RowOrder::Name;
     bool rowOrderWaitsForFields = false;
-    QHash<QString, int> listingRank; // by path: the row's place in the listing's order
+    QHash<QString, int> listingRank; // the row's place in the listing's order (RankKey)
     QActionGroup* orderActions;
 };

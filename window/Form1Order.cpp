@@ -13,8 +13,11 @@
 
 namespace {
 
-QString PathOf(const RenameRow& row, const QString& listedFolder) {
-    return (row.folder.isEmpty() ? listedFolder : row.folder) + u'/' + row.oldName;
+// A row of the listed folder by its name, which shares the row's text (no copy for each of a
+// big folder's rows); a row of the command line by its path. A name never holds "/", so the
+// two kinds never meet.
+QString RankKey(const RenameRow& row) {
+    return row.folder.isEmpty() ? row.oldName : row.folder + u'/' + row.oldName;
 }
 
 } // namespace
@@ -61,7 +64,7 @@ void Form1::RememberListingOrder() {
     const std::vector<RenameRow>& rows = ListBox1->Model().rows();
     listingRank.reserve(qsizetype(rows.size()));
     for (std::size_t row = 0; row < rows.size(); ++row)
-        listingRank.insert(PathOf(rows[row], File1->Path()), int(row));
+        listingRank.insert(RankKey(rows[row]), int(row));
     rowOrder = RowOrder::Name;
     rowOrderWaitsForFields = false;
     orderActions->actions().front()->setChecked(true);
@@ -92,7 +95,7 @@ void Form1::ApplyRowOrder() {
     const std::vector<RenameRow>& rows = model.rows();
     std::vector<int> rank(rows.size());
     for (std::size_t row = 0; row < rows.size(); ++row)
-        rank[row] = listingRank.value(PathOf(rows[row], File1->Path()), int(row));
+        rank[row] = listingRank.value(RankKey(rows[row]), int(row));
     model.Reorder(OrderedRows(rowOrder, rank, *FieldRows()));
     folderSnapshotStale = true; // the conflict index holds rows by their places
     ShowRowOrder();
