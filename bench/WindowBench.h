@@ -1,7 +1,8 @@
 #pragma once
 
 // What the benchmarks of the real window share: folders of numbered files, a message box that
-// stops the clock, and the window opened on a folder as the program opens it.
+// stops the clock, the window opened on a folder as the program opens it, and keystrokes in its
+// template field timed until the list has painted them.
 
 #include "platform/Volumes.h"
 #include "rows/RenameListModel.h"
@@ -10,12 +11,15 @@
 #include "window/RenameListView.h"
 
 #include <QByteArray>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -126,5 +130,35 @@ private:
     qint64 markedNs = -1;
     bool inPaint = false;
 };
+
+// Runs the event loop until `done` or `ms` have passed.
+template <typename Done> void Await(Done done, int ms = 1000) {
+    QElapsedTimer limit;
+    limit.start();
+    while (!done() && limit.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// The window on `folder` shown, the template "Trip ####_*" on with the cursor at the end of its
+// field, and every paint of the set-up done: ready for keystrokes.
+inline std::unique_ptr<Form1> OpenForTyping(const QString& folder, MessagePresenter& messages) {
+    auto form = OpenWindow(folder, messages);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        std::printf("  the window was not shown\n");
+    form->Check1->setChecked(true);
+    form->Text4->setFocus();
+    form->Text4->setText(QStringLiteral("Trip ####_*"));
+    form->Text4->end(false);
+    Await([] { return false; });
+    return form;
+}
+
+// Keystroke number `keystroke` in the template field, with `watch`'s clock started: a letter
+// typed, then taken back at the next, so every key changes every row's new name.
+inline void TypeKeystroke(Form1& form, ListWatch& watch, int keystroke) {
+    watch.Start();
+    QTest::keyClick(form.Text4, keystroke % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
+}
 
 } // namespace bench

@@ -10,10 +10,7 @@
 #include "window/RenameListView.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -22,14 +19,6 @@ constexpr double kMarksTargetMs = 100;
 constexpr int kKeystrokes = 21;
 constexpr int kRows = 100000;
 
-// Runs the event loop until `done` or a second has passed.
-template <typename Done> void Await(Done done) {
-    QElapsedTimer limit;
-    limit.start();
-    while (!done() && limit.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 bool Keystrokes(const char* where, const QString& base) {
     QTemporaryDir dir(base + QStringLiteral("/bench_keystroke-XXXXXX"));
     if (!dir.isValid() || !bench::MakeFiles(dir.path(), kRows)) {
@@ -37,23 +26,13 @@ bool Keystrokes(const char* where, const QString& base) {
         return false;
     }
     bench::StopwatchPresenter messages;
-    const auto form = bench::OpenWindow(dir.path(), messages);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        std::printf("  the window was not shown\n");
-    form->Check1->setChecked(true);
-    form->Text4->setFocus();
-    form->Text4->setText(QStringLiteral("Trip ####_*"));
-    form->Text4->end(false);
+    const auto form = bench::OpenForTyping(dir.path(), messages);
     bench::ListWatch watch(*form->ListBox1);
-    Await([] { return false; }); // every paint of the set-up done
 
     std::vector<double> names, marks;
     for (int key = 0; key < kKeystrokes; ++key) {
-        watch.Start();
-        // Types a letter, then takes it back: every key changes every row's new name.
-        QTest::keyClick(form->Text4, key % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
-        Await([&] { return watch.Painted() && watch.Marked(); });
+        bench::TypeKeystroke(*form, watch, key);
+        bench::Await([&] { return watch.Painted() && watch.Marked(); });
         names.push_back(watch.Painted() ? watch.PaintedMs() : 1000);
         marks.push_back(watch.Marked() ? watch.MarkedMs() : 1000);
     }

@@ -13,11 +13,9 @@
 #include "window/RenameListView.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <exiv2/exiv2.hpp>
 
@@ -59,13 +57,6 @@ bool MakePhotos(const QString& folder) {
     return !bytes.isEmpty();
 }
 
-template <typename Done> void Await(Done done, int ms = 1000) {
-    QElapsedTimer limit;
-    limit.start();
-    while (!done() && limit.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
 int PendingRows(const RenameListModel& list) {
     int pending = 0;
     for (const RenameRow& row : list.rows())
@@ -78,10 +69,8 @@ template <typename Going>
 double Keystrokes(Form1& form, bench::ListWatch& watch, Going going, int& typed) {
     std::vector<double> painted;
     for (typed = 0; typed < kKeystrokes && going(); ++typed) {
-        watch.Start();
-        // Types a letter, then takes it back: every key changes every row's new name.
-        QTest::keyClick(form.Text4, typed % 2 == 0 ? Qt::Key_X : Qt::Key_Backspace);
-        Await([&] { return watch.Painted(); });
+        bench::TypeKeystroke(form, watch, typed);
+        bench::Await([&] { return watch.Painted(); });
         painted.push_back(watch.Painted() ? watch.PaintedMs() : 1000);
     }
     return painted.empty() ? 0 : bench::Median(painted);
@@ -100,16 +89,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     bench::StopwatchPresenter messages;
-    const auto form = bench::OpenWindow(dir.path(), messages);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
-        std::printf("  the window was not shown\n");
-    form->Check1->setChecked(true);
-    form->Text4->setFocus();
-    form->Text4->setText(QStringLiteral("Trip ####_*"));
-    form->Text4->end(false);
+    const auto form = bench::OpenForTyping(dir.path(), messages);
     bench::ListWatch watch(*form->ListBox1);
-    Await([] { return false; });
 
     int typed = 0;
     const double plainMs = Keystrokes(
@@ -125,7 +106,7 @@ int main(int argc, char* argv[]) {
     const int pendingAfter = PendingRows(list);
 
     // Then with every row read: each date formatted once, kept for the keystrokes after.
-    Await([&] { return PendingRows(list) == 0; }, 120000);
+    bench::Await([&] { return PendingRows(list) == 0; }, 120000);
     int typedWhenRead = 0;
     const double readMs = Keystrokes(
         *form, watch, [] { return true; }, typedWhenRead);
