@@ -45,38 +45,42 @@ QDateTime ExifDate(std::string_view text) {
 bool ParseReply(std::string_view body, std::uint8_t sources, FileMetadata& out) {
     out = FileMetadata();
     out.sources = sources;
-    return wire::ForEachRecord(body, [&](wire::Tag tag, std::string_view value) {
+    return wire::ForEachRecord(body, [&](std::uint8_t tag, std::string_view value) {
+        if (tag == wire::kUnreadable) {
+            out.unreadable = true;
+            return;
+        }
         const QString text = QString::fromUtf8(value.data(), qsizetype(value.size()));
-        switch (tag) {
-        case wire::Tag::Taken:
+        switch (FieldKind(tag)) {
+        case FieldKind::Taken:
             out.taken = ExifDate(value);
             break;
-        case wire::Tag::Camera:
+        case FieldKind::Camera:
             out.camera = text;
             break;
-        case wire::Tag::Width:
+        case FieldKind::Width:
             out.width = Number(value);
             break;
-        case wire::Tag::Height:
+        case FieldKind::Height:
             out.height = Number(value);
             break;
-        case wire::Tag::Artist:
+        case FieldKind::Artist:
             out.artist = text;
             break;
-        case wire::Tag::Album:
+        case FieldKind::Album:
             out.album = text;
             break;
-        case wire::Tag::Title:
+        case FieldKind::Title:
             out.title = text;
             break;
-        case wire::Tag::Year:
+        case FieldKind::Year:
             out.year = Number(value);
             break;
-        case wire::Tag::Track:
+        case FieldKind::Track:
             out.track = Number(value);
             break;
-        case wire::Tag::Unreadable:
-            out.unreadable = true;
+        case FieldKind::Modified:
+        case FieldKind::Date:
             break;
         }
     });

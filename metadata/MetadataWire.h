@@ -5,8 +5,11 @@
 // ever takes a path or a tag value for a frame boundary.
 //   request: u32 length | u8 sources | path bytes (the file name as stored)
 //   reply:   u32 length | records, each u8 tag | u16 length | value bytes
-// Replies come in the order of the requests. A reply without records means the file has none
-// of the values asked for; the tag Unreadable says its metadata could not be read.
+// A record's tag is the FieldKind of its value, or kUnreadable, which says the file's metadata
+// could not be read. Replies come in the order of the requests. A reply without records means
+// the file has none of the values asked for.
+
+#include "metadata/FieldKind.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,18 +20,8 @@ namespace wire {
 
 enum Source : std::uint8_t { ImageSource = 1, AudioSource = 2 };
 
-enum class Tag : std::uint8_t {
-    Taken = 1, // Exif date text, "YYYY:MM:DD HH:MM:SS"
-    Camera,
-    Width,
-    Height,
-    Artist,
-    Album,
-    Title,
-    Year,
-    Track,
-    Unreadable,
-};
+// The tag of the record that says a file's metadata could not be read; no field has it.
+constexpr std::uint8_t kUnreadable = 0xFF;
 
 constexpr std::uint32_t kMaxRequest = 1u << 16;
 constexpr std::uint32_t kMaxReply = 1u << 20;
@@ -53,7 +46,7 @@ inline void AppendRequest(std::string& out, std::uint8_t sources, std::string_vi
 }
 
 // Values longer than kMaxValue are cut; no tag value of a file name needs more.
-inline void AppendRecord(std::string& reply, Tag tag, std::string_view value) {
+inline void AppendRecord(std::string& reply, std::uint8_t tag, std::string_view value) {
     value = value.substr(0, kMaxValue);
     reply.push_back(char(tag));
     reply.push_back(char(value.size() & 0xFF));
@@ -90,7 +83,7 @@ template <typename OnRecord> bool ForEachRecord(std::string_view body, OnRecord 
         const std::size_t length = std::uint8_t(body[1]) | std::size_t(std::uint8_t(body[2])) << 8;
         if (body.size() - 3 < length)
             return false;
-        onRecord(Tag(std::uint8_t(body[0])), body.substr(3, length));
+        onRecord(std::uint8_t(body[0]), body.substr(3, length));
         body.remove_prefix(3 + length);
     }
     return true;

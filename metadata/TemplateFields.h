@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metadata/FieldKind.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -8,19 +10,6 @@
 // Fields in a name template: "<name>" or "<name:format>". A "<...>" that names no field, or
 // gives a field a format it does not take, is ordinary text; "#" and "*" outside fields keep
 // their meaning. Names are written in lower case, as listed in FieldNames().
-enum class FieldKind : unsigned char {
-    Taken,
-    Modified,
-    Date,
-    Camera,
-    Width,
-    Height,
-    Artist,
-    Album,
-    Title,
-    Year,
-    Track,
-};
 
 // What a field needs read from its file. Modified needs the file's status only.
 enum class FieldSource : unsigned char { FileStatus, Image, Audio };

@@ -15,8 +15,6 @@
 
 namespace {
 
-using wire::Tag;
-
 class SilentTagLib : public TagLib::DebugListener {
 public:
     void printMessage(const TagLib::String&) override {}
@@ -37,14 +35,14 @@ long ExifNumber(const Exiv2::ExifData& exif, const char* key) {
     return found == exif.end() || found->count() == 0 ? 0 : found->toLong();
 }
 
-void AddIfPresent(std::string& reply, Tag tag, const std::string& value) {
+void AddIfPresent(std::string& reply, FieldKind field, const std::string& value) {
     if (!value.empty())
-        wire::AppendRecord(reply, tag, value);
+        wire::AppendRecord(reply, std::uint8_t(field), value);
 }
 
-void AddIfPositive(std::string& reply, Tag tag, long value) {
+void AddIfPositive(std::string& reply, FieldKind field, long value) {
     if (value > 0)
-        wire::AppendRecord(reply, tag, std::to_string(value));
+        wire::AppendRecord(reply, std::uint8_t(field), std::to_string(value));
 }
 
 // The whole file in memory, opened once: Exiv2 opening a path opens the file three times and
@@ -109,7 +107,7 @@ private:
 void ReadImage(const std::string& path, std::string& reply) {
     const FileBytes bytes(path);
     if (!bytes.ok()) {
-        wire::AppendRecord(reply, Tag::Unreadable, {});
+        wire::AppendRecord(reply, wire::kUnreadable, {});
         return;
     }
     Exiv2::Image::AutoPtr image;
@@ -123,23 +121,23 @@ void ReadImage(const std::string& path, std::string& reply) {
     try {
         image->readMetadata();
     } catch (const Exiv2::AnyError&) {
-        wire::AppendRecord(reply, Tag::Unreadable, {});
+        wire::AppendRecord(reply, wire::kUnreadable, {});
         return;
     }
     const Exiv2::ExifData& exif = image->exifData();
     std::string taken = ExifText(exif, "Exif.Photo.DateTimeOriginal");
     if (taken.empty())
         taken = ExifText(exif, "Exif.Photo.DateTimeDigitized");
-    AddIfPresent(reply, Tag::Taken, taken);
-    AddIfPresent(reply, Tag::Camera, ExifText(exif, "Exif.Image.Model"));
+    AddIfPresent(reply, FieldKind::Taken, taken);
+    AddIfPresent(reply, FieldKind::Camera, ExifText(exif, "Exif.Image.Model"));
     long width = image->pixelWidth();
     long height = image->pixelHeight();
     if (width <= 0 || height <= 0) {
         width = ExifNumber(exif, "Exif.Photo.PixelXDimension");
         height = ExifNumber(exif, "Exif.Photo.PixelYDimension");
     }
-    AddIfPositive(reply, Tag::Width, width);
-    AddIfPositive(reply, Tag::Height, height);
+    AddIfPositive(reply, FieldKind::Width, width);
+    AddIfPositive(reply, FieldKind::Height, height);
 }
 
 std::string Utf8(const TagLib::String& text) {
@@ -151,11 +149,11 @@ void ReadAudio(const std::string& path, std::string& reply) {
     if (file.isNull() || file.tag() == nullptr)
         return;
     const TagLib::Tag& tag = *file.tag();
-    AddIfPresent(reply, Tag::Artist, Utf8(tag.artist()));
-    AddIfPresent(reply, Tag::Album, Utf8(tag.album()));
-    AddIfPresent(reply, Tag::Title, Utf8(tag.title()));
-    AddIfPositive(reply, Tag::Year, long(tag.year()));
-    AddIfPositive(reply, Tag::Track, long(tag.track()));
+    AddIfPresent(reply, FieldKind::Artist, Utf8(tag.artist()));
+    AddIfPresent(reply, FieldKind::Album, Utf8(tag.album()));
+    AddIfPresent(reply, FieldKind::Title, Utf8(tag.title()));
+    AddIfPositive(reply, FieldKind::Year, long(tag.year()));
+    AddIfPositive(reply, FieldKind::Track, long(tag.track()));
 }
 
 } // namespace
@@ -176,7 +174,7 @@ std::string ReadFileFields(const std::string& path, std::uint8_t sources) {
             ReadAudio(path, reply);
     } catch (const std::exception&) {
         reply.clear();
-        wire::AppendRecord(reply, Tag::Unreadable, {});
+        wire::AppendRecord(reply, wire::kUnreadable, {});
     }
     return reply;
 }
