@@ -59,8 +59,7 @@ def screen_reader_names(opts):
 
             w.focus()
             screenshot(os.path.join(opts.shots, 'accessibility.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(screen_reader_names)

@@ -77,8 +77,7 @@ def batch_file(opts):
             eventually('the script holds only the second content', lambda: read_bytes(script),
                        expected)
             check('no third script', not os.path.exists(os.path.join(folder, 'tolvane-3.bat')))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def own_script_rewritten(opts):
@@ -100,8 +99,7 @@ def own_script_rewritten(opts):
             eventually('rewritten in place', lambda: read_bytes(script),
                        f'RENAME "{folder}/a.jpg" "a.jpg"\r\nRENAME "{folder}/tolvane.bat" '
                        f'"tolvane.bat"\r\n'.encode())
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def refused_name(opts):
@@ -120,8 +118,7 @@ def refused_name(opts):
             w.dismiss(box)
             check('no script written', not os.path.exists(os.path.join(folder, 'tolvane.bat')))
             check('no editor started', not os.path.exists(record))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (batch_file(opts), own_script_rewritten(opts), refused_name(opts)))

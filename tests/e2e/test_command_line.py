@@ -60,8 +60,7 @@ def listed_and_renamed(opts, method, finished):
                         'other.jpg': 'other.jpg'})
             check('the start folder is untouched',
                   folder_contents(elsewhere) == {'here.txt': 'here.txt'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def one_file_opens_its_folder(opts):
@@ -82,8 +81,7 @@ def one_file_opens_its_folder(opts):
                   enabled(w.check_box(SWITCH)))
             w.focus()
             screenshot(os.path.join(opts.shots, 'command_line_one_file.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def more_than_100_files(opts):
@@ -94,8 +92,7 @@ def more_than_100_files(opts):
         with running(argv, cwd=root, env=program_environment(os.path.join(root, 'home'))) as w:
             eventually('every file handed over is listed', w.old_names, names)
             eventually('and counted', w.file_count, '150')
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def files_of_two_folders(opts):
@@ -137,8 +134,7 @@ def files_of_two_folders(opts):
                         'here.txt': 'same name, other folder'})
             check('the other folder is untouched',
                   folder_contents(elsewhere) == {'here.txt': 'here.txt'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def another_folder_opened(opts):
@@ -167,8 +163,7 @@ def another_folder_opened(opts):
                   folder_contents(parent) == {name: 'parent copy' for name in PICKED})
             check('nor in the files\' own folder',
                   sorted(folder_contents(folder)) == sorted(FILES))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def run(opts):

@@ -10,30 +10,23 @@ import subprocess
 from uidrive import *
 
 
-def descriptions(w):
-    t = w.table().queryTable()
-    return [t.getAccessibleAt(r, 1).description for r in range(t.nRows)]
-
-
 def marked_as_typed(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'f'), ['IMG_1.jpg', 'IMG_2.jpg', 'keep.jpg'])
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             w.use_template('keep')
             eventually('new names', w.new_names, ['keep.jpg', 'keep.jpg', 'keep.jpg'])
             same = 'Another row gets the same new name.'
             # keep.jpg keeps its own name: no conflict of its own, but the others want it too.
-            eventually('rows taking one name are marked', lambda: descriptions(w),
+            eventually('rows taking one name are marked', lambda: reasons(w),
                        [same, same, ''])
             screenshot(os.path.join(opts.shots, 'conflicts_template.png'), w.xid)
             click(w.edit('Template:'))
             key('End')
             type_text('#')
             eventually('new names', w.new_names, ['keep1.jpg', 'keep2.jpg', 'keep3.jpg'])
-            eventually('a counter clears the marks', lambda: descriptions(w), ['', '', ''])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            eventually('a counter clears the marks', lambda: reasons(w), ['', '', ''])
+            w.close_cleanly()
 
 
 def shift_by_one(opts):
@@ -48,15 +41,14 @@ def shift_by_one(opts):
             eventually('the start number', lambda: text(start), '2')
             w.use_template('IMG_#')
             eventually('new names', w.new_names, ['IMG_2.jpg', 'IMG_3.jpg', 'IMG_4.jpg'])
-            eventually('a chain is no conflict', lambda: descriptions(w), ['', '', ''])
+            eventually('a chain is no conflict', lambda: reasons(w), ['', '', ''])
             click(w.button('Ok'))
             box, title, texts = w.message()
             check(f'renamed: {texts!r}', texts == ['Finished renaming files!'])
             w.dismiss(box)
             check('each file moved up by one', folder_contents(folder) == {
                 'IMG_2.jpg': 'IMG_1.jpg', 'IMG_3.jpg': 'IMG_2.jpg', 'IMG_4.jpg': 'IMG_3.jpg'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
         undo = os.path.join(home, '.local', 'share', 'tolvane', 'tolvane-undo.bat')
         check(f'the undo script is written: {undo}', os.path.isfile(undo))
         cmd = os.path.join(os.path.dirname(opts.program), 'tolvane-cmd')

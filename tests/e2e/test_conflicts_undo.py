@@ -7,11 +7,6 @@ import os
 from uidrive import *
 
 
-def descriptions(w):
-    t = w.table().queryTable()
-    return [t.getAccessibleAt(r, 1).description for r in range(t.nRows)]
-
-
 def selected_rows(w):
     t = w.table().queryTable()
     return [r for r in range(t.nRows) if 'selected' in states(t.getAccessibleAt(r, 0))]
@@ -26,13 +21,12 @@ def context_menu_first_entry(w, row):
 def conflicts(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'f'), ['a.txt', 'b.txt', 'c.txt'])
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
-            eventually('no row is marked at start', lambda: descriptions(w), ['', '', ''])
+        with running_in(folder, root, opts) as w:
+            eventually('no row is marked at start', lambda: reasons(w), ['', '', ''])
             w.search_and_replace('b', 'a')
             eventually('new names', w.new_names, ['a.txt', 'a.txt', 'c.txt'])
             eventually('the row that would take a taken name is marked, with why',
-                       lambda: descriptions(w), ['', 'Another row gets the same new name.', ''])
+                       lambda: reasons(w), ['', 'Another row gets the same new name.', ''])
             click(cell(w.table(), 2, 0))
             eventually('one row selected', lambda: selected_rows(w), [2])
             context_menu_first_entry(w, 2)
@@ -49,15 +43,13 @@ def conflicts(opts):
             w.dismiss(box)
             check('no file lost or changed', folder_contents(folder) ==
                   {'a.txt': 'a.txt', 'b.txt': 'b.txt', 'c.txt': 'c.txt'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def undo(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'f'), ['IMG_1.jpg', 'IMG_2.jpg', 'IMG_3.jpg'])
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             w.use_template('Photo_#')
             eventually('new names', w.new_names, ['Photo_1.jpg', 'Photo_2.jpg', 'Photo_3.jpg'])
             click(w.button('Ok'))
@@ -73,17 +65,14 @@ def undo(opts):
             box, title, texts = w.message()
             check(f'Ctrl+Z asks first: {title!r} {texts!r}', title == 'Undo last renaming'
                   and any('3' in t and 'old names back' in t for t in texts))
-            press(find(box, A.ROLE_PUSH_BUTTON, 'No'))
-            wait_for(lambda: all(k != box for k in w.app))
-            w.focus()
+            w.dismiss(box, 'No')
             w.settle()
             check('No undoes nothing', folder_contents(folder) == renamed)
 
             click(cell(w.table(), 0, 0))
             key('ctrl+z')
             box, title, texts = w.message()
-            press(find(box, A.ROLE_PUSH_BUTTON, 'Yes'))
-            wait_for(lambda: all(k != box for k in w.app))
+            w.answer(box, 'Yes')
             box, title, texts = w.message()
             check(f'undone: {texts!r}',
                   texts == ['Every file of the last renaming has its old name again.'])
@@ -95,8 +84,7 @@ def undo(opts):
             key('ctrl+z')
             w.settle()
             check('a second Ctrl+Z has nothing to undo and asks nothing', w.app.childCount == 1)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (conflicts(opts), undo(opts)))

@@ -19,8 +19,7 @@ def selected(table):
 def delete_rows(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'six'), FILES)
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             eventually('rows', w.old_names, FILES)
             click(w.check_box(SWITCH))
             click(w.edit('Template:'))
@@ -86,8 +85,7 @@ def delete_rows(opts):
             check('nothing renamed', folder_contents(folder) == before)
             w.focus()
             screenshot(os.path.join(opts.shots, 'delete_rows_empty.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(delete_rows)

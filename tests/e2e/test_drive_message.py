@@ -104,8 +104,7 @@ def drives(opts):
                        ['stick_2.txt', 'stick_10.txt'])
             eventually('and the drive list shows it', lambda: drive.description, STICK)
             w.focus()
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 in_private_mount_namespace()

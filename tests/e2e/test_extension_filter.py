@@ -54,8 +54,7 @@ def filter_by_extension(opts):
                        ['*', 'PNG'])
             eventually('the filter is enabled again', lambda: enabled(extension), True)
             eventually('the filter shows * again', lambda: extension.name, '*')
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(filter_by_extension)

@@ -33,12 +33,6 @@ def row_box(w, name, number):
     return box
 
 
-def choose(w, box, button):
-    press(find(box, A.ROLE_PUSH_BUTTON, button))
-    wait_for(lambda: all(k != box for k in w.app))
-    w.focus()
-
-
 def skip_all(opts):
     with scratch() as root:
         folder, started = window(opts, root)
@@ -46,7 +40,7 @@ def skip_all(opts):
             start_stale_batch(w, folder, NAMES)  # every row stale
             box = row_box(w, 'f01.txt', 1)
             screenshot(os.path.join(opts.shots, 'failure-choices-box.png'))
-            choose(w, box, 'Skip all')
+            w.dismiss(box, 'Skip all')
             box, title, texts = w.message()
             reason = 'The file no longer exists.'
             expected = ['Finished Renaming Files\nFiles that could not be renamed: 19\n' +
@@ -56,8 +50,7 @@ def skip_all(opts):
             check(f'one closing message names the rest: {texts!r}', texts == expected)
             w.dismiss(box)
             check('no other box', w.app.childCount == 1)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def stop(opts):
@@ -68,7 +61,7 @@ def stop(opts):
             start_stale_batch(w, folder, stale)
             w.dismiss(row_box(w, 'f05.txt', 5))   # OK: goes on
             box = row_box(w, 'f10.txt', 10)
-            choose(w, box, 'Stop')
+            w.dismiss(box, 'Stop')
             box, title, texts = w.message()
             screenshot(os.path.join(opts.shots, 'failure-choices-stop.png'))
             check(f'the closing message counts: {texts!r}',
@@ -78,8 +71,7 @@ def stop(opts):
             expected = sorted([f'n{i:02}.txt' for i in (1, 2, 3, 4, 6, 7, 8, 9)] +
                               [f'f{i:02}.txt' for i in (11, 12, 13, 14, 16, 17, 18, 19)])
             check(f'no row after the stop is renamed: {after}', after == expected)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (skip_all(opts), stop(opts)))

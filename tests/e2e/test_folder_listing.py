@@ -115,8 +115,7 @@ def listed_folder(opts):
             wait_for(lambda: 'selected' in states(cell(table, 6, 0)))
             check('type-ahead selects only that row',
                   'selected' not in states(cell(table, 0, 0)))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def empty_folder(opts):
@@ -138,8 +137,7 @@ def empty_folder(opts):
                 check(f'"{name}" stays enabled', enabled(w.option(name)))
             eventually('extension entries of an empty folder',
                        lambda: w.combo_entries(w.edit('Extension')), ['*'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (listed_folder(opts), empty_folder(opts)))

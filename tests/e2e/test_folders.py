@@ -43,8 +43,7 @@ def folders(opts):
             eventually('Enter opens the folder picked with the arrow key', w.old_names,
                        ['s1.txt', 's2.doc'])
             eventually('the preview is fresh there', w.new_names, ['s1.txt', 's2.doc'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def start_folder_removed(opts):
@@ -58,8 +57,7 @@ def start_folder_removed(opts):
         with running(argv, env=program_environment(home)) as w:
             eventually('the home folder is listed', w.old_names, ['in_home.txt'])
             eventually('and open in the folder list', w.open_folder, ['home'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (folders(opts), start_folder_removed(opts)))

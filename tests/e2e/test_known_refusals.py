@@ -10,24 +10,18 @@ from uidrive import *
 SCRIPT_LINE = 'A script line cannot hold this name; the API(slow) method can rename it.'
 
 
-def descriptions(w):
-    t = w.table().queryTable()
-    return [t.getAccessibleAt(r, 1).description for r in range(t.nRows)]
-
-
 def script_line_marks(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'f'), ['plain.txt', 'say "hi".txt'])
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             w.use_template('n *')
             eventually('new names', w.new_names, ['n plain.txt', 'n say "hi".txt'])
-            eventually('Shell marks the quoted row', lambda: descriptions(w), ['', SCRIPT_LINE])
+            eventually('Shell marks the quoted row', lambda: reasons(w), ['', SCRIPT_LINE])
             screenshot(os.path.join(opts.shots, 'known-refusal-script-line.png'), w.xid)
             click(w.option('API(slow)'))
-            eventually('API(slow) can rename it: no mark', lambda: descriptions(w), ['', ''])
+            eventually('API(slow) can rename it: no mark', lambda: reasons(w), ['', ''])
             click(w.option('Shell'))
-            eventually('Shell again: marked again', lambda: descriptions(w), ['', SCRIPT_LINE])
+            eventually('Shell again: marked again', lambda: reasons(w), ['', SCRIPT_LINE])
             click(w.button('Ok'))
             box, title, texts = w.message()
             check(f'the message names the row left out: {texts!r}',
@@ -36,8 +30,7 @@ def script_line_marks(opts):
             w.dismiss(box)
             check('the rest of the batch went ahead', folder_contents(folder) == {
                 'n plain.txt': 'plain.txt', 'say "hi".txt': 'say "hi".txt'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def file_of_another_folder(opts):
@@ -51,12 +44,11 @@ def file_of_another_folder(opts):
             w.use_template('x#')
             eventually('new names', w.new_names, ['x1.txt', 'x2.txt', 'x3.txt'])
             marked = f'The file is in {other}, not in the listed folder.'
-            eventually('the other folder\'s file is marked', lambda: descriptions(w),
+            eventually('the other folder\'s file is marked', lambda: reasons(w),
                        ['', '', marked])
             click(w.option('API(slow)'))
-            eventually('by either method', lambda: descriptions(w), ['', '', marked])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            eventually('by either method', lambda: reasons(w), ['', '', marked])
+            w.close_cleanly()
 
 
 main(lambda opts: (script_line_marks(opts), file_of_another_folder(opts)))

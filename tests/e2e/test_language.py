@@ -90,9 +90,7 @@ def german(opts):
             check(f'German message: {title!r} {texts!r}', title == 'Status von Suchen und Ersetzen'
                   and texts == ['Suchen und Ersetzen abgeschlossen'])
             screenshot(os.path.join(opts.shots, 'language_de_message.png'))
-            press(find(box, A.ROLE_PUSH_BUTTON, 'OK'))
-            wait_for(lambda: all(k != box for k in w.app))
-            w.focus()
+            w.dismiss(box)
 
             table = find(w.frame, A.ROLE_TABLE, 'Umbenennungsliste')
             eventually('the taken name is marked, the reason in German',
@@ -105,9 +103,7 @@ def german(opts):
                   sorted(folder_contents(folder)) == ['a.txt', 'b.txt', 'ca.txt'] and
                   any('b.txt' in t and 'Eine andere Zeile erhält denselben neuen Namen.' in t
                       for t in texts))
-            press(find(box, A.ROLE_PUSH_BUTTON, 'OK'))
-            wait_for(lambda: all(k != box for k in w.app))
-            w.focus()
+            w.dismiss(box)
             # The undo question's Yes and No are Qt's own texts, from Qt's German translation.
             click(cell(table, 0, 0))
             key('ctrl+z')
@@ -116,13 +112,11 @@ def german(opts):
                   title == 'Letzte Umbenennung rückgängig machen' and texts ==
                   ['Soll die Datei der letzten Umbenennung ihren alten Namen zurückbekommen?'])
             screenshot(os.path.join(opts.shots, 'language_de_question.png'))
-            press(find(box, A.ROLE_PUSH_BUTTON, 'Nein'))
-            wait_for(lambda: all(k != box for k in w.app))
+            w.answer(box, 'Nein')
             check('No keeps the renaming',
                   sorted(folder_contents(folder)) == ['a.txt', 'b.txt', 'ca.txt'])
             w.focus()
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def german_help(opts):
@@ -146,8 +140,7 @@ def french(opts):
                        ['a.txt'])
             compare_captions(w, FRENCH)
             screenshot(os.path.join(opts.shots, 'language_fr.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def swedish(opts):
@@ -161,8 +154,7 @@ def swedish(opts):
                        ['apa.txt', 'bild_2.txt', 'bild_10.txt', 'Zebra.txt', 'Åsa.txt',
                         'Ärlig.txt', 'Örn.txt'])
             screenshot(os.path.join(opts.shots, 'language_sv.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def languages(opts):

@@ -10,8 +10,7 @@ from uidrive import *
 def follows(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'f'), ['a.txt', 'b.txt'])
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             w.use_template('n#')
             eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
             click(w.button('Ok'))
@@ -25,8 +24,7 @@ def follows(opts):
             click(cell(w.table(), 0, 0))
             key('ctrl+z')
             box, title, texts = w.message()
-            press(find(box, A.ROLE_PUSH_BUTTON, 'Yes'))
-            wait_for(lambda: all(k != box for k in w.app))
+            w.answer(box, 'Yes')
             box, title, texts = w.message()
             w.dismiss(box)
             eventually('the undo brings the rows back', w.rows,
@@ -48,8 +46,7 @@ def follows(opts):
             eventually('F5 lists the folder anew, with the rules', w.rows,
                        [['c.txt', 'n1.txt'], ['n1.txt', 'n2.txt'], ['n2.txt', 'n3.txt']])
             eventually('the file count shows the rows', w.file_count, '3')
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(follows)

@@ -29,8 +29,7 @@ def whole_name_on_hover(opts):
             xdo('mousemove', x + width // 2 + 3, y + height // 2)
             eventually('the tooltip is the whole name', lambda: tooltip_text(w), LONG)
             screenshot(os.path.join(opts.shots, 'list_tooltip.png'))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(whole_name_on_hover)

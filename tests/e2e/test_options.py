@@ -43,8 +43,7 @@ def files_named_like_options(opts):
             eventually('just those renamed', lambda: folder_contents(folder),
                        {'n1': '--help', 'n2': '-v', 'n3.txt': 'plain.txt',
                         'left alone.txt': 'left alone.txt'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def run(opts):

@@ -9,7 +9,6 @@ import os
 from uidrive import *
 
 
-
 def selected_rows(w):
     t = w.table().queryTable()
     return [r for r in range(t.nRows) if 'selected' in states(t.getAccessibleAt(r, 0))]
@@ -31,8 +30,7 @@ def order_and_edit(opts):
         photo(os.path.join(folder, 'DSC_0002.JPG'), '2024:05:06 09:00:00', 'NIKON Z 6')
         photo(os.path.join(folder, 'IMG_0001.JPG'), '2024:05:06 10:00:00', 'Canon EOS R5')
         photo(os.path.join(folder, 'IMG_0002.JPG'), '2024:05:06 12:00:00', 'Canon EOS R5')
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             w.use_template('Trip_##')
             eventually('numbered in name order', w.old_names,
                        ['DSC_0001.JPG', 'DSC_0002.JPG', 'IMG_0001.JPG', 'IMG_0002.JPG'])
@@ -84,8 +82,7 @@ def order_and_edit(opts):
             eventually('back in the folder, its rows in name order again', w.old_names,
                        ['Sunrise.JPG', 'Sunset.JPG', 'Trip_01.JPG', 'Trip_04.JPG'])
             check('the heading shows no order', w.label('Old Name').description == '')
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(order_and_edit)

@@ -9,7 +9,6 @@ import os
 from uidrive import *
 
 
-
 def photo_job(opts):
     with scratch() as root:
         folder = os.path.join(root, 'photos')
@@ -43,8 +42,7 @@ def photo_job(opts):
                   sorted(os.listdir(folder)) == ['20240506_0930 NIKON Z 6.JPG',
                                                  '20240506_1000 Canon EOS R5.JPG',
                                                  'broken.jpg', 'scan.jpg'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def pending_rows_wait(opts):
@@ -72,8 +70,7 @@ def pending_rows_wait(opts):
                 'The fields of 1 file are still being read. Rename once the progress bar is '
                 'empty again.'])
             check('nothing renamed', sorted(os.listdir(folder)) == ['a.jpg', 'slow.jpg'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (photo_job(opts), pending_rows_wait(opts)))

@@ -9,8 +9,7 @@ from uidrive import *
 def names_that_leave_the_folder(opts, method):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'inner'), ['a.txt', 'b.txt', 'c.txt'])
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             eventually('rows', w.old_names, ['a.txt', 'b.txt', 'c.txt'])
             w.search_and_replace('a', '../a')
             w.search_and_replace('b.txt', '')
@@ -32,8 +31,7 @@ def names_that_leave_the_folder(opts, method):
                   {'a.txt': 'a.txt', 'b.txt': 'b.txt', 'c.txt': 'c.txt'})
             check(f'nothing arrived in the parent folder: {os.listdir(root)}',
                   set(os.listdir(root)) <= {'home', 'inner'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (names_that_leave_the_folder(opts, 'Shell'),

@@ -64,8 +64,7 @@ def shell_renames(opts):
             check(f'script bytes: {script!r}', script == expected)
             check('no script in the renamed folder',
                   not os.path.exists(os.path.join(folder, 'tolvane.bat')))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def shell_reports_rows_that_fail(opts):
@@ -93,8 +92,7 @@ def shell_reports_rows_that_fail(opts):
             eventually('renamed rows follow their files, the others keep their state', w.rows,
                        [['Photo_001.jpg', 'Photo_001.jpg'], ['IMG_2.jpg', 'Photo_002.jpg'],
                         ['IMG_10.jpg', 'Photo_003.jpg'], ['Photo_004.txt', 'Photo_004.txt']])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def api_renames(opts):
@@ -116,8 +114,7 @@ def api_renames(opts):
             check('the per-row method writes no script',
                   not os.path.exists(os.path.join(home, '.local', 'share', 'tolvane',
                                                   'tolvane.bat')))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def api_reports_a_row_and_goes_on(opts):
@@ -146,8 +143,7 @@ def api_reports_a_row_and_goes_on(opts):
                        {'Photo_001.jpg': 'IMG_1.jpg', 'IMG_2.jpg': 'IMG_2.jpg',
                         'Photo_002.jpg': 'already here', 'Photo_003.jpg': 'IMG_10.jpg',
                         'Photo_004.txt': 'my file.txt'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def run(opts):

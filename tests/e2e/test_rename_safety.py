@@ -15,8 +15,7 @@ ODD = ['100% off.txt', 'R&D ^x!.txt', '%PATH%.txt']
 def odd_names_by_script(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'odd'), ODD)
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             eventually('rows', w.old_names, ['%PATH%.txt', '100% off.txt', 'R&D ^x!.txt'])
             w.use_template('*_#')
             eventually('new names', w.new_names,
@@ -28,8 +27,7 @@ def odd_names_by_script(opts):
             eventually('renamed literally', lambda: folder_contents(folder),
                        {'%PATH%_1.txt': '%PATH%.txt', '100% off_2.txt': '100% off.txt',
                         'R&D ^x!_3.txt': 'R&D ^x!.txt'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def script_folder_is_a_link(opts):
@@ -50,8 +48,7 @@ def script_folder_is_a_link(opts):
             w.dismiss(box)
             check('nothing written through the link', os.listdir(shared) == [])
             check('nothing renamed', sorted(folder_contents(folder)) == ['a.txt', 'b.txt'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def folder_where_the_script_goes(opts):
@@ -72,8 +69,7 @@ def folder_where_the_script_goes(opts):
             check(f'the message names where the script went: {shown!r}', script in shown)
             eventually('the editor opens the script beside the folder',
                        lambda: os.path.exists(record) and open(record).read(), script + '\n')
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def interpreter_missing(opts):
@@ -96,8 +92,7 @@ def interpreter_missing(opts):
             check(f'and is no success: {shown!r}', 'Finished renaming files!' not in shown)
             w.dismiss(box)
             check('nothing renamed', sorted(folder_contents(folder)) == ['a.txt', 'b.txt'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def replaced_after_listing(opts):
@@ -108,8 +103,7 @@ def replaced_after_listing(opts):
                             ('API(slow)', 'Finished Renaming Files')):
         with scratch() as root:
             folder = make_files(os.path.join(root, 'files'), ['a.txt', 'b.txt'])
-            with running([opts.program], cwd=folder,
-                         env=program_environment(os.path.join(root, 'home'))) as w:
+            with running_in(folder, root, opts) as w:
                 click(w.option(method))
                 w.use_template('n#')
                 eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
@@ -125,8 +119,7 @@ def replaced_after_listing(opts):
                            {'a.txt': 'newcomer', 'n2.txt': 'b.txt'})
                 if method == 'Shell':
                     screenshot(os.path.join(opts.shots, 'replaced_after_listing.png'), w.xid)
-                w.close()
-                check('closed with exit code 0', w.exit_code() == 0)
+                w.close_cleanly()
 
 
 main(lambda opts: (odd_names_by_script(opts), replaced_after_listing(opts), script_folder_is_a_link(opts),

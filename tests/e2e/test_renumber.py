@@ -12,8 +12,7 @@ def renumbered_by_one(opts, method, success_text):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'n'), ['1.txt', '2.txt', '3.txt'])
         before = folder_contents(folder)
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             eventually('rows', w.old_names, ['1.txt', '2.txt', '3.txt'])
             w.use_template('#')
             click(w.edit('Start at:'))
@@ -26,8 +25,7 @@ def renumbered_by_one(opts, method, success_text):
             truthful_outcome(folder, before, {'1.txt': '2.txt', '2.txt': '3.txt',
                                               '3.txt': '4.txt'}, texts, success_text)
             check(f'no stray file: {sorted(os.listdir(folder))}', len(os.listdir(folder)) == 3)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (renumbered_by_one(opts, 'Shell', 'Finished renaming files!'),

@@ -22,8 +22,7 @@ def replace(w, search, replacement):
 def search_and_replace(opts):
     with scratch() as root:
         folder = make_files(os.path.join(root, 'fruit'), FILES)
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             old = ['aba.txt', 'Banana.txt', 'cat.dat']
             eventually('rows', w.old_names, old)
 
@@ -56,8 +55,7 @@ def search_and_replace(opts):
             w.dismiss(box)
             eventually('"Ok" renames to the replaced names', lambda: folder_contents(folder),
                        {'AbA.txt': 'aba.txt', 'BAnAnA.txt': 'Banana.txt', 'cAt.dAt': 'cat.dat'})
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(search_and_replace)

@@ -46,8 +46,7 @@ def progress_while_running(opts):
             eventually('renamed', lambda: sorted(os.listdir(folder)),
                        ['n1.txt', 'n2.txt', 'n3.txt', 'n4.txt'])
             eventually('the bar goes back to 0', lambda: w.progress()[0], 0.0)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def close_while_running(opts):

@@ -86,8 +86,7 @@ def spaces_and_case(opts):
 
             w.focus()
             screenshot(os.path.join(opts.shots, 'spaces_case.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(spaces_and_case)

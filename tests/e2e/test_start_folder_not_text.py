@@ -27,8 +27,7 @@ def refused_with_a_message(opts):
             w.dismiss(box)
             eventually('the home folder is open', w.open_folder, ['home'])
             check('the look-alike\'s files are not listed', 'other.txt' not in w.old_names())
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
         check('no file moved', os.listdir(raw) == [b'mine.txt']
               and os.listdir(look_alike) == ['other.txt'])
 

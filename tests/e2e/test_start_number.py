@@ -99,8 +99,7 @@ def spinner_steps(opts):
 
             w.focus()
             screenshot(os.path.join(opts.shots, 'start_number.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(spinner_steps)

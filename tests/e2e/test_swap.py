@@ -10,8 +10,7 @@ def swapped(opts, method, success_text):
     with scratch() as root:
         folder = make_files(os.path.join(root, 's'), ['a.txt', 'b.txt'])
         before = folder_contents(folder)
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             eventually('rows', w.old_names, ['a.txt', 'b.txt'])
             w.search_and_replace('a', 'X')
             w.search_and_replace('b', 'a')
@@ -24,8 +23,7 @@ def swapped(opts, method, success_text):
                              success_text)
             check(f'no stray file: {sorted(os.listdir(folder))}',
                   sorted(os.listdir(folder)) == ['a.txt', 'b.txt'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (swapped(opts, 'Shell', 'Finished renaming files!'),

@@ -85,8 +85,7 @@ def typed_key_by_key(opts):
             eventually('switched off, the new names are the old ones', w.new_names, OLD)
             eventually('"Ok" and "Batch File" with the template off', lambda: buttons(w),
                        (True, True))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def switched_on_over_a_template(opts):
@@ -110,8 +109,7 @@ def switched_on_over_a_template(opts):
             eventually('one more key enables "Ok"', lambda: buttons(w), (True, True))
             w.focus()
             screenshot(os.path.join(opts.shots, 'template_preview.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (typed_key_by_key(opts), switched_on_over_a_template(opts)))

@@ -169,8 +169,7 @@ def dragged_onto_the_window(opts):
                 xdo('mouseup', 1)
                 shows_the_two_files(w)
                 screenshot(os.path.join(opts.shots, 'thunar_dropped.png'))
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def run(opts):

@@ -16,8 +16,7 @@ def refused_by(opts, method, success_text):
         with open(os.path.join(folder.encode(), b'caf\xe9.txt'), 'w') as f:
             f.write('latin-1 name')
         make_files(folder, ['plain.txt'])
-        with running([opts.program], cwd=folder,
-                     env=program_environment(os.path.join(root, 'home'))) as w:
+        with running_in(folder, root, opts) as w:
             eventually('both files listed', w.old_names, ['caf\ufffd.txt', 'plain.txt'])
             w.use_template('n#')
             eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
@@ -30,8 +29,7 @@ def refused_by(opts, method, success_text):
             after = sorted(os.listdir(folder.encode()))
             check(f'the file keeps its name, the other is renamed: {after}',
                   after == [b'caf\xe9.txt', b'n2.txt'])
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 main(lambda opts: (refused_by(opts, 'Shell', 'Finished renaming files!'),

@@ -67,8 +67,7 @@ def shown(opts, name, env_changes, expect):
             every_control_shows(w)
             w.focus()
             screenshot(os.path.join(opts.shots, f'window_{name}.png'), w.xid)
-            w.close()
-            check('closed with exit code 0', w.exit_code() == 0)
+            w.close_cleanly()
 
 
 def run(opts):

@@ -445,11 +445,15 @@ class Window:
         """The message box that is up: (box, title, texts)."""
         return dialog(self.app, timeout)
 
-    def dismiss(self, box):
-        """Presses the box's OK and gives the focus back to the window, as a person's click
-        into it would."""
-        press(find(box, A.ROLE_PUSH_BUTTON, 'OK'))
+    def answer(self, box, button):
+        """Presses the box's button and waits until the box is gone."""
+        press(find(box, A.ROLE_PUSH_BUTTON, button))
         wait_for(lambda: all(k != box for k in self.app))  # another box may follow at once
+
+    def dismiss(self, box, button='OK'):
+        """Answers the box and gives the focus back to the window, as a person's click into it
+        would."""
+        self.answer(box, button)
         self.focus()
 
     def progress(self):
@@ -462,6 +466,11 @@ class Window:
 
     def close(self):
         close_window(self.xid)
+
+    def close_cleanly(self):
+        """Closes the window and checks that the program ends with exit code 0."""
+        self.close()
+        check('closed with exit code 0', self.exit_code() == 0)
 
     def exit_code(self, timeout=5.0):
         return self.proc.wait(timeout)
@@ -496,6 +505,11 @@ def running(argv, cwd=None, env=None, timeout=10.0):
                 proc.wait()
         if home:
             shutil.rmtree(home, ignore_errors=True)
+
+
+def running_in(folder, root, opts):
+    """The program started in `folder`, its home in root/home."""
+    return running([opts.program], cwd=folder, env=program_environment(os.path.join(root, 'home')))
 
 
 # ---------------------------------------------------------------------------------------------
