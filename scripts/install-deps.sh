@@ -11,7 +11,7 @@ tests=(locales
        xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi python3-xlib
        fonts-droid-fallback x11-utils desktop-file-utils thunar
        clang libclang-rt-14-dev fusefat dosfstools
-       bindfs ntfs-3g exfat-fuse exfatprogs xfsprogs btrfs-progs
+       bindfs ntfs-3g exfat-fuse exfatprogs xfsprogs btrfs-progs sshfs openssh-sftp-server
        exiv2
        lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev
        qt6ct)

@@ -88,6 +88,16 @@ int FileOperations::MoveNoReplace(int folder, const std::string& from, const std
         return MoveOntoReservation(folder, from, to);
     if (error != 0)
         return error;
+    // Some FUSE file systems (sshfs) number each name on its own: the new link shows as another
+    // file, and nothing after could tell the moved file from a stranger's. The link is taken back
+    // and the name reserved instead, since a rename there keeps the file's number.
+    Identity linked, source;
+    if (StatAt(folder, to, linked) != 0 || StatAt(folder, from, source) != 0 ||
+        linked.file() != source.file()) {
+        if (const int unlinked = UnlinkAt(folder, to); unlinked != 0)
+            return unlinked;
+        return MoveOntoReservation(folder, from, to);
+    }
     error = UnlinkAt(folder, from);
     if (error != 0)
         UnlinkAt(folder, to);

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -36,6 +37,7 @@ public:
     int unlinkError = 0;
     int renameCalls = 0;
     int linkCalls = 0;
+    std::string linked;
     int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) override {
         ++renameCalls;
         return renameError ? renameError
@@ -43,9 +45,23 @@ public:
     }
     int LinkAt(int folder, const std::string& from, const std::string& to) override {
         ++linkCalls;
-        return linkError ? linkError : PosixFileOperations::LinkAt(folder, from, to);
+        if (linkError)
+            return linkError;
+        const int error = PosixFileOperations::LinkAt(folder, from, to);
+        linked = error == 0 ? to : std::string();
+        return error;
+    }
+    // As sshfs shows it, a new link of a file is another file.
+    bool linksNumberedApart = false;
+    int StatAt(int folder, const std::string& name, Identity& identity) override {
+        const int error = PosixFileOperations::StatAt(folder, name, identity);
+        if (error == 0 && linksNumberedApart && name == linked)
+            identity.inode += 1000000;
+        return error;
     }
     int UnlinkAt(int folder, const std::string& path) override {
+        if (path == linked)
+            linked.clear();
         if (unlinkError) {
             const int error = unlinkError;
             unlinkError = 0; // only the first: the roll-back must get through
@@ -283,6 +299,24 @@ private slots:
         QCOMPARE(Read(dir.filePath("new.txt")), targetExists  ? QByteArray("taken")
                                                 : result.ok() ? QByteArray("old")
                                                               : QByteArray("<missing>"));
+    }
+
+    // Where the flag is refused and a new link shows as another file (sshfs), the file is moved
+    // onto a reservation instead, so the check after the rename still finds the listed file.
+    void linkThatShowsAnotherFileIsTakenBack() {
+        QTemporaryDir dir;
+        Put(dir.filePath("old.txt"), "old");
+        const std::string from = QFile::encodeName(dir.filePath("old.txt")).toStdString();
+        const std::string to = QFile::encodeName(dir.filePath("new.txt")).toStdString();
+        FaultyFileOperations ops;
+        ops.renameError = EINVAL;
+        ops.linksNumberedApart = true;
+        FileOperations::Identity listed;
+        QCOMPARE(ops.StatAt(AT_FDCWD, from, listed), 0);
+        QCOMPARE(ops.RenameListed(AT_FDCWD, from, to, listed.file()), 0);
+        QCOMPARE(ops.linkCalls, 1);
+        QCOMPARE(Entries(dir.path()), QStringList{"new.txt"});
+        QCOMPARE(Read(dir.filePath("new.txt")), QByteArray("old"));
     }
 
     void readOnlyFolder() {

@@ -15,6 +15,7 @@ namespace {
 class CountingOperations : public PosixFileOperations {
 public:
     int flag = 0, links = 0, reservations = 0;
+    std::string linked;
     int RenameAt2NoReplace(int folder, const std::string& from, const std::string& to) override {
         const int error = PosixFileOperations::RenameAt2NoReplace(folder, from, to);
         flag += error == 0 ? 1 : 0;
@@ -23,6 +24,16 @@ public:
     int LinkAt(int folder, const std::string& from, const std::string& to) override {
         const int error = PosixFileOperations::LinkAt(folder, from, to);
         links += error == 0 ? 1 : 0;
+        linked = error == 0 ? to : std::string();
+        return error;
+    }
+    // A link removed again at once was no way to rename: the file system showed it as another
+    // file.
+    int UnlinkAt(int folder, const std::string& name) override {
+        const int error = PosixFileOperations::UnlinkAt(folder, name);
+        if (error == 0 && name == linked)
+            --links;
+        linked.clear();
         return error;
     }
     int CreateAt(int folder, const std::string& name) override {
@@ -99,10 +110,12 @@ private slots:
                                        "losetup -f --show IMG > loop && "
                                        "mount.exfat-fuse $(cat loop) MNT"
                                     << "losetup -d $(cat loop)";
-        // Only where an sshd on this machine takes the user's key without asking.
-        QTest::newRow("sshfs") << "sshfs -o BatchMode=yes -o StrictHostKeyChecking=no "
-                                  "127.0.0.1:SRC MNT"
-                               << "";
+        // sshfs over the SFTP server an sshd would start, run straight from a stand-in for ssh:
+        // the same FUSE file system and server without a daemon listening on the network.
+        QTest::newRow("sshfs")
+            << "printf '#!/bin/sh\\nexec /usr/lib/openssh/sftp-server\\n' > ssh && chmod +x ssh && "
+               "sshfs -o ssh_command=$(pwd)/ssh 127.0.0.1:SRC MNT"
+            << "";
     }
     void batchAndUndo() {
         QFETCH(QString, mount);
