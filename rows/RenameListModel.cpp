@@ -140,8 +140,12 @@ void RenameListModel::AppendRows(std::vector<RenameRow> newRows) {
         return;
     const int first = ListCount();
     beginInsertRows({}, first, first + static_cast<int>(newRows.size()) - 1);
-    m_rows.insert(m_rows.end(), std::make_move_iterator(newRows.begin()),
-                  std::make_move_iterator(newRows.end()));
+    // A new listing is taken as it is: a copy would hold a big folder's rows twice at once.
+    if (m_rows.empty())
+        m_rows = std::move(newRows);
+    else
+        m_rows.insert(m_rows.end(), std::make_move_iterator(newRows.begin()),
+                      std::make_move_iterator(newRows.end()));
     endInsertRows();
     DropConflicts();
 }
