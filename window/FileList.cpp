@@ -24,14 +24,16 @@ void FileList::SetPattern(const QString& newPattern) {
 void FileList::Relist() {
     // A listing already made came from the held read, which is then as old as it is: the next
     // one reads the folder anew. Nothing listed since the folder was opened: its read serves.
-    if (listing)
+    if (listed)
         reads.Forget(path);
+    listed = false;
     listing.reset();
 }
 
 const FolderFiles& FileList::Files() const {
     if (!listing) {
         listing = ListedFiles(reads.InOrder(path), pattern);
+        listed = true;
     }
     return *listing;
 }

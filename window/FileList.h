@@ -27,9 +27,10 @@ public:
     void SetPath(const QString& folder);
     QString Pattern() const { return pattern; }
     void SetPattern(const QString& newPattern);
-    // The files were renamed and the held read follows them (FolderReads::Renamed): the next
-    // listing is made again, without the read being forgotten first.
-    void DropListing() { listing.reset(); }
+    // The listing is let go without the read it came from being forgotten; the next one is made
+    // again from the held read. After the rows are made from it, so that a big folder's names are
+    // not held once more; after a batch, whose moves the read follows (FolderReads::Renamed).
+    void ReleaseListing() const { listing.reset(); }
 
     int ListCount() const { return int(Names().size()); }
     QString List(int index) const { return Names().at(index); }
@@ -47,4 +48,5 @@ private:
     QString path;
     QString pattern = "*.*";
     mutable std::optional<FolderFiles> listing;
+    mutable bool listed = false; // a listing was made from the held read since the last relist
 };

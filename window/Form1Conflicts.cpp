@@ -113,7 +113,7 @@ void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool all
     else
         folderReads.Forget(File1->Path());
     folderSnapshotStale = true;
-    File1->DropListing();
+    File1->ReleaseListing();
 }
 
 void Form1::Reload() {

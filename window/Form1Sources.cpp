@@ -38,6 +38,7 @@ void Form1::LoadFileList() {
     } else {
         rows = CommandLineRows(commandLine, start.nLastArg, directoryLookup);
     }
+    File1->ReleaseListing();
     ListBox1->Model().AppendRows(std::move(rows));
     UpdateUndoAction();
 }
