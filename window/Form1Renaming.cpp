@@ -43,6 +43,10 @@ void Form1::Show(const Message& message) {
 void Form1::Command1_Click() {
     if (FieldsStillPending())
         return;
+    // The batch plans against a read of its own and the index is built again after it: held
+    // meanwhile, it would only add to the batch's peak of memory.
+    conflictIndex = {};
+    folderSnapshotStale = true;
     // Without its record a batch could be neither undone nor recovered after a crash, and the
     // interpreter could not check that each line renames the file the user saw.
     JournalStore* const store = Journal();
