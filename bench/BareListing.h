@@ -1,19 +1,17 @@
 #pragma once
 
 // The floor of any folder listing, for the benchmarks to measure the program's against: one
-// readdir, the names decoded, sorted naturally through precomputed keys. With statEach, every
-// entry is also stat'ed, as a listing that trusted no d_type would have to.
+// readdir, the names decoded, put in natural order (NaturalOrder: precomputed keys). With
+// statEach, every entry is also stat'ed, as a listing that trusted no d_type would have to.
 
-#include <QCollator>
+#include "sources/FolderListing.h"
+
 #include <QFile>
-#include <QLocale>
 #include <QString>
 
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <numeric>
 #include <vector>
 
 // Returns the number of files listed.
@@ -31,16 +29,7 @@ inline std::size_t BareListing(const QString& folder, bool statEach = false) {
             names.push_back(QFile::decodeName(entry->d_name));
     }
     ::closedir(dir);
-    QCollator collator{QLocale(QLocale::English, QLocale::UnitedStates)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+    // The product's own order: the floor is the read, not another way of sorting.
+    const std::vector<std::size_t> order = NaturalOrder(names);
     return order.size();
 }

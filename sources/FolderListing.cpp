@@ -61,23 +61,6 @@ QCollator NaturalCollator() {
     return collator;
 }
 
-// Keys are computed once per name: comparing through the collator costs ten times as much on a
-// big folder.
-std::vector<std::size_t> NaturalOrder(const std::vector<QString>& names) {
-    const QCollator collator = NaturalCollator();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<std::size_t> order(names.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byKey = keys[a].compare(keys[b]);
-        return byKey != 0 ? byKey < 0 : names[a] < names[b];
-    });
-    return order;
-}
-
 // Each name is laid out anew in its place in the order, the old ones still held so that none of
 // their memory is handed out again meanwhile: a pass over the rows (the preview of every
 // keystroke) then walks memory forward instead of jumping about in the folder's order, which on
@@ -102,6 +85,23 @@ bool MatchesPattern(const QString& name, const QString& pattern) {
 
 void SortNaturally(std::vector<QString>& names) {
     names = LaidOut(names, NaturalOrder(names));
+}
+
+// Keys are computed once per name: comparing through the collator costs ten times as much on a
+// big folder.
+std::vector<std::size_t> NaturalOrder(const std::vector<QString>& names) {
+    const QCollator collator = NaturalCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(names.size());
+    for (const QString& name : names)
+        keys.push_back(collator.sortKey(name));
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+    });
+    return order;
 }
 
 FolderFiles ListFolderFiles(const QString& folder, const QString& pattern) {

@@ -20,6 +20,8 @@ bool MatchesPattern(const QString& name, const QString& pattern);
 // their exact text, so the order never depends on the order of the folder. The names come back
 // laid out anew in that order.
 void SortNaturally(std::vector<QString>& names);
+// The positions of `names` in that order, the names left where they are.
+std::vector<std::size_t> NaturalOrder(const std::vector<QString>& names);
 
 // The listed files of `folder` (see ReadDirectory) that match `pattern`, in natural order, with
 // the listed names whose stored bytes are not valid text. Such a name is kept by its decoded
