@@ -42,8 +42,7 @@ def batch_file(opts):
             eventually('"Batch File" is enabled',
                        lambda: enabled(w.button('Batch File')), True)
 
-            click(w.button('Batch File'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Batch File'))
             screenshot(os.path.join(opts.shots, 'batch-file-kept-users-file.png'))
             check(f'the message names the kept file and the free name: {texts!r}',
                   texts == [f'{planted} is not a script of RENAME lines, so it was left as it is;'
@@ -111,8 +110,7 @@ def refused_name(opts):
         env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
         with running([opts.program], cwd=folder, env=env) as w:
             eventually('rows', w.old_names, ['plain.txt', 'say "hi".txt'])
-            click(w.button('Batch File'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Batch File'))
             shown = '\n'.join(texts)
             check(f'the message names the row: {shown!r}', 'say "hi".txt' in shown)
             w.dismiss(box)

@@ -42,8 +42,7 @@ def shift_by_one(opts):
             w.use_template('IMG_#')
             eventually('new names', w.new_names, ['IMG_2.jpg', 'IMG_3.jpg', 'IMG_4.jpg'])
             eventually('a chain is no conflict', lambda: reasons(w), ['', '', ''])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'renamed: {texts!r}', texts == ['Finished renaming files!'])
             w.dismiss(box)
             check('each file moved up by one', folder_contents(folder) == {

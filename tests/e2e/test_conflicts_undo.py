@@ -35,8 +35,7 @@ def conflicts(opts):
             w.focus()
             screenshot(os.path.join(opts.shots, 'conflict_marked.png'), w.xid)
 
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             shown = '\n'.join(texts)
             check(f'no success is reported: {shown!r}', 'Finished renaming files!' not in shown)
             check(f'the refused row is named: {shown!r}', 'b.txt' in shown)
@@ -52,8 +51,7 @@ def undo(opts):
         with running_in(folder, root, opts) as w:
             w.use_template('Photo_#')
             eventually('new names', w.new_names, ['Photo_1.jpg', 'Photo_2.jpg', 'Photo_3.jpg'])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'renamed: {texts!r}', texts == ['Finished renaming files!'])
             w.dismiss(box)
             renamed = {'Photo_1.jpg': 'IMG_1.jpg', 'Photo_2.jpg': 'IMG_2.jpg',

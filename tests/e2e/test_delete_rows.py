@@ -59,8 +59,7 @@ def delete_rows(opts):
 
             # Removed rows are left out of the renaming.
             click(w.option('API(slow)'))
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'texts {texts!r}', texts == ['Finished Renaming Files'])
             w.dismiss(box)
             eventually('only the listed rows renamed', lambda: folder_contents(folder),
@@ -77,8 +76,7 @@ def delete_rows(opts):
             key('Delete')
             check('"Ok" keeps its state after the removal', enabled(w.button('Ok')))
             before = folder_contents(folder)
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'an empty list still reports: {texts!r}', texts == ['Finished Renaming Files'])
             eventually('an empty list shows an empty bar', lambda: w.progress()[0], 0.0)
             w.dismiss(box)

@@ -22,8 +22,7 @@ def script_line_marks(opts):
             eventually('API(slow) can rename it: no mark', lambda: reasons(w), ['', ''])
             click(w.option('Shell'))
             eventually('Shell again: marked again', lambda: reasons(w), ['', SCRIPT_LINE])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'the message names the row left out: {texts!r}',
                   texts == [f'1 of 2 files could not be renamed:\nsay "hi".txt -> n say "hi".txt:'
                             f' {SCRIPT_LINE}'])

@@ -85,8 +85,7 @@ def german(opts):
 
             type_into(labelled(w.frame, 'Suchen nach'), 'b')
             type_into(labelled(w.frame, 'Ersetzen durch'), 'a')
-            click(find(w.frame, A.ROLE_PUSH_BUTTON, 'Ersetzen'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ersetzen'))
             check(f'German message: {title!r} {texts!r}', title == 'Status von Suchen und Ersetzen'
                   and texts == ['Suchen und Ersetzen abgeschlossen'])
             screenshot(os.path.join(opts.shots, 'language_de_message.png'))
@@ -97,8 +96,7 @@ def german(opts):
                        lambda: [cell(table, r, 1).description for r in range(3)],
                        ['', 'Eine andere Zeile erhält denselben neuen Namen.', ''])
 
-            click(find(w.frame, A.ROLE_PUSH_BUTTON, 'OK'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('OK'))
             check(f'cb.txt renamed, the refused row named in German: {texts!r}',
                   sorted(folder_contents(folder)) == ['a.txt', 'b.txt', 'ca.txt'] and
                   any('b.txt' in t and 'Eine andere Zeile erhält denselben neuen Namen.' in t

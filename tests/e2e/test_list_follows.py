@@ -13,8 +13,7 @@ def follows(opts):
         with running_in(folder, root, opts) as w:
             w.use_template('n#')
             eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'renamed: {texts!r}', texts == ['Finished renaming files!'])
             w.dismiss(box)
             eventually('the rows follow the files', w.rows,
@@ -32,8 +31,7 @@ def follows(opts):
             check('and the files', sorted(os.listdir(folder)) == ['a.txt', 'b.txt'])
 
             for attempt in ('again', 'with nothing left to do'):
-                click(w.button('Ok'))
-                box, title, texts = w.message()
+                box, title, texts = w.message_after(w.button('Ok'))
                 check(f'Ok {attempt}: {texts!r}', texts == ['Finished renaming files!'])
                 w.dismiss(box)
                 eventually('the rows follow the files', w.rows,

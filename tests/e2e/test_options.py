@@ -36,8 +36,7 @@ def files_named_like_options(opts):
             w.use_template('n#')
             eventually('new names', w.new_names, ['n1', 'n2', 'n3.txt'])
             click(w.option('API(slow)'))
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'texts {texts!r}', texts == ['Finished Renaming Files'])
             w.dismiss(box)
             eventually('just those renamed', lambda: folder_contents(folder),

@@ -70,8 +70,7 @@ def order_and_edit(opts):
             eventually('Esc drops the edit', w.new_names,
                        ['Trip_01.JPG', 'Sunrise.JPG', 'Sunset.JPG', 'Trip_04.JPG'])
 
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             w.dismiss(box)
             check(f'renamed: {texts!r}', texts == ['Finished renaming files!'])
             check('each photo has the name the list showed', sorted(os.listdir(folder)) ==

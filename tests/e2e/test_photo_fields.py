@@ -31,8 +31,7 @@ def photo_job(opts):
                         'No date taken in this file.'])
             check('the window survived the helper', w.proc.poll() is None)
             screenshot(os.path.join(opts.shots, 'photo_fields.png'), w.xid)
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             w.dismiss(box)
             check(f'the refused rows are named with their reasons: {texts!r}', texts == [
                 "2 of 4 files could not be renamed:\n"
@@ -63,8 +62,7 @@ def pending_rows_wait(opts):
                   "The file's metadata is still being read.")
             eventually('the progress bar shows the reading', lambda: w.progress(), (1, 0, 2))
             screenshot(os.path.join(opts.shots, 'photo_fields_pending.png'), w.xid)
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             w.dismiss(box)
             check(f'"&Ok" waits for the reading: {texts!r}', texts == [
                 'The fields of 1 file are still being read. Rename once the progress bar is '

@@ -75,8 +75,7 @@ def shell_reports_rows_that_fail(opts):
             # The disk changes after the listing: a target appears, a source goes.
             make_files(folder, ['Photo_002.jpg'], content=lambda name: 'already here')
             os.remove(os.path.join(folder, 'IMG_10.jpg'))
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             shown = '\n'.join(texts)
             check(f'no success is reported: {shown!r}', 'Finished renaming files!' not in shown)
             check(f'the count of failures: {shown!r}',
@@ -100,8 +99,7 @@ def api_renames(opts):
         folder, home, ctx = started_with_photos(opts, root)
         with ctx as w:
             prepare(w, 'API(slow)')
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'title {title!r}', title == 'Rename status')
             check(f'texts {texts!r}', texts == ['Finished Renaming Files'])
             eventually('the bar stands at the last row while the message is up', w.progress,
@@ -123,8 +121,7 @@ def api_reports_a_row_and_goes_on(opts):
         with ctx as w:
             prepare(w, 'API(slow)')
             make_files(folder, ['Photo_002.jpg'], content=lambda name: 'already here')
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             shown = '\n'.join(texts)
             check(f'the error names the file: {shown!r}', 'IMG_2.jpg' in shown)
             check(f'the error is no completion message: {shown!r}',

@@ -20,8 +20,7 @@ def odd_names_by_script(opts):
             w.use_template('*_#')
             eventually('new names', w.new_names,
                        ['%PATH%_1.txt', '100% off_2.txt', 'R&D ^x!_3.txt'])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'texts {texts!r}', texts == ['Finished renaming files!'])
             w.dismiss(box)
             eventually('renamed literally', lambda: folder_contents(folder),
@@ -41,8 +40,7 @@ def script_folder_is_a_link(opts):
         with running([opts.program], cwd=folder, env=program_environment(home)) as w:
             w.use_template('n#')
             eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'a message, not success: {texts!r}',
                   texts and texts != ['Finished renaming files!'])
             w.dismiss(box)
@@ -59,8 +57,7 @@ def folder_where_the_script_goes(opts):
         env = program_environment(os.path.join(root, 'home'), extra_path=bin_folder)
         with running([opts.program], cwd=folder, env=env) as w:
             eventually('rows', w.old_names, ['a.txt', 'b.txt'])
-            click(w.button('Batch File'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Batch File'))
             shown = '\n'.join(texts)
             check(f'the message names the script: {shown!r}', 'tolvane.bat' in shown)
             w.dismiss(box)
@@ -85,8 +82,7 @@ def interpreter_missing(opts):
                      env=program_environment(os.path.join(root, 'home'))) as w:
             w.use_template('n#')
             eventually('new names', w.new_names, ['n1.txt', 'n2.txt'])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             shown = '\n'.join(texts)
             check(f'the message names the interpreter: {shown!r}', 'tolvane-cmd' in shown)
             check(f'and is no success: {shown!r}', 'Finished renaming files!' not in shown)

@@ -49,8 +49,7 @@ def search_and_replace(opts):
 
             replace(w, 'a', 'A')
             eventually('replaced again', w.new_names, ['AbA.txt', 'BAnAnA.txt', 'cAt.dAt'])
-            click(w.button('Ok'))
-            box, title, texts = w.message()
+            box, title, texts = w.message_after(w.button('Ok'))
             check(f'renamed by the script: {texts!r}', texts == ['Finished renaming files!'])
             w.dismiss(box)
             eventually('"Ok" renames to the replaced names', lambda: folder_contents(folder),

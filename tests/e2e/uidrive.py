@@ -445,6 +445,11 @@ class Window:
         """The message box that is up: (box, title, texts)."""
         return dialog(self.app, timeout)
 
+    def message_after(self, acc):
+        """Clicks the control and returns the message box it brings up: (box, title, texts)."""
+        click(acc)
+        return self.message()
+
     def answer(self, box, button):
         """Presses the box's button and waits until the box is gone."""
         press(find(box, A.ROLE_PUSH_BUTTON, button))
