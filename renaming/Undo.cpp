@@ -12,11 +12,19 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
+
+// Files by identity in hash tables: a batch's steps are counted and folded by their files at
+// every undo, and a tree set of 100,000 of them costs tens of milliseconds.
+struct IdentityHash {
+    std::size_t operator()(const FileIdentity& file) const {
+        return std::hash<std::uint64_t>()(file.inode ^ (file.device * 0x9E3779B97F4A7C15ULL));
+    }
+};
 
 // Failures named in the message; the rest are counted.
 constexpr std::size_t kFailuresNamed = 5;
@@ -40,11 +48,12 @@ std::vector<RenameRow> WentBack(const std::vector<JournalStep>& steps,
                                 std::vector<std::size_t> undone, const QString& folder) {
     std::sort(undone.begin(), undone.end());
     std::vector<RenameRow> moves;
-    std::map<std::pair<std::uint64_t, std::uint64_t>, std::size_t> moveOfFile;
+    moves.reserve(undone.size());
+    std::unordered_map<FileIdentity, std::size_t, IdentityHash> moveOfFile;
+    moveOfFile.reserve(undone.size());
     for (const std::size_t index : undone) {
         const JournalStep& step = steps[index];
-        const auto file = std::make_pair(step.file.device, step.file.inode);
-        const auto [found, first] = moveOfFile.try_emplace(file, moves.size());
+        const auto [found, first] = moveOfFile.try_emplace(step.file, moves.size());
         if (first)
             moves.push_back({NameText(step.from), NameText(step.to), folder});
         else
@@ -101,12 +110,13 @@ std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
 }
 
 int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done) {
-    std::set<std::pair<std::uint64_t, std::uint64_t>> files;
+    std::unordered_set<FileIdentity, IdentityHash> files;
+    files.reserve(done.size());
     int unknown = 0;
     for (const std::size_t index : done) {
         const FileIdentity& file = steps[index].file;
         if (file.known())
-            files.insert({file.device, file.inode});
+            files.insert(file);
         else
             ++unknown;
     }
