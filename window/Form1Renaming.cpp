@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace {
 
@@ -43,10 +44,6 @@ void Form1::Show(const Message& message) {
 void Form1::Command1_Click() {
     if (FieldsStillPending())
         return;
-    // The batch plans against a read of its own and the index is built again after it: held
-    // meanwhile, it would only add to the batch's peak of memory.
-    conflictIndex = {};
-    folderSnapshotStale = true;
     // Without its record a batch could be neither undone nor recovered after a crash, and the
     // interpreter could not check that each line renames the file the user saw.
     JournalStore* const store = Journal();
@@ -57,6 +54,13 @@ void Form1::Command1_Click() {
               tr("Rename status"), MessageIcon::Warning});
         return;
     }
+    // The batch plans against a read of its own, and the marks are made again after it (its end
+    // always calls RememberBatch): a check still pending would run in the batch's event loop
+    // against the folder as it was, and the index held meanwhile would only add to the batch's
+    // peak of memory.
+    pendingConflictCheck->stop();
+    conflictIndex = {};
+    folderSnapshotStale = true;
     if (Option1->isChecked()) {
         batchRunning = true;
         ScriptBatch batch;
