@@ -35,6 +35,34 @@ std::string TemporaryName() {
     return name;
 }
 
+// The sentences for the errors a rename or a write meets; any other error is told in the
+// system's own words.
+struct KnownReason {
+    int error;
+    const char* reason;
+};
+constexpr KnownReason kKnownReasons[] = {
+    {EEXIST, QT_TRANSLATE_NOOP("SystemReason", "A file with that name already exists.")},
+    {ENOTEMPTY, QT_TRANSLATE_NOOP("SystemReason", "A file with that name already exists.")},
+    {ENOENT, QT_TRANSLATE_NOOP("SystemReason", "The file does not exist.")},
+    {EACCES, QT_TRANSLATE_NOOP("SystemReason", "Permission denied.")},
+    {EPERM, QT_TRANSLATE_NOOP("SystemReason", "Permission denied.")},
+    {EROFS, QT_TRANSLATE_NOOP("SystemReason", "The file system is read-only.")},
+    {ENOSPC, QT_TRANSLATE_NOOP("SystemReason", "There is no space left on the device.")},
+    {EDQUOT, QT_TRANSLATE_NOOP("SystemReason", "The disk quota is exhausted.")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("SystemReason", "The name is too long.")},
+    {EISDIR, QT_TRANSLATE_NOOP("SystemReason", "A folder stands in its place.")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("SystemReason", "A part of the path is not a folder.")},
+    {EBUSY, QT_TRANSLATE_NOOP("SystemReason", "The file is in use.")},
+    {EOPNOTSUPP,
+     QT_TRANSLATE_NOOP(
+         "SystemReason",
+         "This file system cannot rename a file without the risk of replacing another one.")},
+    {EIO, QT_TRANSLATE_NOOP("SystemReason", "An input/output error occurred.")},
+    {FileOperations::NotTheListedFile,
+     QT_TRANSLATE_NOOP("SystemReason", "The file at this name is not the one listed.")},
+};
+
 } // namespace
 
 int FileOperations::RenameNoReplace(const std::string& from, const std::string& to) {
@@ -155,40 +183,11 @@ int FileOperations::RenameCaseOnly(int folder, const std::string& from, const st
 }
 
 std::string FileOperations::ReasonFor(int error) {
-    switch (error) {
-    case EEXIST:
-    case ENOTEMPTY:
-        return QT_TRANSLATE_NOOP("SystemReason", "A file with that name already exists.");
-    case ENOENT:
-        return QT_TRANSLATE_NOOP("SystemReason", "The file does not exist.");
-    case EACCES:
-    case EPERM:
-        return QT_TRANSLATE_NOOP("SystemReason", "Permission denied.");
-    case EROFS:
-        return QT_TRANSLATE_NOOP("SystemReason", "The file system is read-only.");
-    case ENOSPC:
-        return QT_TRANSLATE_NOOP("SystemReason", "There is no space left on the device.");
-    case EDQUOT:
-        return QT_TRANSLATE_NOOP("SystemReason", "The disk quota is exhausted.");
-    case ENAMETOOLONG:
-        return QT_TRANSLATE_NOOP("SystemReason", "The name is too long.");
-    case EISDIR:
-        return QT_TRANSLATE_NOOP("SystemReason", "A folder stands in its place.");
-    case ENOTDIR:
-        return QT_TRANSLATE_NOOP("SystemReason", "A part of the path is not a folder.");
-    case EBUSY:
-        return QT_TRANSLATE_NOOP("SystemReason", "The file is in use.");
-    case EOPNOTSUPP:
-        return QT_TRANSLATE_NOOP(
-            "SystemReason",
-            "This file system cannot rename a file without the risk of replacing another one.");
-    case EIO:
-        return QT_TRANSLATE_NOOP("SystemReason", "An input/output error occurred.");
-    case NotTheListedFile:
-        return QT_TRANSLATE_NOOP("SystemReason", "The file at this name is not the one listed.");
-    default:
-        return std::string(std::strerror(error)) + '.';
+    for (const KnownReason& known : kKnownReasons) {
+        if (known.error == error)
+            return known.reason;
     }
+    return std::string(std::strerror(error)) + '.';
 }
 
 int PosixFileOperations::RenameAt2NoReplace(int folder, const std::string& from,
