@@ -6,11 +6,21 @@
 
 namespace {
 
-// Hands each row of the listed folder whose old name is a key of `moves` to `shown` with the
-// move (from, to); `shown` says whether it changed the row.
+// Each file's move, old -> new as the batch gives them, taken forward or back.
+enum class Moves { Forward, Back };
+
+// Hands each row of the listed folder whose old name a file left by its move to `shown` with
+// the move (from, to); `shown` says whether it changed the row.
 template <typename Shown>
-int Follow(std::vector<RenameRow>& rows, const QHash<QString, QString>& moves,
+int Follow(std::vector<RenameRow>& rows, const std::vector<RenameRow>& batch, Moves direction,
            const QString& listedFolder, Shown shown) {
+    QHash<QString, QString> moves;
+    for (const RenameRow& step : batch) {
+        if (direction == Moves::Forward)
+            moves.insert(step.oldName, step.newName);
+        else
+            moves.insert(step.newName, step.oldName);
+    }
     int changed = 0;
     // Rows come in runs of one folder; each run's folder is resolved once.
     const QString* lastFolder = nullptr;
@@ -33,10 +43,7 @@ int Follow(std::vector<RenameRow>& rows, const QHash<QString, QString>& moves,
 
 int FollowRenames(std::vector<RenameRow>& rows, const std::vector<RenameRow>& renamed,
                   const QString& listedFolder) {
-    QHash<QString, QString> moves;
-    for (const RenameRow& step : renamed)
-        moves.insert(step.oldName, step.newName);
-    return Follow(rows, moves, listedFolder,
+    return Follow(rows, renamed, Moves::Forward, listedFolder,
                   [](RenameRow& row, const QString&, const QString& now) {
                       if (row.newName != now)
                           return false;
@@ -47,10 +54,7 @@ int FollowRenames(std::vector<RenameRow>& rows, const std::vector<RenameRow>& re
 
 int FollowUndo(std::vector<RenameRow>& rows, const std::vector<RenameRow>& undone,
                const QString& listedFolder) {
-    QHash<QString, QString> moves;
-    for (const RenameRow& step : undone)
-        moves.insert(step.newName, step.oldName);
-    return Follow(rows, moves, listedFolder,
+    return Follow(rows, undone, Moves::Back, listedFolder,
                   [](RenameRow& row, const QString&, const QString& back) {
                       row.oldName = back;
                       return true;
