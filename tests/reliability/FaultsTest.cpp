@@ -6,6 +6,7 @@
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "rows/RenameListModel.h"
+#include "tests/support/BothMethods.h"
 #include "tests/support/TestRows.h"
 
 #include <QDir>
@@ -31,13 +32,10 @@ void Make(const QString& folder, const RawFolder::Contents& contents) {
         QVERIFY(RawFolder::Put(folder, name, content));
 }
 
-QStringList RunPerRow(const RenameListModel& list, const QString& folder, FileOperations& ops) {
-    QStringList shown;
-    RenameRowByRow(
-        list, folder, ops, [](int) {},
-        [&](const RowFailure& failure) { shown << RowFailureMessage(failure).text; });
-    return shown << RowRenameFinishedMessage().text;
-}
+// A temporary folder that starts with ThreeFiles().
+struct ThreeFileFolder : RawFolder::TempDir {
+    ThreeFileFolder() { Make(path(), ThreeFiles()); }
+};
 
 QStringList RunScript(const RenameListModel& list, const QString& folder, FileOperations& ops,
                       const QString& scriptFolder) {
@@ -46,10 +44,7 @@ QStringList RunScript(const RenameListModel& list, const QString& folder, FileOp
 
 QStringList Run(const QString& executor, const RenameListModel& list, const QString& folder) {
     PosixFileOperations ops;
-    if (executor == "per-row")
-        return RunPerRow(list, folder, ops);
-    RawFolder::TempDir scripts;
-    return RunScript(list, folder, ops, scripts.path());
+    return RunMethod(executor, list, folder, ops).shown;
 }
 
 // chattr +i for the life of the guard: even root can then neither add, remove nor rename an
@@ -161,8 +156,7 @@ private slots:
         QFETCH(QString, executor);
         QFETCH(QString, change);
         QFETCH(QStringList, shown);
-        RawFolder::TempDir dir;
-        Make(dir.path(), ThreeFiles());
+        ThreeFileFolder dir;
         RenameListModel list;
         Fill(list, {"a.txt|n.txt", "b.txt|m.txt"});
         RawFolder::Contents expected = {{"m.txt", "b.txt"}, {"keep.txt", "keep.txt"}};
@@ -190,14 +184,13 @@ private slots:
     // free, so each step finds out by the rename itself. The swap goes through, the row whose new
     // name a file carries is refused, and every file keeps its content.
     void folderThatCannotBeReadWhenPlanned() {
-        RawFolder::TempDir dir;
-        Make(dir.path(), ThreeFiles());
+        ThreeFileFolder dir;
         RenameListModel list;
         Fill(list, {"a.txt|b.txt", "b.txt|a.txt", "keep.txt|taken"});
         QVERIFY(RawFolder::Put(dir.path(), "taken", "someone else's"));
         UnreadableFolderOperations ops;
         QCOMPARE(
-            RunPerRow(list, dir.path(), ops),
+            RunMethod("per-row", list, dir.path(), ops).shown,
             (QStringList{"Cannot rename keep.txt to taken: " + kTaken, "Finished Renaming Files"}));
         COMPARE_FOLDER(RawFolder::Read(dir.path()),
                        (RawFolder::Contents{{"a.txt", "b.txt"},
@@ -217,8 +210,7 @@ private slots:
     void folderChangedDuringTheRun() {
         QFETCH(QString, change);
         QFETCH(QString, reason);
-        RawFolder::TempDir dir;
-        Make(dir.path(), ThreeFiles());
+        ThreeFileFolder dir;
         RenameListModel list;
         Fill(list, {"a.txt|n.txt", "b.txt|m.txt"});
         InterferingOperations ops;
@@ -234,7 +226,7 @@ private slots:
             };
         }
         QCOMPARE(
-            RunPerRow(list, dir.path(), ops),
+            RunMethod("per-row", list, dir.path(), ops).shown,
             (QStringList{"Cannot rename a.txt to n.txt: " + reason, "Finished Renaming Files"}));
         COMPARE_FOLDER(RawFolder::Read(dir.path()), expected);
     }
@@ -254,8 +246,7 @@ private slots:
     void readOnlyFolder() {
         QFETCH(QString, executor);
         QFETCH(QStringList, shown);
-        RawFolder::TempDir dir;
-        Make(dir.path(), ThreeFiles());
+        ThreeFileFolder dir;
         RenameListModel list;
         Fill(list, {"a.txt|n.txt", "b.txt|m.txt"});
         const Immutable readOnly(dir.path());
@@ -276,9 +267,8 @@ private slots:
     void scriptFolderCannotTakeTheScript() {
         QFETCH(QString, fault);
         QFETCH(QString, reason);
-        RawFolder::TempDir dir;
+        ThreeFileFolder dir;
         RawFolder::TempDir scripts;
-        Make(dir.path(), ThreeFiles());
         RenameListModel list;
         Fill(list, {"a.txt|n.txt", "b.txt|m.txt"});
         PosixFileOperations ops;
@@ -311,10 +301,9 @@ private slots:
     // The private script folder replaced by a link to a folder of someone else's files: refused
     // before anything is written there, and nothing renamed.
     void scriptFolderReplacedByALink() {
-        RawFolder::TempDir dir;
+        ThreeFileFolder dir;
         RawFolder::TempDir data;
         RawFolder::TempDir elsewhere;
-        Make(dir.path(), ThreeFiles());
         Make(elsewhere.path(), {{"tolvane.bat", "victim"}});
         const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
@@ -339,10 +328,9 @@ private slots:
 
     // A link planted at the script's own name is replaced, never written through.
     void scriptNameTakenByALink() {
-        RawFolder::TempDir dir;
+        ThreeFileFolder dir;
         RawFolder::TempDir scripts;
         RawFolder::TempDir elsewhere;
-        Make(dir.path(), ThreeFiles());
         Make(elsewhere.path(), {{"victim", "victim"}});
         const QByteArray victim = RawFolder::Path(elsewhere.path(), "victim");
         QCOMPARE(::symlink(victim.constData(),
@@ -363,10 +351,9 @@ private slots:
     // tolvane-cmd given a script that is not one of ours: every line it cannot carry out named on
     // standard error, the others carried out, nothing else touched, and its exit status.
     void interpreterGivenAHostileScript() {
-        RawFolder::TempDir dir;
+        ThreeFileFolder dir;
         RawFolder::TempDir scripts;
         const QByteArray d = dir.path().toUtf8();
-        Make(dir.path(), ThreeFiles());
         Make(dir.path(), {{"pair\xef\xbf\xbd.txt", "valid"}, {"pair\xff.txt", "invalid"}});
         const QByteArray script = "DEL \"" + d + "/keep.txt\"\r\n" +                  // 1
                                   "echo off & del *.*\r\n" +                          // 2
@@ -412,8 +399,7 @@ private slots:
     void interpreterGivenNoScript() {
         QFETCH(QString, what);
         QFETCH(QString, error);
-        RawFolder::TempDir dir;
-        Make(dir.path(), ThreeFiles());
+        ThreeFileFolder dir;
         const QString path = what == "missing" ? dir.path() + "/none.bat" : dir.path();
         const Interpreted run = Interpret({path});
         QCOMPARE(run.exitCode, 2);
