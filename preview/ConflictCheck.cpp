@@ -145,15 +145,13 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     // are numbered after them in a table of their own, so the index's table is never copied.
     const NameTable& knownNames = index.table;
     const std::size_t known = std::size_t(knownNames.size());
-    NameTable table(count, index.groupIgnoresCase);
-    std::vector<int> renamer(known + count, -1); // the first row that renames a name's file
-    std::vector<int> takers(known + count, 0);   // how many rows end up with a name
-
     std::vector<int> newId(count, -1);
     std::vector<std::uint64_t> hashes(count);
+    std::size_t changed = 0; // rows whose new name may be a name no file or row has yet
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
         noOp[i] = row.fieldProblem.isEmpty() && row.newName == row.oldName;
+        changed += noOp[i] ? 0 : 1;
         if (!noOp[i])
             checks[i] = FormOf(row);
         if (checks[i].conflict == Conflict::FieldMissing ||
@@ -163,6 +161,11 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
         if (checks[i].conflict == Conflict::None)
             hashes[i] = knownNames.Hash(index.groupOfRow[i], row.newName);
     }
+    // Sized by the rows that change, not all of them: a list just opened, whose new names are its
+    // old ones, needs no room for new names at all.
+    NameTable table(changed, index.groupIgnoresCase);
+    std::vector<int> renamer(known + changed, -1); // the first row that renames a name's file
+    std::vector<int> takers(known + changed, 0);   // how many rows end up with a name
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
         const int group = index.groupOfRow[i];
