@@ -206,6 +206,7 @@ private:
     void ApplyRowOrder();
     void ShowRowOrder();
     void RememberListingOrder();
+    void TakeListingRanks();
     PreviewRules Rules() const;
     // Hands the rows' files to the field reading when the rows changed since.
     RowMetadata* FieldRows();
@@ -258,5 +259,6 @@ private:
     RowOrder rowOrder = RowOrder::Name;
     bool rowOrderWaitsForFields = false;
     QHash<QString, int> listingRank; // the row's place in the listing's order (RankKey)
+    bool listingRankTaken = false;
     QActionGroup* orderActions;
 };

@@ -59,16 +59,26 @@ void Form1::CreateOrderActions() {
             });
 }
 
+// A new listing's rows stand in the listing's order until they are first reordered, rows
+// removed or renamed meanwhile keeping their places: their ranks are taken then
+// (TakeListingRanks), not at every opening of a folder (9 ms and 4 MB at 100,000 files).
 void Form1::RememberListingOrder() {
     listingRank.clear();
-    const std::vector<RenameRow>& rows = ListBox1->Model().rows();
-    listingRank.reserve(qsizetype(rows.size()));
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        listingRank.insert(RankKey(rows[row]), int(row));
+    listingRankTaken = false;
     rowOrder = RowOrder::Name;
     rowOrderWaitsForFields = false;
     orderActions->actions().front()->setChecked(true);
     ShowRowOrder();
+}
+
+void Form1::TakeListingRanks() {
+    if (listingRankTaken)
+        return;
+    listingRankTaken = true;
+    const std::vector<RenameRow>& rows = ListBox1->Model().rows();
+    listingRank.reserve(qsizetype(rows.size()));
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        listingRank.insert(RankKey(rows[row]), int(row));
 }
 
 void Form1::OrderRowsBy(RowOrder order) {
@@ -92,6 +102,7 @@ void Form1::OrderRowsBy(RowOrder order) {
 void Form1::ApplyRowOrder() {
     rowOrderWaitsForFields = false;
     RenameListModel& model = ListBox1->Model();
+    TakeListingRanks();
     const std::vector<RenameRow>& rows = model.rows();
     std::vector<int> rank(rows.size());
     for (std::size_t row = 0; row < rows.size(); ++row)
@@ -106,6 +117,7 @@ void Form1::MoveSelectedRows(int step) {
     const std::vector<int> selected = ListBox1->SelectedRows();
     if (selected.empty())
         return;
+    TakeListingRanks();
     RenameListModel& model = ListBox1->Model();
     model.Reorder(MovedRows(model.ListCount(), selected, step));
     rowOrder = RowOrder::ByHand;

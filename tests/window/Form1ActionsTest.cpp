@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -43,6 +44,7 @@ private slots:
     void everyHandedOverFileIsListed();
     void listFollowsTheFilesThroughBatchUndoAndReload();
     void reloadListsTheCommandLineFilesUnderTheirNewNames();
+    void nameOrderBringsBackTheListingOrderAfterABatch();
     void failureBoxChoices_data();
     void failureBoxChoices();
     void closeDuringABatchStopsItAndAsksNothing();
@@ -143,9 +145,8 @@ void Form1ActionsTest::fileReplacedSinceTheListingIsNotRenamed() {
     QFETCH(bool, handedOver);
     MakeFile("start/a.txt", "A");
     MakeFile("start/b.txt", "B");
-    const auto form = handedOver
-                          ? MakeForm({root + "/start/a.txt", root + "/start/b.txt"})
-                          : MakeForm();
+    const auto form =
+        handedOver ? MakeForm({root + "/start/a.txt", root + "/start/b.txt"}) : MakeForm();
     form->Check1->setChecked(true);
     form->Text4->setText("n#");
     form->Option2->setChecked(true);
@@ -403,6 +404,44 @@ void Form1ActionsTest::reloadListsTheCommandLineFilesUnderTheirNewNames() {
 }
 
 // Eight rows, every second one stale (its file gone since the list was made).
+// "Order rows by" > Name puts the rows back in the listing's order, also when a batch renamed
+// them before they were first reordered (the order was once kept by the names of the listing,
+// which the renamed rows no longer have).
+void Form1ActionsTest::nameOrderBringsBackTheListingOrderAfterABatch() {
+    for (const char* name : {"a.txt", "b.txt", "c.txt"})
+        MakeFile(QString("start/") + name);
+    const auto form = MakeForm();
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Option2->setChecked(true);
+    form->Command1_Click();
+    QCOMPARE(Files("start"), (QStringList{"n1.txt", "n2.txt", "n3.txt"}));
+    const auto oldNames = [&] {
+        QStringList names;
+        for (int row = 0; row < form->ListBox1->ListCount(); ++row)
+            names << form->ListBox1->List(row, 0);
+        return names;
+    };
+    const auto action = [&](const QString& text) -> QAction* {
+        for (QAction* action : form->ListBox1->actions()) {
+            if (action->text() == text)
+                return action;
+            if (action->menu() != nullptr)
+                for (QAction* choice : action->menu()->actions())
+                    if (choice->text() == text)
+                        return choice;
+        }
+        return nullptr;
+    };
+    QVERIFY(action("Move selected rows down") != nullptr && action("Name") != nullptr);
+
+    form->ListBox1->selectRow(0);
+    action("Move selected rows down")->trigger();
+    QCOMPARE(oldNames(), (QStringList{"n2.txt", "n1.txt", "n3.txt"}));
+    action("Name")->trigger();
+    QCOMPARE(oldNames(), (QStringList{"n1.txt", "n2.txt", "n3.txt"}));
+}
+
 void Form1ActionsTest::failureBoxChoices_data() {
     using Choice = MessagePresenter::FailureChoice;
     QTest::addColumn<QList<Choice>>("choices");
