@@ -101,23 +101,6 @@ QString RenameListModel::List(int row, int column) const {
     return column == 0 ? entry.oldName : entry.newName;
 }
 
-void RenameListModel::SetNewName(int row, const QString& newName) {
-    Q_ASSERT(row >= 0 && row < ListCount());
-    RenameRow& entry = m_rows[static_cast<std::size_t>(row)];
-    entry.newName = newName;
-    entry.newNameCut = false;
-    const QModelIndex cell = index(row, 1);
-    emit dataChanged(cell, cell, {Qt::DisplayRole});
-}
-
-void RenameListModel::AddItem(const QString& oldName, const QString& folder) {
-    const int row = ListCount();
-    beginInsertRows({}, row, row);
-    m_rows.push_back({oldName, {}, folder});
-    endInsertRows();
-    DropConflicts();
-}
-
 void RenameListModel::Clear() {
     if (m_rows.empty())
         return;
@@ -125,14 +108,6 @@ void RenameListModel::Clear() {
     m_rows.clear();
     endRemoveRows();
     m_checks.clear();
-}
-
-void RenameListModel::RemoveItem(int row) {
-    Q_ASSERT(row >= 0 && row < ListCount());
-    beginRemoveRows({}, row, row);
-    m_rows.erase(m_rows.begin() + row);
-    endRemoveRows();
-    DropConflicts();
 }
 
 void RenameListModel::AppendRows(std::vector<RenameRow> newRows) {
@@ -222,8 +197,10 @@ bool RenameListModel::setData(const QModelIndex& index, const QVariant& value, i
         return false;
     RenameRow& row = m_rows[std::size_t(index.row())];
     row.newName = value.toString();
-    // A name typed by hand stands on its own: no field it lacked holds it back any more.
+    // A name typed by hand stands on its own: no field it lacked holds it back any more, and
+    // it is no cut name of the rules.
     row.fieldProblem.clear();
+    row.newNameCut = false;
     emit dataChanged(index, index);
     emit newNameEdited(index.row());
     return true;

@@ -38,10 +38,7 @@ public:
     int ListCount() const;
     // A cell never written reads as empty text.
     QString List(int row, int column) const;
-    void SetNewName(int row, const QString& newName);
-    void AddItem(const QString& oldName, const QString& folder = {});
     void Clear();
-    void RemoveItem(int row);
 
     // Bulk forms for big lists: one insertion for all rows; one linear pass for the removal.
     void AppendRows(std::vector<RenameRow> newRows);

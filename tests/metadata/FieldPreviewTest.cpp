@@ -161,7 +161,7 @@ void FieldPreviewTest::rowsWaitUntilRead() {
     QCOMPARE(list.rows()[0].fieldProblem, PendingReason());
 
     // Each reading that comes in writes its rows' names, and no other row's.
-    list.SetNewName(1, "edited by hand.JPG");
+    list.setData(list.index(1, 1), "edited by hand.JPG");
     std::vector<int> read;
     connect(&fields, &RowMetadata::rowsRead, this, [&](const std::vector<int>& rows) {
         read.insert(read.end(), rows.begin(), rows.end());

@@ -2,6 +2,7 @@
 #include "TrickyNames.h"
 #include "preview/ConflictCheck.h"
 #include "rows/RenameListModel.h"
+#include "tests/support/TestRows.h"
 
 #include <QItemSelectionModel>
 #include <QSignalSpy>
@@ -22,11 +23,6 @@ PreviewRules Rules(SpaceMode space, bool templateOn, const QString& templateText
 }
 
 const PreviewRules kNoRule = Rules(Off, false, "", 1, NoChange);
-
-void Fill(RenameListModel& list, const QStringList& oldNames) {
-    for (const QString& name : oldNames)
-        list.AddItem(name);
-}
 
 QStringList NewNames(const RenameListModel& list) {
     QStringList names;
@@ -219,7 +215,7 @@ void PreviewTest::updatePreviewClearsRowsBeyondCount() {
     // Search-and-replace may have written column 1; every pass starts from empty cells.
     RenameListModel list;
     Fill(list, {"a.txt", "b.txt", "c.txt", "d.txt"});
-    list.SetNewName(3, "edited");
+    list.setData(list.index(3, 1), "edited");
     const PreviewOutcome outcome = UpdatePreview(list, kNoRule, 1);
     QCOMPARE(outcome.fileCountText, "2");
     QCOMPARE(NewNames(list), QStringList({"a.txt", "b.txt", "", ""}));
@@ -263,7 +259,7 @@ void PreviewTest::laterPassOverwritesCellsWhole() {
     Fill(list, {"a.jpg", "b.jpg"});
     UpdatePreview(list, Rules(Off, true, "A_much_longer_template_##", 1, UpperAll), 0);
     const QString edited = "edited.jpg";
-    list.SetNewName(1, edited);
+    list.setData(list.index(1, 1), edited);
     UpdatePreview(list, Rules(Off, true, "#", 1, NoChange), 0);
     QCOMPARE(NewNames(list), QStringList({"1.jpg", "2.jpg"}));
     QCOMPARE(edited, "edited.jpg");

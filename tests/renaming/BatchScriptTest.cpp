@@ -174,7 +174,7 @@ private slots:
         RenameListModel list;
         Fill(list, {"a|b", "c|d"});
         QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
-        list.RemoveItem(1);
+        list.RemoveRows({1});
         QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
         QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("RENAME \"/p/a\" \"b\"\r\n"));
         list.Clear();

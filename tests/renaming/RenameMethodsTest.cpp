@@ -274,8 +274,7 @@ private slots:
         RenameListModel list;
         for (const char* name : {"a", "b", "c"}) {
             Put(dir.filePath(name), name);
-            list.AddItem(name);
-            list.SetNewName(list.ListCount() - 1, QString(name) + "2");
+            list.AppendRows({{name, QString(name) + "2", {}}});
         }
         PosixFileOperations ops;
         QList<int> told;
@@ -332,8 +331,9 @@ private slots:
         Put(dir.filePath("b.txt"), "b.txt");
         RenameListModel list;
         list.AppendRows(ListedRows(ListFolderFiles(dir.path(), "*.*")));
-        list.SetNewName(0, "x.txt");
-        list.SetNewName(1, "y.txt");
+        list.rows()[0].newName = "x.txt";
+        list.rows()[1].newName = "y.txt";
+        list.NewNamesChanged();
         if (change == "replaced") {
             Put(dir.filePath("intruder"), "intruder");
             QVERIFY(QFile::remove(dir.filePath("a.txt")));

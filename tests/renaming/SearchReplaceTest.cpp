@@ -88,6 +88,10 @@ private slots:
         SearchAndReplace(list, "aa", "a", [](int) {});
         QCOMPARE(list.List(0, 1), QString(256, u'a'));
         QCOMPARE(list.List(1, 1), QString("a.txt"));
+        // A name typed over it by hand is the user's, and takes the replacement.
+        QVERIFY(list.setData(list.index(0, 1), "aa b.txt"));
+        SearchAndReplace(list, "aa", "a", [](int) {});
+        QCOMPARE(list.List(0, 1), QString("a b.txt"));
     }
 
     void emptySearchStillSteps() {

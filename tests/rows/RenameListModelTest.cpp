@@ -45,7 +45,7 @@ private slots:
 
     void emptyList();
     void cellsReadOnDemand();
-    void setNewNameNeverMovesRows();
+    void editedNewNameNeverMovesRows();
     void removeFirstOfThreeMovesRowsUp();
     void appendRowsIsOneInsertion();
     void removeRows_data();
@@ -88,7 +88,7 @@ void RenameListModelTest::emptyList() {
 }
 
 void RenameListModelTest::cellsReadOnDemand() {
-    m_list->AddItem("a.txt", "/home/u/docs");
+    m_list->AppendRows({{"a.txt", {}, "/home/u/docs"}});
     QCOMPARE(m_list->List(0, 0), "a.txt");
     QCOMPARE(m_list->List(0, 1), "");
     QCOMPARE(m_list->rows()[0].folder, "/home/u/docs");
@@ -100,14 +100,14 @@ void RenameListModelTest::cellsReadOnDemand() {
     QCOMPARE(m_list->data(m_list->index(0, 1), Qt::EditRole).toString(), "b.txt");
 }
 
-void RenameListModelTest::setNewNameNeverMovesRows() {
+void RenameListModelTest::editedNewNameNeverMovesRows() {
     m_list->AppendRows(NumberedRows(3));
     QItemSelectionModel selection(m_list);
     SelectRow(selection, 2);
     QSignalSpy changes(m_list, &QAbstractItemModel::dataChanged);
     QSignalSpy layouts(m_list, &QAbstractItemModel::layoutChanged);
 
-    m_list->SetNewName(1, "renamed");
+    QVERIFY(m_list->setData(m_list->index(1, 1), "renamed"));
 
     QCOMPARE(Column(*m_list, 0), QStringList({"old0", "old1", "old2"}));
     QCOMPARE(Column(*m_list, 1), QStringList({"new0", "renamed", "new2"}));
@@ -123,7 +123,7 @@ void RenameListModelTest::removeFirstOfThreeMovesRowsUp() {
     QItemSelectionModel selection(m_list);
     SelectRow(selection, 2);
 
-    m_list->RemoveItem(0);
+    m_list->RemoveRows({0});
 
     QCOMPARE(Column(*m_list, 0), QStringList({"old1", "old2"}));
     QCOMPARE(Column(*m_list, 1), QStringList({"new1", "new2"}));
@@ -131,7 +131,7 @@ void RenameListModelTest::removeFirstOfThreeMovesRowsUp() {
 }
 
 void RenameListModelTest::appendRowsIsOneInsertion() {
-    m_list->AddItem("first");
+    m_list->AppendRows({{"first", {}, {}}});
     QSignalSpy insertions(m_list, &QAbstractItemModel::rowsInserted);
     m_list->AppendRows(NumberedRows(1000));
     QCOMPARE(insertions.count(), 1);
@@ -216,7 +216,7 @@ void RenameListModelTest::clearRemovesEveryRow() {
     m_list->AppendRows(NumberedRows(5));
     m_list->Clear();
     QCOMPARE(m_list->ListCount(), 0);
-    m_list->AddItem("again");
+    m_list->AppendRows({{"again", {}, {}}});
     QCOMPARE(Column(*m_list, 0), QStringList({"again"}));
     QCOMPARE(m_list->List(0, 1), "");
 }

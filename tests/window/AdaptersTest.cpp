@@ -35,7 +35,7 @@ private slots:
     void driveListRaisesChangeOnlyForANewDrive();
     void renameListReportsDeleteAs46();
     void renameListTypeAheadMovesToTheNextMatchingRow();
-    void renameListRemoveItemMovesSelectionWithTheRows();
+    void renameListRemovalMovesSelectionWithTheRows();
     void progressIsSetOnlyWhenTheDrawnBarChanges();
     void heldReadTakesTheNewNamesOfABatch();
     void commandButtonKeys_data();
@@ -208,7 +208,7 @@ void AdaptersTest::driveListRaisesChangeOnlyForANewDrive() {
 
 void AdaptersTest::renameListReportsDeleteAs46() {
     RenameListView list;
-    list.Model().AddItem("a.txt");
+    list.Model().AppendRows({{"a.txt", {}, {}}});
     QList<QPair<int, int>> keys;
     connect(&list, &RenameListView::KeyDown, this, [&](int code, int shift) {
         keys.append({code, shift});
@@ -224,7 +224,7 @@ void AdaptersTest::renameListReportsDeleteAs46() {
 void AdaptersTest::renameListTypeAheadMovesToTheNextMatchingRow() {
     RenameListView list;
     for (const char* name : {"apple", "banana", "avocado", "Apricot", "cherry"}) {
-        list.Model().AddItem(name);
+        list.Model().AppendRows({{name, {}, {}}});
     }
     QList<int> rows;
     for (const char* letter : {"a", "a", "A", "a", "c", "z"}) {
@@ -235,17 +235,17 @@ void AdaptersTest::renameListTypeAheadMovesToTheNextMatchingRow() {
     QCOMPARE(list.SelectedRows(), std::vector<int>{4});
 }
 
-void AdaptersTest::renameListRemoveItemMovesSelectionWithTheRows() {
+void AdaptersTest::renameListRemovalMovesSelectionWithTheRows() {
     RenameListView list;
     list.ColumnCount(2);
     for (const char* name : {"r0", "r1", "r2"}) {
-        list.Model().AddItem(name);
+        list.Model().AppendRows({{name, {}, {}}});
     }
-    list.Model().SetNewName(2, "new2");
+    list.Model().setData(list.Model().index(2, 1), "new2");
     list.selectionModel()->select(list.Model().index(2, 0),
                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
 
-    list.Model().RemoveItem(0);
+    list.Model().RemoveRows({0});
     QCOMPARE(list.ListCount(), 2);
     QCOMPARE(list.List(0, 0), "r1");
     QCOMPARE(list.List(1, 0), "r2");
