@@ -100,10 +100,14 @@ void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool all
     else
         FollowRenames(list.rows(), moves, File1->Path());
     list.NamesChanged();
-    std::vector<RenameRow> forward = moves;
-    if (undo)
-        for (RenameRow& move : forward)
+    // The moves as the files went: an undo's the other way round.
+    std::vector<RenameRow> turned;
+    if (undo) {
+        turned = moves;
+        for (RenameRow& move : turned)
             std::swap(move.oldName, move.newName);
+    }
+    const std::vector<RenameRow>& forward = undo ? turned : moves;
     if (start.nLastArg > 0)
         FollowMovedArguments(commandLine, forward);
     // When every planned move happened, the folder's read takes the new names, so the conflict
@@ -197,8 +201,10 @@ QString Form1::RememberBatch(const BatchOutcome& outcome) {
         UpdateUndoAction();
     else
         actionUndo->setEnabled(true);
+    // The marks follow once the event loop runs, under the closing message, which they need
+    // not hold up.
     folderSnapshotStale = true;
-    MarkConflicts();
+    ScheduleConflictCheck();
     return note;
 }
 
@@ -223,7 +229,7 @@ void Form1::UndoLastRenaming() {
     else
         MarkFolderChanged();
     UpdateUndoAction();
-    MarkConflicts();
+    ScheduleConflictCheck();
     if (undo)
         Show(UndoMessage(undo->failures, undo->fileCount));
 }
