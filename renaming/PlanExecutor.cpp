@@ -3,6 +3,7 @@
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
 #include "renaming/CycleOutcome.h"
+#include "renaming/RecordNotWritten.h"
 
 #include <QFile>
 
@@ -103,10 +104,7 @@ private:
         steps = std::move(record.steps);
         if (journal != nullptr)
             return true;
-        outcome.stopped = QCoreApplication::translate(
-                              "PlanExecutor", "Nothing was renamed: the record of the batch, "
-                                              "which lets it be undone, could not be written (%1).")
-                              .arg(QString::fromLocal8Bit(error.c_str()));
+        outcome.stopped = RecordNotWrittenText(QString::fromLocal8Bit(error.c_str()));
         outcome.failed = int(rows.size());
         return false;
     }

@@ -9,6 +9,7 @@
 #include "renaming/CycleOutcome.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
+#include "renaming/RecordNotWritten.h"
 #include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
@@ -334,12 +335,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         journal = store->Begin(record, error);
         steps = std::move(record.steps);
         if (journal == nullptr) {
-            batch.message =
-                Warning(QCoreApplication::translate("ScriptRunner",
-                                                    "Nothing was renamed: the record of the batch, "
-                                                    "which lets it be undone, could not be "
-                                                    "written (%1).")
-                            .arg(QString::fromLocal8Bit(error.c_str())));
+            batch.message = Warning(RecordNotWrittenText(QString::fromLocal8Bit(error.c_str())));
             batch.outcome.failed = list.ListCount();
             return batch;
         }

@@ -352,10 +352,6 @@ Ja gibt jeder Datei ihren geplanten Namen, Nein gibt jeder Datei ihren alten Nam
 %1</translation>
     </message>
     <message>
-        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
-        <translation>Es wurde nichts umbenannt: Die Aufzeichnung des Durchgangs, mit der er sich rückgängig machen lässt, konnte nicht geschrieben werden (%1).</translation>
-    </message>
-    <message>
         <source>Rename status</source>
         <translation>Status des Umbenennens</translation>
     </message>
@@ -630,10 +626,6 @@ Optionen, danach darf eine Datei wie eine Option heißen.</translation>
             <numerusform>%n von %1 Dateien konnte nicht umbenannt werden:</numerusform>
             <numerusform>%n von %1 Dateien konnten nicht umbenannt werden:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
-        <translation>Es wurde nichts umbenannt: Die Aufzeichnung des Durchgangs, mit der er sich rückgängig machen lässt, konnte nicht geschrieben werden (%1).</translation>
     </message>
     <message>
         <source>%1 of %2 files were renamed before it stopped; &quot;Undo last renaming&quot; gives them their old names back.</source>

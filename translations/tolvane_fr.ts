@@ -352,10 +352,6 @@ Oui donne à chaque fichier son nom prévu, Non rend à chaque fichier son ancie
 %1</translation>
     </message>
     <message>
-        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
-        <translation>Rien n&apos;a été renommé&#xa0;: l&apos;enregistrement du lot, qui permet de l&apos;annuler, n&apos;a pas pu être écrit (%1).</translation>
-    </message>
-    <message>
         <source>Rename status</source>
         <translation>État du renommage</translation>
     </message>
@@ -630,10 +626,6 @@ un fichier nommé comme une option peut alors suivre.</translation>
             <numerusform>%n fichier sur %1 n&apos;a pas pu être renommé&#xa0;:</numerusform>
             <numerusform>%n fichiers sur %1 n&apos;ont pas pu être renommés&#xa0;:</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nothing was renamed: the record of the batch, which lets it be undone, could not be written (%1).</source>
-        <translation>Rien n&apos;a été renommé&#xa0;: l&apos;enregistrement du lot, qui permet de l&apos;annuler, n&apos;a pas pu être écrit (%1).</translation>
     </message>
     <message>
         <source>%1 of %2 files were renamed before it stopped; &quot;Undo last renaming&quot; gives them their old names back.</source>

@@ -3,6 +3,7 @@
 
 #include "renaming/BatchReport.h"
 #include "renaming/BatchScript.h"
+#include "renaming/RecordNotWritten.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
@@ -48,10 +49,7 @@ void Form1::Command1_Click() {
     // interpreter could not check that each line renames the file the user saw.
     JournalStore* const store = Journal();
     if (store == nullptr) {
-        Show({tr("Nothing was renamed: the record of the batch, which lets it be undone, could "
-                 "not be written (%1).")
-                  .arg(journalError),
-              tr("Rename status"), MessageIcon::Warning});
+        Show({RecordNotWrittenText(journalError), tr("Rename status"), MessageIcon::Warning});
         return;
     }
     // The batch plans against a read of its own, and the marks are made again after it (its end
