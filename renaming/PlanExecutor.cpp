@@ -2,12 +2,11 @@
 
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
+#include "renaming/BatchRecording.h"
 #include "renaming/CycleOutcome.h"
-#include "renaming/RecordNotWritten.h"
 
 #include <QFile>
 
-#include <ctime>
 #include <memory>
 #include <optional>
 
@@ -92,19 +91,9 @@ private:
     bool StopAsked() const { return stopRequested && stopRequested(); }
 
     bool Begin(JournalStore& store) {
-        BatchRecord record;
-        record.folderPath = folder.path();
-        record.folder = folder.identity();
-        record.time = std::int64_t(std::time(nullptr));
-        // The steps are lent to the record while it is written, not copied: at 100,000 rows
-        // a copy is 14 MB more at the batch's peak.
-        record.steps = std::move(steps);
-        std::string error;
-        journal = store.Begin(record, error);
-        steps = std::move(record.steps);
+        journal = BeginBatch(store, folder, steps, outcome.stopped);
         if (journal != nullptr)
             return true;
-        outcome.stopped = RecordNotWrittenText(QString::fromLocal8Bit(error.c_str()));
         outcome.failed = int(rows.size());
         return false;
     }

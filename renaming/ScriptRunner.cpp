@@ -5,11 +5,11 @@
 #include "platform/ScriptFolder.h"
 #include "platform/system/FileOperations.h"
 #include "renaming/BatchPlan.h"
+#include "renaming/BatchRecording.h"
 #include "renaming/BatchScript.h"
 #include "renaming/CycleOutcome.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
-#include "renaming/RecordNotWritten.h"
 #include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
@@ -20,7 +20,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <ctime>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -324,18 +323,10 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         }
     } record;
     if (store != nullptr && !steps.empty()) {
-        // The steps are lent to the record while it is written, not copied.
-        BatchRecord record{folder.path(),
-                           folder.identity(),
-                           std::int64_t(std::time(nullptr)),
-                           std::move(steps),
-                           {},
-                           false};
-        std::string error;
-        journal = store->Begin(record, error);
-        steps = std::move(record.steps);
+        QString refusal;
+        journal = BeginBatch(*store, folder, steps, refusal);
         if (journal == nullptr) {
-            batch.message = Warning(RecordNotWrittenText(QString::fromLocal8Bit(error.c_str())));
+            batch.message = Warning(refusal);
             batch.outcome.failed = list.ListCount();
             return batch;
         }

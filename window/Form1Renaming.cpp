@@ -1,9 +1,9 @@
 // The buttons that rename, write the script or edit the new names, and the list's Delete key.
 #include "window/Form1.h"
 
+#include "renaming/BatchRecording.h"
 #include "renaming/BatchReport.h"
 #include "renaming/BatchScript.h"
-#include "renaming/RecordNotWritten.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
