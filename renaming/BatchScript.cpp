@@ -135,13 +135,6 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& lis
     return {script.Take(), {}, std::move(leftOut)};
 }
 
-BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
-                                const QString& listedFolder, FileOperations& ops,
-                                Durability durability) {
-    return WriteBatchFile(strBatchFolder, BatchFileName, list, listedFolder,
-                          PlanBatch(list.rows(), listedFolder), ops, durability);
-}
-
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fileName,
                                 const RenameListModel& list, const QString& listedFolder,
                                 const RenamePlan& plan, FileOperations& ops,

@@ -45,14 +45,9 @@ struct BatchFileOutcome {
 
 inline const QString BatchFileName = QStringLiteral("tolvane.bat");
 
-// Writes the script as "tolvane.bat" in strBatchFolder (empty: the current folder) through the
-// safe writer: a new file renamed over the old one, so a rewrite replaces it and a link planted
-// there is replaced, never followed. Nothing is written when a row is refused.
-// The script is that of the rows' plan against the listed folder as it stands now.
-BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const RenameListModel& list,
-                                const QString& listedFolder, FileOperations& ops,
-                                Durability durability = Durability::Flushed);
-// The same under another name, for a plan made already.
+// Writes the script of the plan as fileName in strBatchFolder (empty: the current folder)
+// through the safe writer: a new file renamed over the old one, so a rewrite replaces it and a
+// link planted there is replaced, never followed. Nothing is written when a row is refused.
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fileName,
                                 const RenameListModel& list, const QString& listedFolder,
                                 const RenamePlan& plan, FileOperations& ops,

@@ -7,6 +7,7 @@
 #include "renaming/ScriptRunner.h"
 #include "rows/RenameListModel.h"
 #include "tests/support/BothMethods.h"
+#include "tests/support/ButtonScript.h"
 #include "tests/support/TestRows.h"
 
 #include <QDir>
@@ -292,7 +293,7 @@ private slots:
         QVERIFY2(shown[0].startsWith("The file " + scripts.path() + "/tolvane-run-") &&
                      shown[0].endsWith(".bat could not be written: " + reason),
                  qPrintable(shown[0]));
-        const BatchFileOutcome written = WriteBatchFile(scripts.path(), list, dir.path(), ops);
+        const BatchFileOutcome written = WriteButtonScript(scripts.path(), list, dir.path(), ops);
         QCOMPARE(written.error, "The file " + scriptPath + " could not be written: " + reason);
         COMPARE_FOLDER(RawFolder::Read(dir.path()), ThreeFiles());
         COMPARE_FOLDER(RawFolder::Read(scripts.path()), scriptFolderBefore);

@@ -2,9 +2,9 @@
 #include "interpreter/ScriptParser.h"
 #include "platform/system/FileOperations.h"
 #include "renaming/BatchFileTarget.h"
-#include "renaming/BatchPlan.h"
 #include "renaming/FolderPrefix.h"
 #include "rows/RenameListModel.h"
+#include "tests/support/ButtonScript.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 
@@ -48,12 +48,6 @@ private:
     const QByteArray path;
     const QString before;
 };
-
-// The script the "&Batch File" button writes for the list: that of the rows' plan against the
-// listed folder.
-BatchScriptText ButtonScript(const RenameListModel& list, const QString& folder) {
-    return BuildBatchScript(list, folder, PlanBatch(list.rows(), folder));
-}
 
 } // namespace
 
@@ -164,7 +158,7 @@ private slots:
         QTemporaryDir dir;
         Put(dir.filePath("tolvane.bat"), "earlier\r\n");
         PosixFileOperations ops;
-        QCOMPARE(WriteBatchFile(dir.path(), list, folder, ops).error, message);
+        QCOMPARE(WriteButtonScript(dir.path(), list, folder, ops).error, message);
         QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("earlier\r\n"));
     }
 
@@ -173,12 +167,12 @@ private slots:
         PosixFileOperations ops;
         RenameListModel list;
         Fill(list, {"a|b", "c|d"});
-        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        QCOMPARE(WriteButtonScript(dir.path(), list, "/p", ops).error, QString());
         list.RemoveRows({1});
-        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        QCOMPARE(WriteButtonScript(dir.path(), list, "/p", ops).error, QString());
         QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("RENAME \"/p/a\" \"b\"\r\n"));
         list.Clear();
-        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        QCOMPARE(WriteButtonScript(dir.path(), list, "/p", ops).error, QString());
         QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray());
     }
 
@@ -189,7 +183,7 @@ private slots:
         RenameListModel list;
         Fill(list, {"a|b"});
         PosixFileOperations ops;
-        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error, QString());
+        QCOMPARE(WriteButtonScript(dir.path(), list, "/p", ops).error, QString());
         QCOMPARE(Read(dir.filePath("victim")), QByteArray("precious"));
         QVERIFY(!QFileInfo(dir.filePath("tolvane.bat")).isSymLink());
         QCOMPARE(Read(dir.filePath("tolvane.bat")), QByteArray("RENAME \"/p/a\" \"b\"\r\n"));
@@ -201,10 +195,10 @@ private slots:
         Fill(list, {"a|b"});
         PosixFileOperations ops;
         QVERIFY(QDir().mkdir(dir.filePath("tolvane.bat")));
-        QCOMPARE(WriteBatchFile(dir.path(), list, "/p", ops).error,
+        QCOMPARE(WriteButtonScript(dir.path(), list, "/p", ops).error,
                  "The file " + dir.path() +
                      "/tolvane.bat could not be written: A folder stands in its place.");
-        QCOMPARE(WriteBatchFile(dir.filePath("none"), list, "/p", ops).error,
+        QCOMPARE(WriteButtonScript(dir.filePath("none"), list, "/p", ops).error,
                  "The file " + dir.path() +
                      "/none/tolvane.bat could not be written: The file does not exist.");
     }
@@ -216,7 +210,7 @@ private slots:
         RenameListModel list;
         Fill(list, {"a|b"});
         PosixFileOperations ops;
-        const BatchFileOutcome outcome = WriteBatchFile({}, list, "/p", ops);
+        const BatchFileOutcome outcome = WriteButtonScript({}, list, "/p", ops);
         QDir::setCurrent(before);
         QCOMPARE(outcome.error, QString());
         QCOMPARE(outcome.scriptPath, QDir(dir.path()).canonicalPath() + "/tolvane.bat");

@@ -7,6 +7,7 @@
 #include "renaming/Undo.h"
 #include "rows/RenameListModel.h"
 #include "tests/support/BothMethods.h"
+#include "tests/support/ButtonScript.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/TestRows.h"
 #include "tests/support/VfatMount.h"
@@ -304,7 +305,7 @@ void PlannedRenamingTest::plannedScriptIsWhatRuns() {
     Fill(list, {"a|b", "b|a", "c|d"});
     PosixFileOperations ops;
 
-    const BatchFileOutcome written = WriteBatchFile(scripts.path(), list, dir.path(), ops);
+    const BatchFileOutcome written = WriteButtonScript(scripts.path(), list, dir.path(), ops);
 
     QCOMPARE(written.error, QString());
     QFile script(written.scriptPath);
