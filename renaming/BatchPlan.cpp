@@ -141,7 +141,7 @@ ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QStrin
     for (const RenameRow& row : rows) {
         if (last != nullptr && row.folder == *last)
             continue;
-        last = &row.folder;
+        last = &row.folder.text();
         const bool listed = std::any_of(folders.begin(), folders.end(), [&](const FolderNames& f) {
             return f.folder == row.folder;
         });

@@ -18,7 +18,7 @@ std::vector<Conflict> KnownRefusals(const std::vector<RenameRow>& rows, const QS
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RenameRow& row = rows[i];
         if (lastFolder == nullptr || row.folder != *lastFolder) {
-            lastFolder = &row.folder;
+            lastFolder = &row.folder.text();
             lastOutside = !OutsideFolderRefusal(row, listedFolder).isEmpty();
         }
         Conflict conflict = Conflict::None;

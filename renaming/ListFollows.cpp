@@ -27,7 +27,7 @@ int Follow(std::vector<RenameRow>& rows, const std::vector<RenameRow>& batch, Mo
     bool inside = false;
     for (RenameRow& row : rows) {
         if (lastFolder == nullptr || row.folder != *lastFolder) {
-            lastFolder = &row.folder;
+            lastFolder = &row.folder.text();
             inside = OutsideFolderRefusal(row, listedFolder).isEmpty();
         }
         const auto move = moves.constFind(row.oldName);

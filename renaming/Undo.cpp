@@ -30,7 +30,7 @@ struct IdentityHash {
 constexpr std::size_t kFailuresNamed = 5;
 
 QString FolderOf(const std::vector<RenameRow>& renamed) {
-    return renamed.empty() ? QString() : renamed.front().folder;
+    return renamed.empty() ? QString() : renamed.front().folder.text();
 }
 
 std::vector<std::size_t> DoneStepsOf(const BatchRecord& record) {

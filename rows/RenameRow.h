@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/FolderHandle.h"
+#include "rows/RareText.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -15,13 +16,13 @@
 struct RenameRow {
     QString oldName;
     QString newName;
-    QString folder;
+    RareText folder;
     bool nameNotText = false;
     // The rules made a name too long for any file system here, so its building stopped just
     // past the longest name: newName is a cut text, too long still, that nothing may shorten
     // into a name the rules never gave.
     bool newNameCut = false;
-    QString fieldProblem = {};
+    RareText fieldProblem = {};
     // The file the row's old name led to when it was listed (unknown for rows of other sources):
     // a batch renames the row only while the name still leads to it.
     FileIdentity file = {};

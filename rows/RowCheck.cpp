@@ -15,7 +15,7 @@ QString ConflictText(const std::vector<RenameRow>& rows, int row, const RowCheck
     case Conflict::OutsideFolder:
         return QCoreApplication::translate("ConflictCheck",
                                            "The file is in %1, not in the listed folder.")
-            .arg(row < 0 ? QString() : rows[size_t(row)].folder);
+            .arg(row < 0 ? QString() : rows[size_t(row)].folder.text());
     case Conflict::ScriptCannotHold:
         return QCoreApplication::translate(
             "ConflictCheck",
