@@ -4,7 +4,9 @@
 // removal over big lists. Targets: script within 1.5x of the bare loop, per-row within 2x,
 // search-and-replace and removal of 100,000 rows under 100 ms each.
 
+#include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
+#include "platform/system/FolderHandle.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
@@ -103,9 +105,14 @@ double Script(const QString& folder, const QString& scriptFolder, int count, cha
     RenameListModel list;
     FillList(list, count, from, to);
     PosixFileOperations ops;
+    JournalStore store =
+        JournalStore::Open(QFile::encodeName(scriptFolder + QStringLiteral("/data")).toStdString());
     QElapsedTimer timer;
     timer.start();
-    const Message message = RenameByScript(list, folder, scriptFolder, TOLVANE_CMD, ops);
+    // Recorded as the window records it: the interpreter checks each line against the record.
+    const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
+    const Message message =
+        RunBatchScript(list, folder, held, scriptFolder, TOLVANE_CMD, ops, store).message;
     const double ms = timer.nsecsElapsed() / 1e6;
     if (message.text != QLatin1String("Finished renaming files!"))
         std::printf("  script: %s\n", qPrintable(message.text.left(200)));

@@ -8,7 +8,9 @@
 // and 300,000 files (conflicts marked) and at the peak of renaming them by script.
 // Targets: at most 300 bytes a row after opening, 500 at the peak of the rename.
 
+#include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
+#include "platform/system/FolderHandle.h"
 #include "preview/Preview.h"
 #include "renaming/RowRemoval.h"
 #include "renaming/RowRenamer.h"
@@ -171,12 +173,17 @@ long Run(int count) {
     RenameListModel backList;
     backList.AppendRows(std::move(back));
     QString scriptMessage;
-    steps.push_back(
-        {"rename by script (tolvane-cmd)", Timed([&] {
-             scriptMessage =
-                 RenameByScript(backList, folder, scripts.path(), TOLVANE_CMD, ops).text;
-         }),
-         bareForth});
+    JournalStore store =
+        JournalStore::Open(QFile::encodeName(scripts.path() + "/data").toStdString());
+    // Recorded as the window records it: the interpreter checks each line against the record.
+    steps.push_back({"rename by script (tolvane-cmd)", Timed([&] {
+                         const FolderHandle held =
+                             FolderHandle::Open(QFile::encodeName(folder).toStdString());
+                         scriptMessage = RunBatchScript(backList, folder, held, scripts.path(),
+                                                        TOLVANE_CMD, ops, store)
+                                             .message.text;
+                     }),
+                     bareForth});
 
     std::vector<int> all(size_t(list.ListCount()));
     std::iota(all.begin(), all.end(), 0);

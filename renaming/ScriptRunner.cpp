@@ -221,15 +221,14 @@ std::vector<const LineFailure*> FailureOfStep(const std::vector<JournalStep>& st
 }
 
 // The steps the interpreter carried out and did not put back, as its marks in the batch record
-// say; without a record, every line that did not fail. A name given its own name again is not
-// marked: it ran when its line did not fail.
+// say; where the record cannot be read back, every line that did not fail. A name given its own
+// name again is not marked: it ran when its line did not fail.
 std::vector<bool> StepsRan(const std::vector<JournalStep>& steps,
-                           const std::vector<LineFailure>& lineFailures, const JournalStore* store,
+                           const std::vector<LineFailure>& lineFailures, const JournalStore& store,
                            const BatchJournal* journal) {
     const std::vector<const LineFailure*> failureOfStep = FailureOfStep(steps, lineFailures);
     BatchRecord record;
-    const bool recorded = store != nullptr && journal != nullptr &&
-                          store->Read(journal->name(), record) &&
+    const bool recorded = journal != nullptr && store.Read(journal->name(), record) &&
                           record.states.size() == steps.size();
     std::vector<bool> ran(steps.size(), false);
     for (std::size_t i = 0; i < steps.size(); ++i)
@@ -277,7 +276,7 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
 
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, const QString& scriptFolder,
-                           const QString& interpreterPath, FileOperations& ops, JournalStore* store,
+                           const QString& interpreterPath, FileOperations& ops, JournalStore& store,
                            const ScriptProgress& progress) {
     ScriptBatch batch;
     const RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops);
@@ -322,9 +321,9 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                 ::close(fd);
         }
     } record;
-    if (store != nullptr && !steps.empty()) {
+    if (!steps.empty()) {
         QString refusal;
-        journal = BeginBatch(*store, folder, steps, refusal);
+        journal = BeginBatch(store, folder, steps, refusal);
         if (journal == nullptr) {
             batch.message = Warning(refusal);
             batch.outcome.failed = list.ListCount();
@@ -378,20 +377,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
 }
 
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
-                           const QString& scriptFolder, const QString& interpreterPath,
-                           FileOperations& ops) {
-    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(listedFolder).toStdString());
-    return RunBatchScript(list, listedFolder, folder, scriptFolder, interpreterPath, ops, nullptr);
-}
-
-Message RenameByScript(const RenameListModel& list, const QString& listedFolder,
-                       const QString& scriptFolder, const QString& interpreterPath,
-                       FileOperations& ops) {
-    return RunBatchScript(list, listedFolder, scriptFolder, interpreterPath, ops).message;
-}
-
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
-                           const FolderHandle& folder, JournalStore* store,
+                           const FolderHandle& folder, JournalStore& store,
                            const ScriptProgress& progress) {
     const ScriptFolder scripts = PrivateScriptFolder();
     if (!scripts.ok())

@@ -53,22 +53,15 @@ struct ScriptBatch {
     Message message;
     BatchOutcome outcome;
 };
-// The batch's plan is recorded in `store` (when given) before the script runs; the interpreter
-// checks each line against it by identity and marks there the steps it carried out, and the
-// outcome is read back from it.
+// The batch's plan is recorded in `store` before the script runs; the interpreter checks each
+// line against it by identity and marks there the steps it carried out, and the outcome is read
+// back from it. No script runs unrecorded: without its record a line could rename whatever file
+// now carries its name.
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, const QString& scriptFolder,
-                           const QString& interpreterPath, FileOperations& ops, JournalStore* store,
+                           const QString& interpreterPath, FileOperations& ops, JournalStore& store,
                            const ScriptProgress& progress = {});
-ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
-                           const QString& scriptFolder, const QString& interpreterPath,
-                           FileOperations& ops);
 // The same in the private script folder with the installed interpreter, its progress told.
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
-                           const FolderHandle& folder, JournalStore* store,
+                           const FolderHandle& folder, JournalStore& store,
                            const ScriptProgress& progress = {});
-
-// RunBatchScript's message alone.
-Message RenameByScript(const RenameListModel& list, const QString& listedFolder,
-                       const QString& scriptFolder, const QString& interpreterPath,
-                       FileOperations& ops);

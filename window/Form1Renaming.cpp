@@ -67,7 +67,7 @@ void Form1::Command1_Click() {
             const int rows = ListBox1->ListCount();
             PacedProgress progress(*ProgressBar1, rows);
             // The script has a line for each row, and one more for each cycle.
-            batch = RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, store,
+            batch = RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, *store,
                                    [&](int lines) { progress.Step(std::min(lines, rows)); });
         }
         batchRunning = false;

@@ -40,7 +40,7 @@ struct ThreeFileFolder : RawFolder::TempDir {
 
 QStringList RunScript(const RenameListModel& list, const QString& folder, FileOperations& ops,
                       const QString& scriptFolder) {
-    return {RenameByScript(list, folder, scriptFolder, TOLVANE_CMD, ops).text};
+    return {RunRecordedScript(list, folder, scriptFolder, ops).message.text};
 }
 
 QStringList Run(const QString& executor, const RenameListModel& list, const QString& folder) {
@@ -315,7 +315,9 @@ private slots:
         RenameListModel list;
         Fill(list, {"a.txt|n.txt"});
         const FolderHandle folder = FolderHandle::Open(dir.path().toStdString());
-        const QString shown = RunBatchScript(list, dir.path(), folder, nullptr).message.text;
+        JournalStore store =
+            JournalStore::Open(QFile::encodeName(data.path() + "/store").toStdString());
+        const QString shown = RunBatchScript(list, dir.path(), folder, store).message.text;
         if (savedDataHome.isNull())
             qunsetenv("XDG_DATA_HOME");
         else

@@ -8,6 +8,7 @@
 #include "rows/RenameListModel.h"
 #include "sources/ExtensionFilter.h"
 #include "sources/FolderListing.h"
+#include "tests/support/BothMethods.h"
 
 #include <QAbstractItemModelTester>
 #include <QTemporaryDir>
@@ -113,7 +114,7 @@ QStringList Run(const QString& executor, const RenameListModel& list, const QStr
     PosixFileOperations ops;
     if (executor == "script") {
         QTemporaryDir scripts;
-        return {RenameByScript(list, folder, scripts.path(), TOLVANE_CMD, ops).text};
+        return {RunRecordedScript(list, folder, scripts.path(), ops).message.text};
     }
     QStringList shown;
     RenameRowByRow(

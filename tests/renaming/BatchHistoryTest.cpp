@@ -46,7 +46,7 @@ public:
         Fill(list, rows);
         if (executor == "script")
             return {
-                RunBatchScript(list, folder, held, scripts, TOLVANE_CMD, ops, &store).message.text};
+                RunBatchScript(list, folder, held, scripts, TOLVANE_CMD, ops, store).message.text};
         QStringList shown;
         RenameRowByRow(
             list.rows(), folder, held, ops, &store, [](int) {},
@@ -219,7 +219,7 @@ private slots:
         Fill(list, {"a|b", "b|a"});
 
         const QString shown = RunBatchScript(list, session.folder, session.held, session.scripts,
-                                             racer, session.ops, &session.store)
+                                             racer, session.ops, session.store)
                                   .message.text;
 
         QCOMPARE(shown, "2 of 2 files could not be renamed:\n"

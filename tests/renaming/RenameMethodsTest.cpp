@@ -252,17 +252,18 @@ private slots:
         RenameListModel list;
         Fill(list, {"a|b"});
         PosixFileOperations ops;
-        const Message message = RenameByScript(list, dir.path(), dir.filePath("scripts"),
-                                               dir.filePath("none/tolvane-cmd"), ops);
+        const Message message = RunRecordedScript(list, dir.path(), dir.filePath("scripts"), ops,
+                                                  dir.filePath("none/tolvane-cmd"))
+                                    .message;
         // The script of a run has a name of its own.
         QVERIFY2(message.text.startsWith("The file " + dir.path() + "/scripts/tolvane-run-"),
                  qPrintable(message.text));
         QVERIFY2(message.text.endsWith(".bat could not be written: The file does not exist."),
                  qPrintable(message.text));
         QVERIFY(QDir().mkdir(dir.filePath("scripts")));
-        QCOMPARE(RenameByScript(list, dir.path(), dir.filePath("scripts"),
-                                dir.filePath("none/tolvane-cmd"), ops)
-                     .text,
+        QCOMPARE(RunRecordedScript(list, dir.path(), dir.filePath("scripts"), ops,
+                                   dir.filePath("none/tolvane-cmd"))
+                     .message.text,
                  "The renaming could not be started: " + dir.path() +
                      "/none/tolvane-cmd is missing or cannot be run.");
         QCOMPARE(Contents(dir.path()), QStringList{"a=a"});
@@ -278,10 +279,8 @@ private slots:
         }
         PosixFileOperations ops;
         QList<int> told;
-        const FolderHandle folder = FolderHandle::Open(QFile::encodeName(dir.path()).toStdString());
-        const ScriptBatch batch =
-            RunBatchScript(list, dir.path(), folder, scripts.path(), TOLVANE_CMD, ops, nullptr,
-                           [&](int lines) { told << lines; });
+        const ScriptBatch batch = RunRecordedScript(list, dir.path(), scripts.path(), ops,
+                                                    TOLVANE_CMD, [&](int lines) { told << lines; });
         QCOMPARE(batch.message.text, QString("Finished renaming files!"));
         QVERIFY(!told.isEmpty());
         QCOMPARE(told.last(), 3);
@@ -297,7 +296,7 @@ private slots:
         RenameListModel list;
         Fill(list, {"a|b", "c|d\"e"});
         PosixFileOperations ops;
-        QCOMPARE(RenameByScript(list, dir.path(), scripts.path(), TOLVANE_CMD, ops),
+        QCOMPARE(RunRecordedScript(list, dir.path(), scripts.path(), ops).message,
                  (Message{"1 of 2 files could not be renamed:\nc -> d\"e: A script line cannot "
                           "hold this name; the API(slow) method can rename it.",
                           "Rename status", MessageIcon::Warning}));

@@ -22,17 +22,24 @@ struct MethodRun {
     BatchOutcome outcome;
 };
 
-// Renames the list's rows in `folder` as the window does: the script method records the batch
-// first, so the interpreter checks each line by the identity of its file.
+// The script method as the window runs it, the batch recorded in a throw-away store first, so
+// the interpreter checks each line by the identity of its file; the scripts go to scriptFolder.
+inline ScriptBatch RunRecordedScript(const RenameListModel& list, const QString& folder,
+                                     const QString& scriptFolder, FileOperations& ops,
+                                     const QString& interpreter = TOLVANE_CMD,
+                                     const ScriptProgress& progress = {}) {
+    QTemporaryDir data;
+    JournalStore store = JournalStore::Open(QFile::encodeName(data.filePath("data")).toStdString());
+    const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
+    return RunBatchScript(list, folder, held, scriptFolder, interpreter, ops, store, progress);
+}
+
+// Renames the list's rows in `folder` as the window does.
 inline MethodRun RunMethod(const QString& method, const RenameListModel& list,
                            const QString& folder, FileOperations& ops) {
     if (method == "script") {
         QTemporaryDir scripts;
-        JournalStore store =
-            JournalStore::Open(QFile::encodeName(scripts.filePath("data")).toStdString());
-        const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
-        ScriptBatch batch =
-            RunBatchScript(list, folder, held, scripts.path(), TOLVANE_CMD, ops, &store);
+        ScriptBatch batch = RunRecordedScript(list, folder, scripts.path(), ops);
         return {{batch.message.text}, std::move(batch.outcome)};
     }
     MethodRun run;
