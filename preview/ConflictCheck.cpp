@@ -87,9 +87,9 @@ void HoldBackChains(std::vector<RowCheck>& checks, const std::vector<bool>& noOp
 
 } // namespace
 
-ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
-                             const std::vector<FolderNames>& folders) {
-    const std::vector<const FolderNames*> groups = GroupRows(rows, folders, groupOfRow);
+ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows, std::vector<FolderNames> folders)
+    : keptFolders(std::move(folders)) {
+    const std::vector<const FolderNames*> groups = GroupRows(rows, keptFolders, groupOfRow);
     std::size_t presentCount = 0;
     for (const FolderNames* disk : groups) {
         groupKnown.push_back(disk != nullptr);
@@ -102,8 +102,7 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
     for (const int group : groupOfRow)
         unlistedRows += groups[std::size_t(group)] == nullptr;
     table = NameTable(presentCount + unlistedRows, groupIgnoresCase);
-    keptNames.reserve(presentCount + unlistedRows);
-    const auto numberAll = [&](auto nameAt, auto groupAt, std::size_t count, auto use) {
+    const auto numberAll = [&](auto nameAt, auto groupAt, std::size_t count, bool kept, auto use) {
         std::vector<std::uint64_t> hashes(count);
         for (std::size_t i = 0; i < count; ++i)
             hashes[i] = table.Hash(groupAt(i), nameAt(i));
@@ -113,8 +112,10 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
             const QString& name = nameAt(i);
             const int id = table.Intern(groupAt(i), name, hashes[i]);
             if (std::size_t(id) == present.size()) {
-                // The table holds a view of the characters; a copy of the text keeps them.
-                keptNames.push_back(name);
+                // The table holds a view of the characters; a copy of the text keeps them where
+                // the folders' names do not.
+                if (!kept)
+                    keptNames.push_back(name);
                 present.push_back(false);
             }
             use(i, id);
@@ -125,12 +126,12 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
             continue;
         const std::vector<QString>& names = groups[group]->names;
         numberAll([&](std::size_t i) -> const QString& { return names[i]; },
-                  [&](std::size_t) { return int(group); }, names.size(),
+                  [&](std::size_t) { return int(group); }, names.size(), true,
                   [&](std::size_t, int id) { present[std::size_t(id)] = true; });
     }
     oldNameOfRow.resize(rows.size());
     numberAll([&](std::size_t i) -> const QString& { return rows[i].oldName; },
-              [&](std::size_t i) { return groupOfRow[i]; }, rows.size(),
+              [&](std::size_t i) { return groupOfRow[i]; }, rows.size(), false,
               [&](std::size_t i, int id) { oldNameOfRow[i] = id; });
 }
 

@@ -23,13 +23,13 @@ struct FolderNames {
 // names each folder holds, and each row's old name among them. Building it takes about as long
 // as a check; it depends on the rows' old names and the folders only, never on the rules, so
 // one index serves every preview and every edit of column 1 until the list is filled anew,
-// rows are removed, or a folder is read again. It keeps its own references to the names, one
-// for each distinct name: a row's old name is almost always a name of its folder already.
+// rows are removed, or a folder is read again. It keeps the folders' names it is given (moved
+// in, they cost nothing more) and its own reference to each row's old name that is not among
+// them: a row's old name is almost always a name of its folder already.
 class ConflictIndex {
 public:
     ConflictIndex() = default;
-    explicit ConflictIndex(const std::vector<RenameRow>& rows,
-                           const std::vector<FolderNames>& folders);
+    explicit ConflictIndex(const std::vector<RenameRow>& rows, std::vector<FolderNames> folders);
 
     // Built for a list of this many rows.
     std::size_t rowCount() const { return oldNameOfRow.size(); }
@@ -41,7 +41,9 @@ private:
     std::vector<int> groupOfRow;
     std::vector<bool> groupKnown; // a listing was given for the folder
     std::vector<bool> groupIgnoresCase;
-    std::vector<QString> keptNames; // the characters the table looks at
+    // The characters the table looks at: the folders' names, and the rows' old names not there.
+    std::vector<FolderNames> keptFolders;
+    std::vector<QString> keptNames;
     NameTable table;
     std::vector<bool> present; // by name number: the folder holds that name
     std::vector<int> oldNameOfRow;

@@ -131,10 +131,10 @@ ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QStrin
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                                const FolderSnapshot& snapshot) {
+                                FolderSnapshot snapshot) {
     std::vector<FolderNames> folders;
     if (!snapshot.ok())
-        return ConflictIndex(rows, folders);
+        return ConflictIndex(rows, std::move(folders));
     // The rows' folders as the check groups them: empty for a listing; a command-line row's own
     // folder where that is the listed one.
     const QString* last = nullptr;
@@ -146,7 +146,10 @@ ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QStrin
             return f.folder == row.folder;
         });
         if (!listed && OutsideFolderRefusal(row, listedFolder).isEmpty())
-            folders.push_back({row.folder, snapshot.names, snapshot.ignoresCase});
+            // The index keeps the snapshot's names: the first folder takes them, not a copy.
+            folders.push_back({row.folder,
+                               folders.empty() ? std::move(snapshot.names) : folders.front().names,
+                               snapshot.ignoresCase});
     }
-    return ConflictIndex(rows, folders);
+    return ConflictIndex(rows, std::move(folders));
 }

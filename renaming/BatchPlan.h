@@ -35,4 +35,4 @@ ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QStrin
 // The same against a snapshot of the listed folder taken earlier, for rows that changed while
 // the folder did not (rows removed from the list).
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                                const FolderSnapshot& snapshot);
+                                FolderSnapshot snapshot);
