@@ -86,15 +86,19 @@ void FillList(RenameListModel& list, int count, char from, char to) {
     list.AppendRows(std::move(rows));
 }
 
-double PerRow(const QString& folder, int count, char from, char to) {
+double PerRow(const QString& folder, const QString& dataFolder, int count, char from, char to) {
     RenameListModel list;
     FillList(list, count, from, to);
     PosixFileOperations ops;
+    JournalStore store =
+        JournalStore::Open(QFile::encodeName(dataFolder + QStringLiteral("/data")).toStdString());
     int failed = 0;
     QElapsedTimer timer;
     timer.start();
+    // Recorded as the window records it.
+    const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
     RenameRowByRow(
-        list, folder, ops, [](int) {}, [&](const RowFailure&) { ++failed; });
+        list.rows(), folder, held, ops, store, [](int) {}, [&](const RowFailure&) { ++failed; });
     const double ms = timer.nsecsElapsed() / 1e6;
     if (failed)
         std::printf("  per-row: %d failed\n", failed);
@@ -147,8 +151,9 @@ Run RunMethods(const QString& base, int count, int turn) {
     for (int step = 0; step < 3; ++step) {
         switch ((step + turn) % 3) {
         case 0:
-            run.perRow =
-                next([&](char from, char to) { return PerRow(dir.path(), count, from, to); });
+            run.perRow = next([&](char from, char to) {
+                return PerRow(dir.path(), scripts.path(), count, from, to);
+            });
             break;
         case 1:
             run.script = next([&](char from, char to) {

@@ -159,9 +159,15 @@ long Run(int count) {
     const double bareForth = BareRenames(folder, planned, false);
     BareRenames(folder, planned, true);
     int failed = 0;
+    JournalStore store =
+        JournalStore::Open(QFile::encodeName(scripts.path() + "/data").toStdString());
+    // Recorded as the window records it.
     steps.push_back({"rename per row", Timed([&] {
+                         const FolderHandle held =
+                             FolderHandle::Open(QFile::encodeName(folder).toStdString());
                          RenameRowByRow(
-                             list, folder, ops, [](int) {}, [&](const RowFailure&) { ++failed; });
+                             list.rows(), folder, held, ops, store, [](int) {},
+                             [&](const RowFailure&) { ++failed; });
                      }),
                      bareForth});
 
@@ -173,8 +179,6 @@ long Run(int count) {
     RenameListModel backList;
     backList.AppendRows(std::move(back));
     QString scriptMessage;
-    JournalStore store =
-        JournalStore::Open(QFile::encodeName(scripts.path() + "/data").toStdString());
     // Recorded as the window records it: the interpreter checks each line against the record.
     steps.push_back({"rename by script (tolvane-cmd)", Timed([&] {
                          const FolderHandle held =

@@ -46,9 +46,9 @@ public:
         , failed(rows.size(), false)
         , stepDone(plan.steps.size(), false) {}
 
-    BatchOutcome Run(JournalStore* store) {
+    BatchOutcome Run(JournalStore& store) {
         steps = JournalSteps(plan, folder, ops);
-        if (store != nullptr && !steps.empty() && !Begin(*store))
+        if (!steps.empty() && !Begin(store))
             return std::move(outcome);
         // Each row has at most one row waiting on it, so the rows a failure holds back form a
         // chain that is walked from the failing row.
@@ -247,7 +247,7 @@ std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle
 }
 
 BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                          const FolderHandle& folder, FileOperations& ops, JournalStore* store,
+                          const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                           const RenameProgress& progress, const RenameFailureReport& failure,
                           const StopRequest& stopRequested) {
     return Executor(rows, plan, folder, ops, progress, failure, stopRequested).Run(store);

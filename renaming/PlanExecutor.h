@@ -49,16 +49,16 @@ std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle
                                       FileOperations& ops);
 
 // Carries out the plan's steps in order in the held folder, by single names, each only while
-// the entry at its source is still the row's file. With a store, the plan is recorded durably
-// before the first step and each step is marked as it is done; a batch that renamed nothing
-// leaves no record. A row refused by the plan is reported where the row order reaches it, with
-// the rows it holds back named in the same report. A step that fails is reported likewise and
-// holds back the steps waiting on it; in a cycle, the steps already done are put back, last
-// first, each only while the file at the temporary name is the row's file (one that cannot be
-// put back is named in the report, with the name it now has). When stopRequested answers true,
-// no further row is renamed or reported; a cycle is never stopped halfway.
+// the entry at its source is still the row's file. The plan is recorded durably in `store`
+// before the first step (nothing is renamed when it cannot be) and each step is marked as it is
+// done; a batch that renamed nothing leaves no record. A row refused by the plan is reported where
+// the row order reaches it, with the rows it holds back named in the same report. A step that fails
+// is reported likewise and holds back the steps waiting on it; in a cycle, the steps already done
+// are put back, last first, each only while the file at the temporary name is the row's file (one
+// that cannot be put back is named in the report, with the name it now has). When stopRequested
+// answers true, no further row is renamed or reported; a cycle is never stopped halfway.
 BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                          const FolderHandle& folder, FileOperations& ops, JournalStore* store,
+                          const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                           const RenameProgress& progress, const RenameFailureReport& failure,
                           const StopRequest& stopRequested = {});
 

@@ -1,26 +1,15 @@
 #include "renaming/RowRenamer.h"
 
-#include "platform/system/FolderHandle.h"
 #include "renaming/BatchPlan.h"
-#include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                            const FolderHandle& folder, FileOperations& ops, JournalStore* store,
+                            const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
                             const StopRequest& stopRequested) {
-    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder, ops), folder, ops, store, progress,
-                        failure, stopRequested);
-}
-
-BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& listedFolder,
-                            FileOperations& ops, const RenameProgress& progress,
-                            const RenameFailureReport& failure, const StopRequest& stopRequested) {
-    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(listedFolder).toStdString());
-    return RenameRowByRow(list.rows(), listedFolder, folder, ops, nullptr, progress, failure,
-                          stopRequested);
+    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder, ops), folder, ops, store,
+                        progress, failure, stopRequested);
 }
 
 Message RowFailureMessage(const RowFailure& failure) {

@@ -8,23 +8,17 @@
 class FileOperations;
 class FolderHandle;
 class JournalStore;
-class RenameListModel;
 
 // The "API(slow)" method: one no-replace rename per row, each in the listed folder (a
 // command-line row whose file is in another folder is refused), carried out as planned against
 // the folders as they stand: a row runs after the row whose file has its new name, a cycle goes
 // through a temporary name, and a row with a conflict is refused without a call, with the rows
 // waiting on it. When no row waits on another the rows run in row order, one call each.
-// The rows are those of the listed folder, held since it was listed; with a store the batch is
-// recorded there (see CarryOutPlan).
+// The rows are those of the listed folder, held since it was listed; the batch is recorded in
+// `store` first (see CarryOutPlan).
 BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                            const FolderHandle& folder, FileOperations& ops, JournalStore* store,
+                            const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
-                            const StopRequest& stopRequested = {});
-// The same in listedFolder as it stands now, unrecorded.
-BatchOutcome RenameRowByRow(const RenameListModel& list, const QString& listedFolder,
-                            FileOperations& ops, const RenameProgress& progress,
-                            const RenameFailureReport& failure,
                             const StopRequest& stopRequested = {});
 
 // The error dialog for a failed row, naming the file and the reason.

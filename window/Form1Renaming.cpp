@@ -92,7 +92,7 @@ void Form1::Command1_Click() {
         PacedProgress progress(*ProgressBar1, ListBox1->ListCount());
         EventPump events;
         outcome = RenameRowByRow(
-            ListBox1->Model().rows(), File1->Path(), listedFolder, fileOperations, store,
+            ListBox1->Model().rows(), File1->Path(), listedFolder, fileOperations, *store,
             [&](int rowNumber) {
                 progress.Step(rowNumber);
                 events.Pump();

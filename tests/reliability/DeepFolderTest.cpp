@@ -117,7 +117,7 @@ private slots:
         QStringList failed;
 
         RenameRowByRow(
-            list.rows(), QFile::decodeName(path.c_str()), folder, ops, &store, [](int) {},
+            list.rows(), QFile::decodeName(path.c_str()), folder, ops, store, [](int) {},
             [&](const RowFailure& failure) { failed << failure.reason; });
 
         QCOMPARE(failed, QStringList());

@@ -139,7 +139,7 @@ private slots:
         QStringList failed;
 
         RenameRowByRow(
-            rows, folder, held, ops, &store, [](int) {},
+            rows, folder, held, ops, store, [](int) {},
             [&](const RowFailure& failure) { failed << failure.oldName + ": " + failure.reason; });
 
         QCOMPARE(failed, QStringList());

@@ -117,7 +117,7 @@ QStringList Run(const QString& executor, const RenameListModel& list, const QStr
         return {RunRecordedScript(list, folder, scripts.path(), ops).message.text};
     }
     QStringList shown;
-    RenameRowByRow(
+    RenameRecordedRowByRow(
         list, folder, ops, [](int) {},
         [&](const RowFailure& failure) { shown << RowFailureMessage(failure).text; });
     return shown << RowRenameFinishedMessage().text;

@@ -49,7 +49,7 @@ public:
                 RunBatchScript(list, folder, held, scripts, TOLVANE_CMD, ops, store).message.text};
         QStringList shown;
         RenameRowByRow(
-            list.rows(), folder, held, ops, &store, [](int) {},
+            list.rows(), folder, held, ops, store, [](int) {},
             [&](const RowFailure& failure) { shown << RowFailureMessage(failure).text; });
         return shown;
     }
@@ -126,7 +126,7 @@ private slots:
         const QString moved = session.dir.filePath("moved");
         QStringList shown;
         RenameRowByRow(
-            list.rows(), session.folder, session.held, session.ops, &session.store, [](int) {},
+            list.rows(), session.folder, session.held, session.ops, session.store, [](int) {},
             [&](const RowFailure& failure) {
                 shown << failure.oldName;
                 QVERIFY(QDir().rename(session.folder, moved));

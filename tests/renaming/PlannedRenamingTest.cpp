@@ -205,7 +205,7 @@ void PlannedRenamingTest::undoLeavesAFileRenamedSinceAndNamesIt() {
     RenameListModel list;
     Fill(list, {"a|x", "b|y"});
     PosixFileOperations ops;
-    const BatchOutcome outcome = RenameRowByRow(
+    const BatchOutcome outcome = RenameRecordedRowByRow(
         list, dir.path(), ops, [](int) {}, [](const RowFailure&) {});
     QVERIFY(QFile::rename(dir.filePath("y"), dir.filePath("z")));
 
@@ -244,7 +244,7 @@ void PlannedRenamingTest::stopEndsTheBatchBetweenRowsNeverInACycle() {
     Fill(list, rows);
     PosixFileOperations ops;
     bool stop = false;
-    const BatchOutcome outcome = RenameRowByRow(
+    const BatchOutcome outcome = RenameRecordedRowByRow(
         list, dir.path(), ops, [&](int row) { stop = stop || row == stopAtRow; },
         [](const RowFailure&) { QFAIL("no row fails"); }, [&] { return stop; });
     QCOMPARE(Contents(dir.path()), contents);
@@ -342,7 +342,7 @@ void PlannedRenamingTest::caseOnlyRenameOnFat() {
 
     PosixFileOperations ops;
     QStringList shown;
-    const BatchOutcome outcome = RenameRowByRow(
+    const BatchOutcome outcome = RenameRecordedRowByRow(
         list, fat.path(), ops, [](int) {},
         [&](const RowFailure& failure) { shown << failure.oldName; });
     QStringList after = Contents(fat.path());

@@ -168,7 +168,7 @@ private slots:
         QStringList log;
         Recording ops;
         ops.log = &log;
-        const BatchOutcome outcome = RenameRowByRow(
+        const BatchOutcome outcome = RenameRecordedRowByRow(
             list, dir.path(), ops, [&](int step) { log << QString("progress %1").arg(step); },
             [&](const RowFailure& failure) { log << RowFailureMessage(failure).text; });
         QCOMPARE(outcome.failed, 1);
@@ -182,7 +182,7 @@ private slots:
         RenameListModel list;
         PosixFileOperations ops;
         int calls = 0;
-        QCOMPARE(RenameRowByRow(
+        QCOMPARE(RenameRecordedRowByRow(
                      list, "/nonexistent", ops, [&](int) { ++calls; },
                      [&](const RowFailure&) { ++calls; })
                      .failed,

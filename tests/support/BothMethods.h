@@ -34,6 +34,17 @@ inline ScriptBatch RunRecordedScript(const RenameListModel& list, const QString&
     return RunBatchScript(list, folder, held, scriptFolder, interpreter, ops, store, progress);
 }
 
+// The per-row method as the window runs it, the batch recorded in a throw-away store first.
+inline BatchOutcome RenameRecordedRowByRow(const RenameListModel& list, const QString& folder,
+                                           FileOperations& ops, const RenameProgress& progress,
+                                           const RenameFailureReport& failure,
+                                           const StopRequest& stopRequested = {}) {
+    QTemporaryDir data;
+    JournalStore store = JournalStore::Open(QFile::encodeName(data.filePath("data")).toStdString());
+    const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
+    return RenameRowByRow(list.rows(), folder, held, ops, store, progress, failure, stopRequested);
+}
+
 // Renames the list's rows in `folder` as the window does.
 inline MethodRun RunMethod(const QString& method, const RenameListModel& list,
                            const QString& folder, FileOperations& ops) {
@@ -43,7 +54,7 @@ inline MethodRun RunMethod(const QString& method, const RenameListModel& list,
         return {{batch.message.text}, std::move(batch.outcome)};
     }
     MethodRun run;
-    run.outcome = RenameRowByRow(
+    run.outcome = RenameRecordedRowByRow(
         list, folder, ops, [](int) {},
         [&](const RowFailure& failure) { run.shown << RowFailureMessage(failure).text; });
     run.shown << RowRenameFinishedMessage().text;

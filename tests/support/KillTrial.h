@@ -130,7 +130,7 @@ inline void KillPerRow(const std::string& folder, const std::string& data,
         const FolderHandle held = FolderHandle::Open(folder);
         PosixFileOperations ops;
         RenameRowByRow(
-            rows, QFile::decodeName(folder.c_str()), held, ops, &store,
+            rows, QFile::decodeName(folder.c_str()), held, ops, store,
             [&](int step) {
                 if (step == killAt)
                     (void)!::write(pipeFds[1], "k", 1);
