@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Each file's move, old -> new as the batch gives them, taken forward or back.
@@ -14,18 +16,44 @@ enum class Moves { Forward, Back };
 template <typename Shown>
 int Follow(std::vector<RenameRow>& rows, const std::vector<RenameRow>& batch, Moves direction,
            const QString& listedFolder, Shown shown) {
-    QHash<QString, QString> moves;
-    for (const RenameRow& step : batch) {
-        if (direction == Moves::Forward)
-            moves.insert(step.oldName, step.newName);
-        else
-            moves.insert(step.newName, step.oldName);
-    }
+    const auto from = [&](const RenameRow& move) -> const QString& {
+        return direction == Moves::Forward ? move.oldName : move.newName;
+    };
+    const auto to = [&](const RenameRow& move) -> const QString& {
+        return direction == Moves::Forward ? move.newName : move.oldName;
+    };
     int changed = 0;
+    // A folder listing names each file once, and a batch moves its files in the rows' order
+    // but where some waited on others: one walk finds most moves, a table of the rest the
+    // others. Rows of the command line may name a file twice: every move is looked up.
+    std::size_t next = 0;
+    std::vector<bool> followed;
+    if (std::all_of(rows.begin(), rows.end(),
+                    [](const RenameRow& row) { return row.folder.isEmpty(); })) {
+        followed.assign(rows.size(), false);
+        for (std::size_t i = 0; i < rows.size() && next < batch.size(); ++i) {
+            RenameRow& row = rows[i];
+            if (row.nameNotText || row.oldName != from(batch[next]))
+                continue;
+            followed[i] = true;
+            if (shown(row, from(batch[next]), to(batch[next])))
+                ++changed;
+            ++next;
+        }
+        if (next == batch.size())
+            return changed;
+    }
+    QHash<QString, QString> moves;
+    moves.reserve(qsizetype(batch.size() - next));
+    for (std::size_t i = next; i < batch.size(); ++i)
+        moves.insert(from(batch[i]), to(batch[i]));
     // Rows come in runs of one folder; each run's folder is resolved once.
     const QString* lastFolder = nullptr;
     bool inside = false;
-    for (RenameRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        RenameRow& row = rows[i];
+        if (!followed.empty() && followed[i])
+            continue;
         if (lastFolder == nullptr || row.folder != *lastFolder) {
             lastFolder = &row.folder.text();
             inside = OutsideFolderRefusal(row, listedFolder).isEmpty();

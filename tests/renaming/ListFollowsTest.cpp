@@ -39,6 +39,18 @@ private slots:
         QCOMPARE(Shown(rows), (QStringList{"b>b", "a>a"}));
     }
 
+    // A cycle's files move out of the rows' order (c, then b, then a): each row still follows
+    // its own file, and so does the row after the cycle.
+    void movesOutOfTheRowsOrderFollowToo() {
+        std::vector<RenameRow> rows{{"a", "b", {}}, {"b", "c", {}}, {"c", "a", {}}, {"d", "e", {}}};
+        const std::vector<RenameRow> renamed{
+            {"c", "a", "/l"}, {"b", "c", "/l"}, {"a", "b", "/l"}, {"d", "e", "/l"}};
+        QCOMPARE(FollowRenames(rows, renamed, "/l"), 4);
+        QCOMPARE(Shown(rows), (QStringList{"b>b", "c>c", "a>a", "e>e"}));
+        QCOMPARE(FollowUndo(rows, renamed, "/l"), 4);
+        QCOMPARE(Shown(rows), (QStringList{"a>b", "b>c", "c>a", "d>e"}));
+    }
+
     void commandLineArgumentsFollow() {
         QStringList args{"/l/a.txt", "/l/sub/../b.txt", "/l/c.txt", "/elsewhere/a.txt"};
         FollowMovedArguments(args, {{"a.txt", "n1.txt", "/l"}, {"b.txt", "n2.txt", "/l"}});
