@@ -130,17 +130,22 @@ bool DecodeRecord(std::string_view bytes, BatchRecord& record) {
         step.cycle = std::int32_t(std::uint32_t(cycle));
     }
     record.states.assign(count, StepState::Planned);
+    return ApplyMarks(bytes.substr(bytes.size() - reader.Left()), record.states, record.ended);
+}
+
+bool ApplyMarks(std::string_view marks, std::vector<StepState>& states, bool& ended) {
+    Reader reader(marks);
     while (reader.Left() >= 5) {
         std::uint64_t kind = 0;
         std::uint64_t step = 0;
         reader.Number(kind, 1);
         reader.Number(step, 4);
         if (kind == kEndMark)
-            record.ended = true;
+            ended = true;
         else if ((kind == std::uint8_t(StepState::Done) ||
                   kind == std::uint8_t(StepState::Undone)) &&
-                 step < count)
-            record.states[step] = StepState(kind);
+                 step < states.size())
+            states[step] = StepState(kind);
         else
             return false;
     }

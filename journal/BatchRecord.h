@@ -51,3 +51,7 @@ bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record);
 // The record with its marks applied; false for bytes that are not a whole record (a torn last
 // mark is ignored: marks are appended one after another).
 bool DecodeRecord(std::string_view bytes, BatchRecord& record);
+
+// The marks alone (the bytes after a record's fixed part) applied to `states`, one a step, and
+// `ended`; false where a mark is no mark.
+bool ApplyMarks(std::string_view marks, std::vector<StepState>& states, bool& ended);

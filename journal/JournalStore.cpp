@@ -20,17 +20,19 @@ namespace {
 
 constexpr std::string_view kSuffix = ".tvj";
 
-bool ReadAll(int fd, std::string& content) {
+// Everything behind `fd` from `at` on, whatever its offset.
+bool ReadFrom(int fd, off_t at, std::string& bytes) {
     char buffer[1 << 16];
     while (true) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return false;
         if (got == 0)
             return true;
-        content.append(buffer, std::size_t(got));
+        bytes.append(buffer, std::size_t(got));
+        at += got;
     }
 }
 
@@ -89,10 +91,11 @@ void Prune(int folder, std::size_t kept) {
 
 } // namespace
 
-BatchJournal::BatchJournal(int historyFd, int fd, std::string name)
+BatchJournal::BatchJournal(int historyFd, int fd, std::string name, std::size_t marksFrom)
     : historyFd(historyFd)
     , fd(fd)
     , name_(std::move(name))
+    , marksFrom_(marksFrom)
     , lastWrite(std::chrono::steady_clock::now())
     , lastSync(lastWrite) {}
 
@@ -204,7 +207,7 @@ std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) 
             }
             bytes.clear();
         }
-        read = ReadAll(record, bytes);
+        read = ReadFrom(record, 0, bytes);
         ::close(record);
         Entry entry{std::move(name), {}};
         if (read && DecodeRecord(bytes, entry.record))
@@ -245,7 +248,13 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
     }
     // Held while the batch runs: a recovery never takes on a batch that is still going.
     ::flock(record, LOCK_EX | LOCK_NB);
-    int failure = WriteWhole(record, EncodeRecord(plan));
+    std::size_t fixedPart = 0;
+    int failure = 0;
+    {
+        const std::string encoded = EncodeRecord(plan);
+        fixedPart = encoded.size();
+        failure = WriteWhole(record, encoded);
+    }
     if (failure == 0 && ::fsync(record) != 0)
         failure = errno;
     if (failure == 0 && ::renameat2(fd, temporary.c_str(), fd, name.c_str(), RENAME_NOREPLACE) != 0)
@@ -258,7 +267,7 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
     }
     ::fsync(fd);
     ::lseek(record, 0, SEEK_END);
-    return std::make_unique<BatchJournal>(fd, record, name);
+    return std::make_unique<BatchJournal>(fd, record, name, fixedPart);
 }
 
 std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name) {
@@ -281,21 +290,24 @@ bool JournalStore::Read(const std::string& name, BatchRecord& record) const {
     return read;
 }
 
+bool JournalStore::ReadStates(const BatchJournal& journal, std::size_t stepCount,
+                              std::vector<StepState>& states) const {
+    if (fd < 0 || journal.marksFrom() == 0)
+        return false;
+    const int opened = ::openat(fd, journal.name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened < 0)
+        return false;
+    std::string marks;
+    const bool read = ReadFrom(opened, off_t(journal.marksFrom()), marks);
+    ::close(opened);
+    states.assign(stepCount, StepState::Planned);
+    bool ended = false;
+    return read && ApplyMarks(marks, states, ended);
+}
+
 bool ReadRecord(int fd, BatchRecord& record) {
     std::string bytes;
-    char buffer[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        bytes.append(buffer, std::size_t(got));
-        at += got;
-    }
-    return DecodeRecord(bytes, record);
+    return ReadFrom(fd, 0, bytes) && DecodeRecord(bytes, record);
 }
 
 std::string PrivateDataFolder() {

@@ -17,7 +17,8 @@ public:
     static constexpr std::chrono::milliseconds kWriteInterval{20};
     static constexpr std::chrono::milliseconds kSyncInterval{100};
 
-    BatchJournal(int historyFd, int fd, std::string name);
+    // `marksFrom`: where the record's marks begin (the size of its fixed part), 0 when unknown.
+    BatchJournal(int historyFd, int fd, std::string name, std::size_t marksFrom = 0);
     ~BatchJournal();
     BatchJournal(const BatchJournal&) = delete;
     BatchJournal& operator=(const BatchJournal&) = delete;
@@ -30,6 +31,7 @@ public:
     // The batch renamed nothing: its record goes, and the history is as it was before it.
     void Discard();
     const std::string& name() const { return name_; }
+    std::size_t marksFrom() const { return marksFrom_; }
     // The open record, for a process that carries the batch out on the journal's behalf.
     int descriptor() const { return fd; }
 
@@ -39,6 +41,7 @@ private:
     int historyFd;
     int fd;
     std::string name_;
+    std::size_t marksFrom_;
     std::string pending;
     std::size_t pendingMarks = 0;
     std::chrono::steady_clock::time_point lastWrite;
@@ -85,6 +88,11 @@ public:
     std::unique_ptr<BatchJournal> Append(const std::string& name);
     // The record `name` as it stands, with the marks written so far; false when unreadable.
     bool Read(const std::string& name, BatchRecord& record) const;
+    // Only the marks written so far to the open batch's record, which has `stepCount` steps:
+    // what a batch needs to learn which steps ran, without reading its plan back. False when
+    // they cannot be read.
+    bool ReadStates(const BatchJournal& journal, std::size_t stepCount,
+                    std::vector<StepState>& states) const;
 
 private:
     int fd = -1;

@@ -72,9 +72,10 @@ public:
             outcome.notTried = int(rows.size()) - handled;
         for (const bool rowFailed : failed)
             outcome.failed += rowFailed ? 1 : 0;
+        // The steps are not needed after this: they move into the outcome rather than be copied.
         for (std::size_t i = 0; i < steps.size(); ++i) {
             if (stepDone[i])
-                outcome.done.push_back(steps[i]);
+                outcome.done.push_back(std::move(steps[i]));
         }
         if (journal != nullptr) {
             if (outcome.done.empty())

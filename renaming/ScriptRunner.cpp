@@ -132,13 +132,13 @@ namespace {
 // The interpreter's failures in terms of rows: a step's line stands for its row, a row held
 // back by a failed row says so, and the steps of a cycle with a failed line still done (`ran`,
 // from the batch record, else from the lines that did not fail) are undone so that no file keeps
-// a temporary name. Fills `outcome` with the rows renamed.
+// a temporary name. Fills `outcome` with the rows renamed and `doneSteps` with the steps done.
 std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const RenamePlan& plan,
                                      const std::vector<JournalStep>& steps,
                                      const std::vector<const LineFailure*>& failureOfStep,
                                      const std::vector<bool>& ran, const QString& listedFolder,
                                      const FolderHandle& folder, FileOperations& ops,
-                                     BatchOutcome& outcome) {
+                                     BatchOutcome& outcome, std::vector<std::size_t>& doneSteps) {
     const QString prefix = FolderPrefix(listedFolder);
     std::vector<bool> failed(rows.size(), false);
     std::vector<LineFailure> failures;
@@ -204,7 +204,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
     outcome.failed = int(std::count(failed.begin(), failed.end(), true) + plan.refused.size());
     for (std::size_t index = 0; index < steps.size(); ++index) {
         if (stepDone[index])
-            outcome.done.push_back(steps[index]);
+            doneSteps.push_back(index);
     }
     return failures;
 }
@@ -227,22 +227,22 @@ std::vector<bool> StepsRan(const std::vector<JournalStep>& steps,
                            const std::vector<LineFailure>& lineFailures, const JournalStore& store,
                            const BatchJournal* journal) {
     const std::vector<const LineFailure*> failureOfStep = FailureOfStep(steps, lineFailures);
-    BatchRecord record;
-    const bool recorded = journal != nullptr && store.Read(journal->name(), record) &&
-                          record.states.size() == steps.size();
+    std::vector<StepState> states;
+    const bool recorded = journal != nullptr && store.ReadStates(*journal, steps.size(), states);
     std::vector<bool> ran(steps.size(), false);
     for (std::size_t i = 0; i < steps.size(); ++i)
-        ran[i] = recorded && steps[i].from != steps[i].to ? record.states[i] == StepState::Done
+        ran[i] = recorded && steps[i].from != steps[i].to ? states[i] == StepState::Done
                                                           : failureOfStep[i] == nullptr;
     return ran;
 }
 
 // After a run that stopped early (killed, crashed), what ran is told by where each file is now,
 // not by the interpreter's report; a cycle it left open goes back, so no file keeps a temporary
-// name. Fills `outcome` with the rows renamed and the steps done.
+// name. Fills `outcome` with the rows renamed and `doneSteps` with the steps done.
 void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& plan,
                        const std::vector<JournalStep>& steps, const QString& listedFolder,
-                       const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome) {
+                       const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome,
+                       std::vector<std::size_t>& doneSteps) {
     std::vector<bool> done = DoneByIdentity(folder.fd(), steps, ops);
     for (std::size_t first = 0; first < steps.size();) {
         const std::size_t end = steps[first].cycle >= 0 ? CycleEnd(plan, first) : first + 1;
@@ -263,7 +263,7 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
         int& left = stepsLeft[std::size_t(plan.steps[i].row)];
         left = (left < 0 ? 0 : left) + (done[i] ? 0 : 1);
         if (done[i] && steps[i].from != steps[i].to)
-            outcome.done.push_back(steps[i]);
+            doneSteps.push_back(i);
     }
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (stepsLeft[row] == 0 && rows[row].newName != rows[row].oldName)
@@ -337,11 +337,13 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         record.fd >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.fd) : QString(), progress);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
+    std::vector<std::size_t> doneSteps;
     if (run.stoppedEarly) {
-        OutcomeByIdentity(list.rows(), plan, steps, listedFolder, folder, ops, batch.outcome);
+        OutcomeByIdentity(list.rows(), plan, steps, listedFolder, folder, ops, batch.outcome,
+                          doneSteps);
         run.failures.clear();
         run.otherErrors.clear();
-        if (!batch.outcome.done.empty())
+        if (!doneSteps.empty())
             run.startError +=
                 QLatin1Char(' ') + QCoreApplication::translate(
                                        "ScriptRunner",
@@ -352,17 +354,17 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     } else if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
         failures = RowFailures(list.rows(), plan, steps, FailureOfStep(steps, run.failures),
                                StepsRan(steps, run.failures, store, journal.get()), listedFolder,
-                               folder, ops, batch.outcome);
+                               folder, ops, batch.outcome, doneSteps);
     else
         batch.outcome.failed = list.ListCount();
+    // The steps are not needed after this: they move into the outcome rather than be copied.
+    batch.outcome.done.reserve(doneSteps.size());
+    for (const std::size_t index : doneSteps) {
+        if (journal != nullptr)
+            journal->Mark(index, StepState::Done);
+        batch.outcome.done.push_back(std::move(steps[index]));
+    }
     if (journal != nullptr) {
-        for (std::size_t index = 0, done = 0;
-             index < steps.size() && done < batch.outcome.done.size(); ++index) {
-            if (steps[index] == batch.outcome.done[done]) {
-                journal->Mark(index, StepState::Done);
-                ++done;
-            }
-        }
         if (batch.outcome.done.empty())
             journal->Discard();
         else {

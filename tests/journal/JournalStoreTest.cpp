@@ -44,6 +44,11 @@ private slots:
             journal->Mark(0, StepState::Done);
             journal->Mark(2, StepState::Done);
             journal->End();
+            // The marks alone, as the batch reads them back once the interpreter is done.
+            std::vector<StepState> states;
+            QVERIFY(store.ReadStates(*journal, 3, states));
+            QVERIFY(states ==
+                    (std::vector<StepState>{StepState::Done, StepState::Planned, StepState::Done}));
         }
         const std::vector<JournalStore::Entry> undoable = store.UndoableOf(folder);
         QCOMPARE(undoable.size(), std::size_t(1));
