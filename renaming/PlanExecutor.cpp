@@ -50,6 +50,8 @@ public:
         steps = JournalSteps(plan, folder, ops);
         if (!steps.empty() && !Begin(store))
             return std::move(outcome);
+        // Most batches rename every row: grown instead, the vector would hold half as much again.
+        outcome.renamed.reserve(rows.size());
         // Each row has at most one row waiting on it, so the rows a failure holds back form a
         // chain that is walked from the failing row.
         for (const RenameStep& step : plan.steps) {
@@ -72,11 +74,7 @@ public:
             outcome.notTried = int(rows.size()) - handled;
         for (const bool rowFailed : failed)
             outcome.failed += rowFailed ? 1 : 0;
-        // The steps are not needed after this: they move into the outcome rather than be copied.
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            if (stepDone[i])
-                outcome.done.push_back(std::move(steps[i]));
-        }
+        outcome.done = KeptSteps(std::move(steps), stepDone);
         if (journal != nullptr) {
             if (outcome.done.empty())
                 journal->Discard();
@@ -223,6 +221,19 @@ private:
 };
 
 } // namespace
+
+std::vector<JournalStep> KeptSteps(std::vector<JournalStep> steps, const std::vector<bool>& kept) {
+    std::size_t next = 0;
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        if (!kept[index])
+            continue;
+        if (next != index)
+            steps[next] = std::move(steps[index]);
+        ++next;
+    }
+    steps.resize(next);
+    return steps;
+}
 
 std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle& folder,
                                       FileOperations& ops) {

@@ -48,6 +48,10 @@ struct BatchOutcome {
 std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle& folder,
                                       FileOperations& ops);
 
+// The steps marked in `kept`, in their order, in the vector that held them all: a batch's steps
+// are not needed once it is over, and a second vector of them would add to its peak memory.
+std::vector<JournalStep> KeptSteps(std::vector<JournalStep> steps, const std::vector<bool>& kept);
+
 // Carries out the plan's steps in order in the held folder, by single names, each only while
 // the entry at its source is still the row's file. The plan is recorded durably in `store`
 // before the first step (nothing is renamed when it cannot be) and each step is marked as it is

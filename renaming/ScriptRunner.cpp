@@ -138,7 +138,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
                                      const std::vector<const LineFailure*>& failureOfStep,
                                      const std::vector<bool>& ran, const QString& listedFolder,
                                      const FolderHandle& folder, FileOperations& ops,
-                                     BatchOutcome& outcome, std::vector<std::size_t>& doneSteps) {
+                                     BatchOutcome& outcome, std::vector<bool>& doneSteps) {
     const QString prefix = FolderPrefix(listedFolder);
     std::vector<bool> failed(rows.size(), false);
     std::vector<LineFailure> failures;
@@ -154,6 +154,8 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
             outcome.renamed.push_back({entry.oldName, entry.newName, listedFolder});
     };
     std::vector<bool> stepDone(plan.steps.size(), false);
+    // Most batches rename every row: grown instead, the vector would hold half as much again.
+    outcome.renamed.reserve(rows.size());
     for (std::size_t index = 0; index < plan.steps.size();) {
         const RenameStep& step = plan.steps[index];
         if (step.cycle < 0) {
@@ -202,10 +204,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         index = end;
     }
     outcome.failed = int(std::count(failed.begin(), failed.end(), true) + plan.refused.size());
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (stepDone[index])
-            doneSteps.push_back(index);
-    }
+    doneSteps = std::move(stepDone);
     return failures;
 }
 
@@ -242,7 +241,7 @@ std::vector<bool> StepsRan(const std::vector<JournalStep>& steps,
 void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& plan,
                        const std::vector<JournalStep>& steps, const QString& listedFolder,
                        const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome,
-                       std::vector<std::size_t>& doneSteps) {
+                       std::vector<bool>& doneSteps) {
     std::vector<bool> done = DoneByIdentity(folder.fd(), steps, ops);
     for (std::size_t first = 0; first < steps.size();) {
         const std::size_t end = steps[first].cycle >= 0 ? CycleEnd(plan, first) : first + 1;
@@ -259,11 +258,11 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
     }
     // A row is renamed when every step of it ran: a cycle's first row has two.
     std::vector<int> stepsLeft(rows.size(), -1);
+    outcome.renamed.reserve(rows.size());
     for (std::size_t i = 0; i < steps.size(); ++i) {
         int& left = stepsLeft[std::size_t(plan.steps[i].row)];
         left = (left < 0 ? 0 : left) + (done[i] ? 0 : 1);
-        if (done[i] && steps[i].from != steps[i].to)
-            doneSteps.push_back(i);
+        doneSteps[i] = done[i] && steps[i].from != steps[i].to;
     }
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (stepsLeft[row] == 0 && rows[row].newName != rows[row].oldName)
@@ -337,13 +336,13 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         record.fd >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.fd) : QString(), progress);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
-    std::vector<std::size_t> doneSteps;
+    std::vector<bool> doneSteps(steps.size(), false);
     if (run.stoppedEarly) {
         OutcomeByIdentity(list.rows(), plan, steps, listedFolder, folder, ops, batch.outcome,
                           doneSteps);
         run.failures.clear();
         run.otherErrors.clear();
-        if (!doneSteps.empty())
+        if (std::find(doneSteps.begin(), doneSteps.end(), true) != doneSteps.end())
             run.startError +=
                 QLatin1Char(' ') + QCoreApplication::translate(
                                        "ScriptRunner",
@@ -357,13 +356,13 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                                folder, ops, batch.outcome, doneSteps);
     else
         batch.outcome.failed = list.ListCount();
-    // The steps are not needed after this: they move into the outcome rather than be copied.
-    batch.outcome.done.reserve(doneSteps.size());
-    for (const std::size_t index : doneSteps) {
-        if (journal != nullptr)
-            journal->Mark(index, StepState::Done);
-        batch.outcome.done.push_back(std::move(steps[index]));
+    if (journal != nullptr) {
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            if (doneSteps[index])
+                journal->Mark(index, StepState::Done);
+        }
     }
+    batch.outcome.done = KeptSteps(std::move(steps), doneSteps);
     if (journal != nullptr) {
         if (batch.outcome.done.empty())
             journal->Discard();
