@@ -74,7 +74,14 @@ std::size_t BatchRecord::DoneCount() const {
 }
 
 std::string EncodeRecord(const BatchRecord& record) {
-    std::string out(kMagic);
+    // Sized at once: grown as it is written, a record of 100,000 steps would pass through
+    // buffers of twice and three times its size.
+    std::size_t size = kMagic.size() + 4 + 4 + record.folderPath.size() + 16 + 8 + 4;
+    for (const JournalStep& step : record.steps)
+        size += 4 + step.from.size() + 4 + step.to.size() + 16 + 4;
+    std::string out;
+    out.reserve(size);
+    out += kMagic;
     PutNumber(out, kVersion, 4);
     PutString(out, record.folderPath);
     PutIdentity(out, record.folder);
