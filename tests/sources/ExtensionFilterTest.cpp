@@ -16,6 +16,9 @@ private slots:
             << Names{"a.txt", "b.TXT", "c.Txt"} << QStringList{"*", "TXT"};
         QTest::newRow("order/first-occurrence")
             << Names{"x.doc", "y.bmp", "z.doc"} << QStringList{"*", "DOC", "BMP"};
+        QTest::newRow("runs-of-one-extension")
+            << Names{"a.jpg", "b.jpg", "c.JPG", "d.png", "e.jpg", "f.png"}
+            << QStringList{"*", "JPG", "PNG"};
         QTest::newRow("last-dot") << Names{"archive.tar.gz"} << QStringList{"*", "GZ"};
         QTest::newRow("dot-first") << Names{".profile"} << QStringList{"*", "PROFILE"};
         QTest::newRow("no-dot") << Names{"README", "readme.md"} << QStringList{"*", "README", "MD"};
