@@ -62,11 +62,7 @@ int UndoNewestBatch(const std::string& folder, const std::string& privateFolder,
                      folder.c_str());
         return 1;
     }
-    std::vector<std::size_t> done;
-    for (std::size_t i = 0; i < record.states.size(); ++i) {
-        if (record.states[i] == StepState::Done)
-            done.push_back(i);
-    }
+    const std::vector<std::size_t> done = record.DoneSteps();
     std::size_t back = 0;
     const std::vector<StepRefusal> refusals =
         WalkBack(opened.folder.fd(), record.steps, done, ops, [&](std::size_t step, StepState s) {

@@ -73,6 +73,15 @@ std::size_t BatchRecord::DoneCount() const {
     return std::size_t(std::count(states.begin(), states.end(), StepState::Done));
 }
 
+std::vector<std::size_t> BatchRecord::DoneSteps() const {
+    std::vector<std::size_t> done;
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        if (states[i] == StepState::Done)
+            done.push_back(i);
+    }
+    return done;
+}
+
 std::string EncodeRecord(const BatchRecord& record) {
     // Sized at once: grown as it is written, a record of 100,000 steps would pass through
     // buffers of twice and three times its size.

@@ -33,6 +33,8 @@ struct BatchRecord {
 
     bool AnyDone() const;
     std::size_t DoneCount() const;
+    // The numbers of the steps marked done, in order: what an undo walks back.
+    std::vector<std::size_t> DoneSteps() const;
 };
 
 // The record's fixed part, written before the first step: magic, version, the folder, the time

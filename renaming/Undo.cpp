@@ -33,15 +33,6 @@ QString FolderOf(const std::vector<RenameRow>& renamed) {
     return renamed.empty() ? QString() : renamed.front().folder.text();
 }
 
-std::vector<std::size_t> DoneStepsOf(const BatchRecord& record) {
-    std::vector<std::size_t> done;
-    for (std::size_t i = 0; i < record.states.size(); ++i) {
-        if (record.states[i] == StepState::Done)
-            done.push_back(i);
-    }
-    return done;
-}
-
 // The files of the steps undone, each from its first step's name to its last step's: the moves
 // of the batch as the list showed them, temporary names of cycles folded away.
 std::vector<RenameRow> WentBack(const std::vector<JournalStep>& steps,
@@ -144,7 +135,7 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     if (newest.empty())
         return std::nullopt;
     const BatchRecord& record = newest.front().record;
-    const std::vector<std::size_t> done = DoneStepsOf(record);
+    const std::vector<std::size_t> done = record.DoneSteps();
     const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
     StoredUndo undo;
     undo.fileCount = FileCount(record.steps, done);
@@ -164,7 +155,7 @@ int UndoableFileCount(const JournalStore& store, const FolderHandle& folder) {
     const std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
     if (newest.empty())
         return 0;
-    return FileCount(newest.front().record.steps, DoneStepsOf(newest.front().record));
+    return FileCount(newest.front().record.steps, newest.front().record.DoneSteps());
 }
 
 Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
