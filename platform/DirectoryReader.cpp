@@ -6,22 +6,8 @@
 #include <QFile>
 
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
-
-// A link, or an entry of a file system that gives no type, is what the name leads to.
-EntryType FollowedType(int folderFd, const char* name, EntryType type) {
-    if (type != EntryType::Link && type != EntryType::Unknown)
-        return type;
-    struct stat info;
-    if (fstatat(folderFd, name, &info, 0) != 0)
-        return EntryType::Other;
-    return S_ISREG(info.st_mode)   ? EntryType::File
-           : S_ISDIR(info.st_mode) ? EntryType::Folder
-                                   : EntryType::Other;
-}
 
 void Add(DirectoryListing& listing, int folderFd, const char* name, const FileIdentity& file,
          EntryType type) {
@@ -39,7 +25,8 @@ void Add(DirectoryListing& listing, int folderFd, const char* name, const FileId
         break;
     case EntryType::Folder:
         // A folder whose name is not text could not be opened by its decoded name.
-        (BytesAreText(name) ? listing.subfolders : listing.otherNames).push_back(std::move(decoded));
+        (BytesAreText(name) ? listing.subfolders : listing.otherNames)
+            .push_back(std::move(decoded));
         break;
     default:
         listing.otherNames.push_back(std::move(decoded));
@@ -52,12 +39,12 @@ void Add(DirectoryListing& listing, int folderFd, const char* name, const FileId
 DirectoryListing ReadDirectory(const QString& folder) {
     DirectoryListing listing;
     const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
-    const int error = !held.ok() ? held.error()
-                                 : VisitFolderEntries(held, [&](const char* name,
-                                                                const FileIdentity& file,
-                                                                EntryType type) {
-                                       Add(listing, held.fd(), name, file, type);
-                                   });
+    const int error = !held.ok()
+                          ? held.error()
+                          : VisitFolderEntries(held, [&](const char* name, const FileIdentity& file,
+                                                         EntryType type) {
+                                Add(listing, held.fd(), name, file, type);
+                            });
     if (error != 0) {
         // Part of a folder is no listing of it: a name missing from it could be taken.
         listing = {};

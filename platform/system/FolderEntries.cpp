@@ -92,7 +92,11 @@ int VisitFolderEntries(int folderFd, const FolderEntryVisit& visit) {
     return error;
 }
 
-int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entries) {
-    return VisitFolderEntries(folder, [&](const char* name, const FileIdentity& file,
-                                          EntryType type) { entries.push_back({name, file, type}); });
+EntryType FollowedType(int folderFd, const char* name, EntryType type) {
+    if (type != EntryType::Link && type != EntryType::Unknown)
+        return type;
+    struct stat info;
+    if (::fstatat(folderFd, name, &info, 0) != 0)
+        return EntryType::Other;
+    return TypeOfMode(info.st_mode);
 }

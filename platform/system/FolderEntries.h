@@ -3,21 +3,11 @@
 #include "platform/system/FolderHandle.h"
 
 #include <functional>
-#include <string>
-#include <vector>
 
 // What kind of entry a name is, as readdir tells it without a system call. Link and Unknown say
 // nothing of what the name leads to: a link may name a file or a folder, and some file systems
 // give no type at all.
 enum class EntryType : unsigned char { File, Folder, Link, Unknown, Other };
-
-// One entry of a folder as one readdir shows it, with the identity of the file at the name (the
-// entry itself: a link's own identity, never what it names).
-struct FolderEntry {
-    std::string name;
-    FileIdentity file;
-    EntryType type = EntryType::Unknown;
-};
 
 // The folder's one readdir loop: every entry but "." and "..", read through the held folder's
 // descriptor, handed to `visit` as it is read (its name lives only for the call). Identities
@@ -30,5 +20,6 @@ int VisitFolderEntries(const FolderHandle& folder, const FolderEntryVisit& visit
 // The same for a folder descriptor of the caller's own.
 int VisitFolderEntries(int folderFd, const FolderEntryVisit& visit);
 
-// The same, collected.
-int ReadFolderEntries(const FolderHandle& folder, std::vector<FolderEntry>& entries);
+// What a link, or an entry of a file system that gives no type, leads to (the name looked up
+// with the link followed); any other type as it is. Other where nothing can be reached.
+EntryType FollowedType(int folderFd, const char* name, EntryType type);
