@@ -194,9 +194,9 @@ std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) 
         if (record < 0)
             continue;
         std::string bytes;
-        bool read = true;
         if (folder != nullptr) {
-            // A record of another folder is passed over by its first bytes.
+            // A record of another folder is passed over by its first bytes; for the others the
+            // rest is read on from there.
             bytes.resize(8192);
             const ssize_t got = ::pread(record, bytes.data(), bytes.size(), 0);
             bytes.resize(got > 0 ? std::size_t(got) : 0);
@@ -205,9 +205,8 @@ std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) 
                 ::close(record);
                 continue;
             }
-            bytes.clear();
         }
-        read = ReadFrom(record, 0, bytes);
+        const bool read = ReadFrom(record, off_t(bytes.size()), bytes);
         ::close(record);
         Entry entry{std::move(name), {}};
         if (read && DecodeRecord(bytes, entry.record))
