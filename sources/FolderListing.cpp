@@ -122,14 +122,14 @@ DirectoryListing SortedRead(const QString& folder) {
 
 FolderFiles ListedFiles(const DirectoryListing& sortedListing, const QString& pattern) {
     FolderFiles files;
+    files.names.reserve(sortedListing.names.size());
+    files.files.reserve(sortedListing.names.size());
     for (std::size_t i = 0; i < sortedListing.names.size(); ++i) {
         if (MatchesPattern(sortedListing.names[i], pattern)) {
             files.names.push_back(sortedListing.names[i]);
             files.files.push_back(sortedListing.files[i]);
         }
     }
-    files.names.shrink_to_fit();
-    files.files.shrink_to_fit();
     for (const QString& name : sortedListing.namesNotText)
         files.namesNotText.insert(name);
     return files;
