@@ -63,6 +63,14 @@ constexpr KnownReason kKnownReasons[] = {
      QT_TRANSLATE_NOOP("SystemReason", "The file at this name is not the one listed.")},
 };
 
+// Why the entry `found` at a source name is not the file to rename; 0 when it is. Only files are
+// listed, so a folder there is never the listed file.
+int NotListed(const FileOperations::Identity& found, const FileIdentity& listed) {
+    if (found.folder)
+        return EISDIR;
+    return listed.known() && found.file() != listed ? FileOperations::NotTheListedFile : 0;
+}
+
 } // namespace
 
 int FileOperations::RenameNoReplace(const std::string& from, const std::string& to) {
@@ -81,29 +89,45 @@ int FileOperations::RenameNoReplace(const std::string& from, const std::string& 
 
 int FileOperations::RenameListed(int folder, const std::string& from, const std::string& to,
                                  const FileIdentity& listed, FileIdentity* moved) {
-    Identity source;
-    if (const int error = StatAt(folder, from, source); error != 0)
-        return error;
-    if (source.folder)
-        return EISDIR;
-    if (listed.known() && source.file() != listed)
-        return NotTheListedFile;
-    if (moved != nullptr)
-        *moved = source.file();
-    if (from == to)
-        return 0;
+    // With the listed file known, the file that arrives at `to` is checked right after the
+    // rename, one lookup a step instead of one before and one after: a stranger at `from` (put
+    // there since the listing, or between any check and the rename) is then the file that
+    // arrived, and goes back as below. Without it, the file at `from` right before the rename is
+    // the one to move.
+    FileIdentity expected = listed;
+    if (!listed.known() || from == to) {
+        Identity source;
+        if (const int error = StatAt(folder, from, source); error != 0)
+            return error;
+        if (const int refusal = NotListed(source, listed); refusal != 0)
+            return refusal;
+        if (moved != nullptr)
+            *moved = source.file();
+        if (from == to)
+            return 0;
+        expected = source.file();
+    }
     int error = MoveNoReplace(folder, from, to);
     if (error == EEXIST)
         error = RenameCaseOnly(folder, from, to);
-    if (error != 0)
+    if (error != 0) {
+        // Nothing moved. A stranger at `from` is the better reason: the step was never its own.
+        Identity source;
+        if (listed.known() && StatAt(folder, from, source) == 0)
+            if (const int refusal = NotListed(source, listed); refusal != 0)
+                return refusal;
         return error;
-    // The check and the rename are two calls: a file put at `from` between them has just been
-    // renamed instead of ours. It gets its name back (never over anything) and the step fails.
+    }
     Identity arrived;
-    if (StatAt(folder, to, arrived) == 0 && arrived.file() == source.file())
+    if (StatAt(folder, to, arrived) == 0 && NotListed(arrived, expected) == 0) {
+        if (moved != nullptr)
+            *moved = expected;
         return 0;
+    }
+    // Another file has just been renamed instead of ours. It gets its name back (never over
+    // anything) and the step fails.
     MoveNoReplace(folder, to, from);
-    return NotTheListedFile;
+    return arrived.folder ? EISDIR : NotTheListedFile;
 }
 
 int FileOperations::MoveNoReplace(int folder, const std::string& from, const std::string& to) {

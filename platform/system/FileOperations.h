@@ -52,12 +52,12 @@ public:
     // listed, so it is not the listed file.
     int RenameNoReplace(const std::string& from, const std::string& to);
 
-    // The same by names in `folder`, for the file `listed` (when known): the entry at `from`
-    // must still be that file right before the rename, else NotTheListedFile and nothing moves.
-    // Right after it the file at `to` is checked again: if another file took the source's place
-    // between the check and the rename, that file is given its name back and the step is
-    // refused. Returns 0, an errno, or NotTheListedFile; `moved` gets the identity of the file
-    // that now carries `to`.
+    // The same by names in `folder`, for the file `listed` (when known): only that file ends up
+    // at `to`. The file that arrives there is checked right after the rename; when it is another
+    // one (put at `from` since the listing) or a folder, it is given its name back at once and
+    // the step is refused with NotTheListedFile or EISDIR. Without a listed file, the one at
+    // `from` right before the rename is the file to move. Returns 0, an errno, or
+    // NotTheListedFile; `moved` gets the identity of the file that now carries `to`.
     int RenameListed(int folder, const std::string& from, const std::string& to,
                      const FileIdentity& listed, FileIdentity* moved = nullptr);
 

@@ -128,6 +128,11 @@ private slots:
         QTest::newRow("replaced-since-listed") << "replace"
                                                << "The file at this name is not the one listed."
                                                << QStringList{"a.txt=racer's", "ours=a.txt"};
+        // Nothing moves: the stranger at the name is the reason, not the name taken.
+        QTest::newRow("replaced-and-new-name-taken")
+            << "replace-taken"
+            << "The file at this name is not the one listed."
+            << QStringList{"a.txt=racer's", "n.txt=taken", "ours=a.txt"};
         QTest::newRow("folder-since-listed")
             << "folder"
             << "A folder stands in its place." << QStringList{"ours=a.txt"};
@@ -146,10 +151,12 @@ private slots:
         PosixFileOperations plain;
         FileOperations::Identity listed;
         QCOMPARE(plain.StatAt(folder.fd(), "a.txt", listed), 0);
-        if (change == "replace" || change == "folder")
+        if (change.startsWith("replace") || change == "folder")
             QVERIFY(QFile::rename(dir.filePath("a.txt"), dir.filePath("ours")));
-        if (change == "replace")
+        if (change.startsWith("replace"))
             Put(dir.filePath("a.txt"), "racer's");
+        if (change == "replace-taken")
+            Put(dir.filePath("n.txt"), "taken");
         if (change == "folder")
             QVERIFY(QDir(dir.path()).mkdir("a.txt"));
         RacingFileOperations racing;
