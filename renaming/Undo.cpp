@@ -212,5 +212,7 @@ BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scrip
         appendName(step->from);
         script.append("\"\r\n");
     }
-    return {scriptPath, WriteFileSafely(scriptPath, script, ops), {}};
+    // The batch's record in the store is what undoes it after a crash; this is its readable
+    // copy for the user, not worth a flush to disk before the message.
+    return {scriptPath, WriteFileSafely(scriptPath, script, ops, Durability::Transient), {}};
 }
