@@ -4,7 +4,8 @@
 // handler to its message. Each against the bare renameat2(RENAME_NOREPLACE) loop over a copy
 // of the same folder in the same run, by bare names from the folder's descriptor, and beside
 // mmv and perl's rename doing the same number of renames; on tmpfs and on ext4. Then the
-// opening of a folder against a bare readdir and natural sort of it.
+// opening of a folder against a bare readdir and natural sort of it. The "checked" loop shows
+// the floor of a renamer that checks each file it moved.
 //
 // Targets: each method and the undo within 1.2x of the bare loop at 32,767 and 100,000 files,
 // and ahead of mmv and perl rename at every size; opening 100,000 files within 1.5x.
@@ -46,17 +47,22 @@ double MsSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-// Each rename by bare names from the folder's descriptor: the least any renamer pays.
-double BareLoop(const QString& folder, const NamePairs& pairs, bool back) {
+// Each rename by bare names from the folder's descriptor: the least any renamer pays. `checked`
+// adds the one lookup of the new name a step needs to know that the file that arrived is the
+// one listed: the least a renamer that never renames the wrong file pays.
+double BareLoop(const QString& folder, const NamePairs& pairs, bool back, bool checked = false) {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     QElapsedTimer timer;
     timer.start();
     int failed = 0;
+    struct stat arrived;
     for (const auto& [from, to] : pairs) {
         const QByteArray& source = back ? to : from;
         const QByteArray& target = back ? from : to;
         failed +=
             ::renameat2(fd, source.constData(), fd, target.constData(), RENAME_NOREPLACE) != 0;
+        if (checked)
+            failed += ::fstatat(fd, target.constData(), &arrived, AT_SYMLINK_NOFOLLOW) != 0;
     }
     const double ms = MsSince(timer);
     ::close(fd);
@@ -146,7 +152,7 @@ WindowRun RunWindow(const QString& folder, bool shell, bench::StopwatchPresenter
 }
 
 struct Figures {
-    std::vector<double> bare, bareBack, shell, shellUndo, api, apiUndo, mmv, perl;
+    std::vector<double> bare, bareBack, checked, shell, shellUndo, api, apiUndo, mmv, perl;
     std::vector<double> shellMarked, apiMarked;
 };
 
@@ -181,6 +187,8 @@ void RunOnce(const QString& base, int count, int turn, bench::StopwatchPresenter
         [&] {
             figures.bare.push_back(BareLoop(bareFolder->path(), pairs, false));
             figures.bareBack.push_back(BareLoop(bareFolder->path(), pairs, true));
+            figures.checked.push_back(BareLoop(bareFolder->path(), pairs, false, true));
+            BareLoop(bareFolder->path(), pairs, true);
         },
         [&] {
             const WindowRun run = RunWindow(Folder(base, count)->path(), true, messages);
@@ -249,6 +257,8 @@ bool Renames(const char* where, const QString& base, const std::vector<int>& siz
                     qPrintable(Ratio(figures.api, bare, target, withinTargets)),
                     qPrintable(Ratio(figures.apiUndo, bareBack, target, withinTargets)),
                     bench::Median(figures.apiMarked));
+        std::printf("  checked   %s   (the bare loop with a lookup of each new name)\n",
+                    qPrintable(Ratio(figures.checked, bare, 0, withinTargets)));
         std::printf("  mmv       %s\n", qPrintable(Ratio(figures.mmv, bare, 0, withinTargets)));
         std::printf("  rename    %s\n", qPrintable(Ratio(figures.perl, bare, 0, withinTargets)));
         std::printf("  target: both methods and the undo within %.1fx%s, ahead of mmv and "
