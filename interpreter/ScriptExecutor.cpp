@@ -167,19 +167,28 @@ std::string Mismatch(const std::vector<ScriptCommand>& commands, const BatchReco
 
 } // namespace
 
-std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const char* recordPath,
-                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
-                             const std::function<void(int handled)>& handled) {
+OpenedRecord OpenRecord(const char* recordPath) {
+    OpenedRecord opened;
     const int fd = ::open(recordPath, O_RDWR | O_APPEND | O_CLOEXEC);
     struct stat status;
-    BatchRecord record;
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
-        !ReadRecord(fd, record)) {
+        !ReadRecord(fd, opened.record)) {
         if (fd >= 0)
             ::close(fd);
-        return "the batch record cannot be read";
+        opened.refusal = "the batch record cannot be read";
+        return opened;
     }
-    BatchJournal journal(-1, fd, {});
+    opened.fd = fd;
+    return opened;
+}
+
+std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, OpenedRecord opened,
+                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
+                             const std::function<void(int handled)>& handled) {
+    if (!opened.refusal.empty())
+        return opened.refusal;
+    const BatchRecord& record = opened.record;
+    BatchJournal journal(-1, opened.fd, {});
     if (std::string mismatch = Mismatch(commands, record); !mismatch.empty())
         return "the batch record does not match the script: " + mismatch;
     HeldFolders folders;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interpreter/ScriptParser.h"
+#include "journal/BatchRecord.h"
 #include "platform/system/LineFailure.h"
 
 #include <functional>
@@ -18,13 +19,23 @@ std::vector<LineFailureOf<std::string>>
 RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
           const std::function<void(int handled)>& handled = {}, ScriptRecords* records = nullptr);
 
-// Carries the script out as the steps of the batch record at `recordPath` (the window passes
-// the record it wrote, as /dev/fd/N): line N must be the record's step N with the same names in
-// the record's folder, and its rename goes only while the file at its source is the step's file.
-// Progress is marked in the record. A cycle stops at its first failed step, and the steps of it
-// already done go back by identity, so no file keeps a temporary name. Returns why the record
-// cannot be used with this script (nothing is renamed then), or an empty text.
-std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, const char* recordPath,
+// A batch record opened for its marks and read whole.
+struct OpenedRecord {
+    int fd = -1;
+    BatchRecord record;
+    std::string refusal; // why it cannot be used; empty when it can
+};
+
+// The batch record at `recordPath` (the window passes the record it wrote, as /dev/fd/N).
+OpenedRecord OpenRecord(const char* recordPath);
+
+// Carries the script out as the steps of the opened batch record: line N must be the record's
+// step N with the same names in the record's folder, and its rename goes only while the file at
+// its source is the step's file. Progress is marked in the record. A cycle stops at its first
+// failed step, and the steps of it already done go back by identity, so no file keeps a
+// temporary name. Returns why the record cannot be used with this script (nothing is renamed
+// then), or an empty text.
+std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, OpenedRecord record,
                              FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled = {});
 

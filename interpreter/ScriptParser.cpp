@@ -89,6 +89,15 @@ Arguments SplitArguments(std::string_view line, std::size_t at) {
     }
 }
 
+// The lines of `text`. find goes by memchr; std::count's byte loop costs a few milliseconds at
+// 100,000 lines.
+std::size_t LineCount(std::string_view text) {
+    std::size_t lines = 1;
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at)
+        ++lines;
+    return lines;
+}
+
 } // namespace
 
 ScriptCommand ParseScriptLine(std::string_view line, int lineNumber) {
@@ -119,7 +128,7 @@ ScriptCommand ParseScriptLine(std::string_view line, int lineNumber) {
 
 std::vector<ScriptCommand> ParseScript(std::string_view script) {
     std::vector<ScriptCommand> commands;
-    commands.reserve(std::size_t(std::count(script.begin(), script.end(), '\n')) + 1);
+    commands.reserve(LineCount(script));
     int lineNumber = 0;
     for (std::size_t start = 0; start < script.size();) {
         std::size_t end = script.find('\n', start);

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,10 @@ int Usage() {
 }
 
 int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath) {
+    // The window's record is read and decoded while the script is: each takes about as long.
+    std::future<OpenedRecord> record;
+    if (recordPath != nullptr)
+        record = std::async(std::launch::async, OpenRecord, recordPath);
     // The whole script is read before the first rename, so a script that changes meanwhile
     // cannot change what runs.
     std::string script;
@@ -98,7 +103,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
     std::vector<LineFailureOf<std::string>> failures;
     if (recordPath != nullptr) {
         if (const std::string refusal =
-                RunAgainstRecord(commands, recordPath, ops, failures, handled);
+                RunAgainstRecord(commands, record.get(), ops, failures, handled);
             !refusal.empty()) {
             std::fprintf(stderr, "tolvane-cmd: nothing was renamed: %s.\n", refusal.c_str());
             return 2;
