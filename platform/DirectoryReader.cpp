@@ -5,31 +5,47 @@
 
 #include <QFile>
 
+#include <cstdint>
 #include <cstring>
+#include <numeric>
 
 namespace {
 
-void Add(DirectoryListing& listing, int folderFd, const char* name, const FileIdentity& file,
-         EntryType type) {
-    QString decoded = QFile::decodeName(name);
+// The stored names of the files, back to back in one buffer, each ended by its NUL: about a
+// quarter of what their decoded texts cost, and one block that goes back whole once they are
+// decoded.
+class StoredNames {
+public:
+    void Add(const char* name) {
+        starts.push_back(std::uint32_t(bytes.size()));
+        bytes.append(name, std::strlen(name) + 1);
+    }
+    std::size_t size() const { return starts.size(); }
+    const char* at(std::size_t i) const { return bytes.data() + starts[i]; }
+
+private:
+    std::string bytes;
+    std::vector<std::uint32_t> starts;
+};
+
+void Add(DirectoryListing& listing, StoredNames& files, int folderFd, const char* name,
+         const FileIdentity& file, EntryType type) {
     if (name[0] == '.') {
-        listing.otherNames.push_back(std::move(decoded));
+        listing.otherNames.push_back(QFile::decodeName(name));
         return;
     }
     switch (FollowedType(folderFd, name, type)) {
     case EntryType::File:
-        if (!BytesAreText(name))
-            listing.namesNotText.push_back(decoded);
-        listing.names.push_back(std::move(decoded));
+        files.Add(name);
         listing.files.push_back(file);
         break;
     case EntryType::Folder:
         // A folder whose name is not text could not be opened by its decoded name.
         (BytesAreText(name) ? listing.subfolders : listing.otherNames)
-            .push_back(std::move(decoded));
+            .push_back(QFile::decodeName(name));
         break;
     default:
-        listing.otherNames.push_back(std::move(decoded));
+        listing.otherNames.push_back(QFile::decodeName(name));
         break;
     }
 }
@@ -37,13 +53,22 @@ void Add(DirectoryListing& listing, int folderFd, const char* name, const FileId
 } // namespace
 
 DirectoryListing ReadDirectory(const QString& folder) {
+    return ReadDirectory(folder, [](std::size_t count, const DecodedName&) {
+        std::vector<std::size_t> order(count);
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        return order;
+    });
+}
+
+DirectoryListing ReadDirectory(const QString& folder, const FileOrder& order) {
     DirectoryListing listing;
+    StoredNames stored;
     const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
     const int error = !held.ok()
                           ? held.error()
                           : VisitFolderEntries(held, [&](const char* name, const FileIdentity& file,
                                                          EntryType type) {
-                                Add(listing, held.fd(), name, file, type);
+                                Add(listing, stored, held.fd(), name, file, type);
                             });
     if (error != 0) {
         // Part of a folder is no listing of it: a name missing from it could be taken.
@@ -52,8 +77,17 @@ DirectoryListing ReadDirectory(const QString& folder) {
         listing.errorText = QString::fromLocal8Bit(std::strerror(error));
         return listing;
     }
-    // Held while the folder is open: no room left over from growing.
-    listing.names.shrink_to_fit();
-    listing.files.shrink_to_fit();
+    const std::vector<std::size_t> positions =
+        order(stored.size(), [&](std::size_t i) { return QFile::decodeName(stored.at(i)); });
+    std::vector<FileIdentity> files;
+    files.reserve(positions.size());
+    listing.names.reserve(positions.size());
+    for (const std::size_t i : positions) {
+        listing.names.push_back(QFile::decodeName(stored.at(i)));
+        if (!BytesAreText(stored.at(i)))
+            listing.namesNotText.push_back(listing.names.back());
+        files.push_back(listing.files[i]);
+    }
+    listing.files = std::move(files);
     return listing;
 }

@@ -3,6 +3,8 @@
 #include "platform/system/FolderHandle.h"
 
 #include <QString>
+
+#include <functional>
 #include <vector>
 
 // One read of a folder, for everything the window shows of it and checks against it: the files
@@ -33,3 +35,13 @@ struct DirectoryListing {
 };
 
 DirectoryListing ReadDirectory(const QString& folder);
+
+// The files' names as a read finds them, before they are decoded: `at(i)` decodes the i-th.
+using DecodedName = std::function<QString(std::size_t)>;
+// The positions of `count` names (decoded by `nameAt`) in the order they are to be listed.
+using FileOrder =
+    std::function<std::vector<std::size_t>(std::size_t count, const DecodedName& nameAt)>;
+// The same with the files in `order`, which is given their names before they are decoded for
+// the listing: each name is then decoded once, in its place in that order, so that the names
+// lie in memory as they are listed, and no second copy of them is made to lay them out.
+DirectoryListing ReadDirectory(const QString& folder, const FileOrder& order);

@@ -51,24 +51,37 @@ bool HasAsciiLetter(const QByteArray& name) {
     return false;
 }
 
+// The names come in parts (a read's files, subfolders and other entries), each searched in place.
+bool IgnoresCase(const FolderHandle& folder,
+                 std::initializer_list<const std::vector<QString>*> parts) {
+    const auto listed = [&](const QString& name) {
+        return std::any_of(parts.begin(), parts.end(), [&](const std::vector<QString>* part) {
+            return std::find(part->begin(), part->end(), name) != part->end();
+        });
+    };
+    for (const std::vector<QString>* part : parts) {
+        for (const QString& name : *part) {
+            const QByteArray stored = QFile::encodeName(name);
+            if (!HasAsciiLetter(stored))
+                continue;
+            // An entry of its own under the swapped name answers for itself. Inode numbers
+            // cannot decide it: FUSE numbers each name it is asked for anew.
+            const QByteArray swapped = CaseSwapped(stored);
+            if (listed(QFile::decodeName(swapped)))
+                return false;
+            struct stat info;
+            return fstatat(folder.fd(), swapped.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        }
+    }
+    struct statfs info;
+    return fstatfs(folder.fd(), &info) == 0 && TypeIgnoresCase(info.f_type);
+}
+
 } // namespace
 
 FolderSnapshot ReadFolderSnapshot(const QString& folder) {
-    return SnapshotOf(folder, ReadDirectory(folder));
-}
-
-FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing) {
-    FolderSnapshot snapshot;
-    snapshot.error = listing.error;
-    snapshot.errorText = listing.errorText;
-    if (!listing.ok())
-        return snapshot;
-    snapshot.names.reserve(listing.names.size() + listing.subfolders.size() +
-                           listing.otherNames.size());
-    for (const auto* part : {&listing.names, &listing.subfolders, &listing.otherNames})
-        snapshot.names.insert(snapshot.names.end(), part->begin(), part->end());
-    snapshot.ignoresCase = FolderIgnoresCase(folder, snapshot.names);
-    return snapshot;
+    PosixFileOperations ops;
+    return ReadFolderSnapshot(FolderHandle::Open(QFile::encodeName(folder).toStdString()), ops);
 }
 
 FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder, FileOperations& ops) {
@@ -92,23 +105,14 @@ FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder, FileOperations& op
 }
 
 bool FolderIgnoresCase(const FolderHandle& folder, const std::vector<QString>& names) {
-    for (const QString& name : names) {
-        const QByteArray stored = QFile::encodeName(name);
-        if (!HasAsciiLetter(stored))
-            continue;
-        // An entry of its own under the swapped name answers for itself. Inode numbers cannot
-        // decide it: FUSE numbers each name it is asked for anew.
-        const QByteArray swapped = CaseSwapped(stored);
-        const QString swappedName = QFile::decodeName(swapped);
-        if (std::find(names.begin(), names.end(), swappedName) != names.end())
-            return false;
-        struct stat info;
-        return fstatat(folder.fd(), swapped.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    }
-    struct statfs info;
-    return fstatfs(folder.fd(), &info) == 0 && TypeIgnoresCase(info.f_type);
+    return IgnoresCase(folder, {&names});
 }
 
 bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names) {
     return FolderIgnoresCase(FolderHandle::Open(QFile::encodeName(folder).toStdString()), names);
+}
+
+bool ReadIgnoresCase(const QString& folder, const DirectoryListing& read) {
+    return IgnoresCase(FolderHandle::Open(QFile::encodeName(folder).toStdString()),
+                       {&read.names, &read.subfolders, &read.otherNames});
 }

@@ -24,8 +24,6 @@ struct FolderSnapshot {
 // Read through the held folder, by single names, with the system's calls as `ops` makes them.
 FolderSnapshot ReadFolderSnapshot(const FolderHandle& folder, FileOperations& ops);
 FolderSnapshot ReadFolderSnapshot(const QString& folder);
-// The same from a read already made: the names are shared with it, not copied.
-FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing);
 
 // Whether the file system of `folder` finds a name in another case. Asked of the folder itself
 // where one of `names` (its entries) holds an ASCII letter: is that name found with its letters'
@@ -33,3 +31,5 @@ FolderSnapshot SnapshotOf(const QString& folder, const DirectoryListing& listing
 // mounts of FAT, NTFS or exFAT answer only so. Otherwise from the file system's type.
 bool FolderIgnoresCase(const FolderHandle& folder, const std::vector<QString>& names);
 bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names);
+// The same for `folder` with every entry of a read of it, files, subfolders and the rest alike.
+bool ReadIgnoresCase(const QString& folder, const DirectoryListing& read);

@@ -51,6 +51,16 @@ std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
     return groups;
 }
 
+// Each run of a folder's names: those given one by one, then the entries of its read.
+template <typename Visit> void ForEachNameRun(const FolderNames& folder, Visit visit) {
+    visit(folder.names);
+    if (folder.read != nullptr) {
+        for (const auto* run :
+             {&folder.read->names, &folder.read->subfolders, &folder.read->otherNames})
+            visit(*run);
+    }
+}
+
 // A row waiting on a row that cannot be renamed cannot be renamed either; so, in turn, can the
 // row waiting on it. Each row is walked once: a chain is settled as a whole.
 void HoldBackChains(std::vector<RowCheck>& checks, const std::vector<bool>& noOp) {
@@ -94,7 +104,9 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows, std::vector<Fol
     for (const FolderNames* disk : groups) {
         groupKnown.push_back(disk != nullptr);
         groupIgnoresCase.push_back(disk != nullptr && disk->ignoresCase);
-        presentCount += disk != nullptr ? disk->names.size() : 0;
+        if (disk != nullptr)
+            ForEachNameRun(*disk,
+                           [&](const std::vector<QString>& run) { presentCount += run.size(); });
     }
     // The distinct names: a listed folder's rows bring no names of their own but for files gone
     // since the folder was read; rows of a folder without a listing bring all of theirs.
@@ -124,10 +136,11 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows, std::vector<Fol
     for (std::size_t group = 0; group < groups.size(); ++group) {
         if (groups[group] == nullptr)
             continue;
-        const std::vector<QString>& names = groups[group]->names;
-        numberAll([&](std::size_t i) -> const QString& { return names[i]; },
-                  [&](std::size_t) { return int(group); }, names.size(), true,
-                  [&](std::size_t, int id) { present[std::size_t(id)] = true; });
+        ForEachNameRun(*groups[group], [&](const std::vector<QString>& names) {
+            numberAll([&](std::size_t i) -> const QString& { return names[i]; },
+                      [&](std::size_t) { return int(group); }, names.size(), true,
+                      [&](std::size_t, int id) { present[std::size_t(id)] = true; });
+        });
     }
     oldNameOfRow.resize(rows.size());
     numberAll([&](std::size_t i) -> const QString& { return rows[i].oldName; },

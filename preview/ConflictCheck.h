@@ -1,22 +1,27 @@
 #pragma once
 
+#include "platform/DirectoryReader.h"
 #include "preview/NameTable.h"
 #include "rows/RenameRow.h"
 #include "rows/RowCheck.h"
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // What stands in one folder that rows live in, as read just before the check: every entry's
 // name (hidden ones and folders too, since any of them blocks a new name), and whether the
 // folder's file system ignores case. folder is the RenameRow::folder of its rows: empty for the
 // listed folder. About a folder that is not given nothing is known: its rows are checked only
-// against each other.
+// against each other. The names are given one by one, or as a read of the folder, every entry of
+// which counts: shared, not copied, so that a big folder's names are held once, for the window
+// and the index alike; the index keeps the read as it was (nothing may change a read it holds).
 struct FolderNames {
     QString folder;
     std::vector<QString> names;
     bool ignoresCase = false;
+    std::shared_ptr<const DirectoryListing> read = {};
 };
 
 // What the check knows before it looks at a new name: which folder each row lives in, the
@@ -24,8 +29,8 @@ struct FolderNames {
 // as a check; it depends on the rows' old names and the folders only, never on the rules, so
 // one index serves every preview and every edit of column 1 until the list is filled anew,
 // rows are removed, or a folder is read again. It keeps the folders' names it is given (moved
-// in, they cost nothing more) and its own reference to each row's old name that is not among
-// them: a row's old name is almost always a name of its folder already.
+// in or shared, they cost nothing more) and its own reference to each row's old name that is not
+// among them: a row's old name is almost always a name of its folder already.
 class ConflictIndex {
 public:
     ConflictIndex() = default;

@@ -127,14 +127,16 @@ RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& li
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder) {
-    return ListConflictIndex(rows, listedFolder, ReadFolderSnapshot(listedFolder));
+    return ListConflictIndex(rows, listedFolder,
+                             std::make_shared<const DirectoryListing>(ReadDirectory(listedFolder)));
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                                FolderSnapshot snapshot) {
+                                std::shared_ptr<const DirectoryListing> read) {
     std::vector<FolderNames> folders;
-    if (!snapshot.ok())
+    if (!read->ok())
         return ConflictIndex(rows, std::move(folders));
+    const bool ignoresCase = ReadIgnoresCase(listedFolder, *read);
     // The rows' folders as the check groups them: empty for a listing; a command-line row's own
     // folder where that is the listed one.
     const QString* last = nullptr;
@@ -146,10 +148,7 @@ ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QStrin
             return f.folder == row.folder;
         });
         if (!listed && OutsideFolderRefusal(row, listedFolder).isEmpty())
-            // The index keeps the snapshot's names: the first folder takes them, not a copy.
-            folders.push_back({row.folder,
-                               folders.empty() ? std::move(snapshot.names) : folders.front().names,
-                               snapshot.ignoresCase});
+            folders.push_back({row.folder, {}, ignoresCase, read});
     }
     return ConflictIndex(rows, std::move(folders));
 }

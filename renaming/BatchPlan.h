@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 // Every row is renamed inside listedFolder; a command-line row whose file is in another folder
@@ -32,7 +33,8 @@ RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& li
 // window builds when the list is filled or rows go, and after a batch. Rows of another folder
 // are checked only against each other.
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder);
-// The same against a snapshot of the listed folder taken earlier, for rows that changed while
-// the folder did not (rows removed from the list).
+// The same against a read of the listed folder made earlier, for rows that changed while the
+// folder did not (rows removed from the list); the index shares the read instead of copying its
+// names.
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                                FolderSnapshot snapshot);
+                                std::shared_ptr<const DirectoryListing> read);

@@ -61,19 +61,6 @@ QCollator NaturalCollator() {
     return collator;
 }
 
-// Each name is laid out anew in its place in the order, the old ones still held so that none of
-// their memory is handed out again meanwhile: a pass over the rows (the preview of every
-// keystroke) then walks memory forward instead of jumping about in the folder's order, which on
-// ext4 is a hash order (measured: 21 ms a keystroke at 100,000 rows, 12 ms laid out).
-std::vector<QString> LaidOut(const std::vector<QString>& names,
-                             const std::vector<std::size_t>& order) {
-    std::vector<QString> sorted;
-    sorted.reserve(names.size());
-    for (std::size_t index : order)
-        sorted.emplace_back(names[index].constData(), names[index].size());
-    return sorted;
-}
-
 } // namespace
 
 bool MatchesPattern(const QString& name, const QString& pattern) {
@@ -84,22 +71,30 @@ bool MatchesPattern(const QString& name, const QString& pattern) {
 }
 
 void SortNaturally(std::vector<QString>& names) {
-    names = LaidOut(names, NaturalOrder(names));
+    std::vector<QString> sorted;
+    sorted.reserve(names.size());
+    for (const std::size_t index : NaturalOrder(names))
+        sorted.push_back(std::move(names[index]));
+    names = std::move(sorted);
+}
+
+std::vector<std::size_t> NaturalOrder(const std::vector<QString>& names) {
+    return NaturalOrder(names.size(), [&](std::size_t i) { return names[i]; });
 }
 
 // Keys are computed once per name: comparing through the collator costs ten times as much on a
-// big folder.
-std::vector<std::size_t> NaturalOrder(const std::vector<QString>& names) {
+// big folder. Each name is asked for once for its key, and again only where two keys tie.
+std::vector<std::size_t> NaturalOrder(std::size_t count, const DecodedName& nameAt) {
     const QCollator collator = NaturalCollator();
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(names.size());
-    for (const QString& name : names)
-        keys.push_back(collator.sortKey(name));
-    std::vector<std::size_t> order(names.size());
+    keys.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        keys.push_back(collator.sortKey(nameAt(i)));
+    std::vector<std::size_t> order(count);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const int byKey = keys[a].compare(keys[b]);
-        return byKey != 0 ? byKey < 0 : names[a] < names[b];
+        return byKey != 0 ? byKey < 0 : nameAt(a) < nameAt(b);
     });
     return order;
 }
@@ -108,16 +103,13 @@ FolderFiles ListFolderFiles(const QString& folder, const QString& pattern) {
     return ListedFiles(SortedRead(folder), pattern);
 }
 
+// The names are decoded in their places in the order: a pass over the rows (the preview of every
+// keystroke) then walks memory forward instead of jumping about in the folder's order, which on
+// ext4 is a hash order (measured: 21 ms a keystroke at 100,000 rows, 12 ms laid out).
 DirectoryListing SortedRead(const QString& folder) {
-    DirectoryListing listing = ReadDirectory(folder);
-    const std::vector<std::size_t> order = NaturalOrder(listing.names);
-    listing.names = LaidOut(listing.names, order);
-    std::vector<FileIdentity> files;
-    files.reserve(order.size());
-    for (std::size_t index : order)
-        files.push_back(listing.files[index]);
-    listing.files = std::move(files);
-    return listing;
+    return ReadDirectory(folder, [](std::size_t count, const DecodedName& nameAt) {
+        return NaturalOrder(count, nameAt);
+    });
 }
 
 FolderFiles ListedFiles(const DirectoryListing& sortedListing, const QString& pattern) {

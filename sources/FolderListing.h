@@ -17,11 +17,12 @@ bool MatchesPattern(const QString& name, const QString& pattern);
 // The user's collation (LC_COLLATE: in Swedish Å, Ä and Ö come after Z), English where the
 // locale is C, POSIX or unknown; case-insensitive, digit runs compared by value (IMG_2 before
 // IMG_10) for every user locale, C included, and names equal under that order kept apart by
-// their exact text, so the order never depends on the order of the folder. The names come back
-// laid out anew in that order.
+// their exact text, so the order never depends on the order of the folder.
 void SortNaturally(std::vector<QString>& names);
 // The positions of `names` in that order, the names left where they are.
 std::vector<std::size_t> NaturalOrder(const std::vector<QString>& names);
+// The same for `count` names that `nameAt` gives, each made only when it is asked for.
+std::vector<std::size_t> NaturalOrder(std::size_t count, const DecodedName& nameAt);
 
 // The listed files of `folder` (see ReadDirectory) that match `pattern`, in natural order, with
 // the listed names whose stored bytes are not valid text. Such a name is kept by its decoded

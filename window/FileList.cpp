@@ -30,6 +30,11 @@ void FileList::Relist() {
     listing.reset();
 }
 
+void FileList::ReleaseListing() const {
+    listing.reset();
+    reads.Listed(path);
+}
+
 const FolderFiles& FileList::Files() const {
     if (!listing) {
         listing = ListedFiles(reads.InOrder(path), pattern);

@@ -27,10 +27,11 @@ public:
     void SetPath(const QString& folder);
     QString Pattern() const { return pattern; }
     void SetPattern(const QString& newPattern);
-    // The listing is let go without the read it came from being forgotten; the next one is made
-    // again from the held read. After the rows are made from it, so that a big folder's names are
-    // not held once more; after a batch, whose moves the read follows (FolderReads::Renamed).
-    void ReleaseListing() const { listing.reset(); }
+    // The listing is let go once the rows are made from it, so that a big folder's names are not
+    // held once more, and the held read lets its files' identities go, which the rows carry now
+    // (FolderReads::Listed): the read still serves the conflict check, and the next listing is
+    // made from a new read. Also after a batch, whose moves the read follows (Renamed).
+    void ReleaseListing() const;
 
     int ListCount() const { return int(Names().size()); }
     QString List(int index) const { return Names().at(index); }

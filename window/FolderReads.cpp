@@ -5,18 +5,32 @@
 #include <QHash>
 
 const DirectoryListing& FolderReads::Of(const QString& wanted) {
+    return *Shared(wanted);
+}
+
+std::shared_ptr<const DirectoryListing> FolderReads::Shared(const QString& wanted) {
     if (!read || wanted != folder) {
         folder = wanted;
-        read = SortedRead(folder);
-        inOrder = true;
+        // Let go before the new read is made, so that the two are never held at once.
+        read.reset();
+        read = std::make_shared<DirectoryListing>(SortedRead(folder));
+        listable = true;
     }
-    return *read;
+    return read;
 }
 
 const DirectoryListing& FolderReads::InOrder(const QString& wanted) {
-    if (!inOrder)
+    if (!listable)
         read.reset();
     return Of(wanted);
+}
+
+void FolderReads::Listed(const QString& listedFolder) {
+    if (!read || listedFolder != folder)
+        return;
+    listable = false;
+    if (read.use_count() == 1)
+        read->files = {};
 }
 
 void FolderReads::Forget() {
@@ -26,7 +40,10 @@ void FolderReads::Forget() {
 void FolderReads::Renamed(const QString& renamedIn, const std::vector<RenameRow>& renamed) {
     if (!read || renamedIn != folder)
         return;
-    inOrder = false;
+    listable = false;
+    // A holder of the read (the conflict index, which views its characters) keeps it as it was.
+    if (read.use_count() > 1)
+        read = std::make_shared<DirectoryListing>(*read);
     std::vector<QString>& names = read->names;
     // The rows of a batch come in list order unless some waited on others, and the list is in
     // the read's order: one walk then finds every old name. A step's old name is never the new

@@ -5,24 +5,31 @@
 
 #include <QString>
 
-#include <optional>
+#include <memory>
 #include <vector>
 
 // The last read of the open folder, shared by the folder list (its subfolders), the file list
 // (its files) and the conflict check (every name), so that opening a folder of 100,000 files
-// reads it once instead of once for each. The read serves again until Forget: whoever may have
+// reads it once instead of once for each, and holds its names once: the conflict index shares
+// the read (Shared) instead of copying it. The read serves again until Forget: whoever may have
 // changed the folder (a batch run in it), or means to see it anew, says so. Its files are in
 // natural order (SortedRead).
 class FolderReads {
 public:
     // The held read when it is of `folder`, else a new read of it.
     const DirectoryListing& Of(const QString& folder);
-    // The same in natural order, for a listing of the files: a held read that a batch renamed
-    // files in is read anew.
+    // The same, for a holder that keeps it: it stays as it is now, whatever the held read takes
+    // later (Renamed changes a copy while the read is shared).
+    std::shared_ptr<const DirectoryListing> Shared(const QString& folder);
+    // The same in natural order, with the file at each name, for a listing of the files: a held
+    // read that a batch renamed files in, or whose files were listed already, is read anew.
     const DirectoryListing& InOrder(const QString& folder);
     void Forget();
     // Forgets the held read if it is of `folder`.
     void Forget(const QString& folder);
+    // The files of the held read of `folder` are the list's rows now, which carry the file at
+    // each name: the read lets those identities go, and a listing after this reads anew.
+    void Listed(const QString& folder);
     // A batch of the window renamed these files (old -> new name) in `folder`: the held read of
     // it takes their new names instead of the folder being read and sorted again for the
     // conflict check. The files are no longer in natural order then, so InOrder reads anew.
@@ -30,6 +37,6 @@ public:
 
 private:
     QString folder;
-    std::optional<DirectoryListing> read;
-    bool inOrder = true;
+    std::shared_ptr<DirectoryListing> read;
+    bool listable = true; // in natural order, each file's identity beside it
 };

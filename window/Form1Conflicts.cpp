@@ -60,11 +60,11 @@ void Form1::MarkConflicts() {
     RenameListModel& list = ListBox1->Model();
     if (folderSnapshotStale || conflictIndex.rowCount() != list.rows().size()) {
         folderSnapshotStale = false;
-        // The old index goes before the new one is built, and the snapshot once it is: a big
-        // folder's names are then held by the read and the index alone.
+        // The old index goes before the new one is built, and with it the read it shared, where
+        // that has been forgotten: a big folder's names are held once, by the read.
         conflictIndex = {};
-        conflictIndex = ListConflictIndex(list.rows(), File1->Path(),
-                                          SnapshotOf(File1->Path(), folderReads.Of(File1->Path())));
+        conflictIndex =
+            ListConflictIndex(list.rows(), File1->Path(), folderReads.Shared(File1->Path()));
     }
     list.SetConflicts(
         CheckConflicts(list.rows(), conflictIndex,
@@ -108,6 +108,9 @@ void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool all
             std::swap(move.oldName, move.newName);
     }
     const std::vector<RenameRow>& forward = undo ? turned : moves;
+    // The index is made again from the read (folderSnapshotStale); let go now, it leaves the read
+    // unshared, so the read takes the new names without a copy of it.
+    conflictIndex = {};
     if (start.nLastArg > 0)
         FollowMovedArguments(commandLine, forward);
     // When every planned move happened, the folder's read takes the new names, so the conflict

@@ -45,6 +45,7 @@ private slots:
     void verdicts();
     void rowsOfAnUnlistedFolderMeetOnlyEachOther();
     void rowsOfTwoFoldersNeverCollide();
+    void everyEntryOfASharedReadCounts();
     void modelShowsReasonsInColumn1();
     void modelDropsVerdictsWhenRowsChange();
 };
@@ -154,6 +155,20 @@ void ConflictCheckTest::rowsOfTwoFoldersNeverCollide() {
     const std::vector<RenameRow> rows = {{"a", "x", "/p"}, {"b", "x", "/q"}, {"c", "a", "/q"}};
     const std::vector<FolderNames> folders = {{"/p", {"a"}, false}, {"/q", {"b", "c"}, false}};
     QCOMPARE(Verdicts(rows, CheckConflicts(rows, folders)), (QStringList{"", "", ""}));
+}
+
+void ConflictCheckTest::everyEntryOfASharedReadCounts() {
+    // A subfolder and a hidden entry block a new name as a file does; a file of the read that no
+    // row lists is there too, and a row whose file the read does not hold is missing.
+    auto read = std::make_shared<DirectoryListing>();
+    read->names = {"a", "b", "c", "unlisted"};
+    read->subfolders = {"sub"};
+    read->otherNames = {".hidden"};
+    const std::vector<RenameRow> rows =
+        Rows({"a|sub", "b|.hidden", "c|unlisted", "gone|x", "c2|free"});
+    const std::vector<FolderNames> folders = {{{}, {"c2"}, false, read}};
+    QCOMPARE(Verdicts(rows, CheckConflicts(rows, folders)),
+             (QStringList{kExists, kExists, kExists, kMissing, ""}));
 }
 
 void ConflictCheckTest::modelShowsReasonsInColumn1() {

@@ -38,6 +38,7 @@ private slots:
     void renameListRemovalMovesSelectionWithTheRows();
     void progressIsSetOnlyWhenTheDrawnBarChanges();
     void heldReadTakesTheNewNamesOfABatch();
+    void sharedReadStaysAsItWasTaken();
     void commandButtonKeys_data();
     void commandButtonKeys();
 
@@ -295,6 +296,32 @@ void AdaptersTest::heldReadTakesTheNewNamesOfABatch() {
 
     reads.Forget();
     QCOMPARE(reads.Of(root).names, (std::vector<QString>{"a", "b", "c", "d", "e"}));
+}
+
+void AdaptersTest::sharedReadStaysAsItWasTaken() {
+    for (const char* name : {"a", "b"}) {
+        MakeFile(name);
+    }
+    FolderReads reads;
+    const std::shared_ptr<const DirectoryListing> shared = reads.Shared(root);
+    QCOMPARE(shared->files.size(), std::size_t(2));
+
+    // The holder (the conflict index views its names' characters) sees no batch's names, nor
+    // the identities go that a listing let go.
+    reads.Renamed(root, {{"a", "z", root}});
+    reads.Listed(root);
+    QCOMPARE(shared->names, (std::vector<QString>{"a", "b"}));
+    QCOMPARE(shared->files.size(), std::size_t(2));
+    QCOMPARE(reads.Of(root).names, (std::vector<QString>{"z", "b"}));
+
+    // Once its files are listed, a listing is made from a new read, which has every identity.
+    MakeFile("c");
+    const DirectoryListing& listable = reads.InOrder(root);
+    QCOMPARE(listable.names, (std::vector<QString>{"a", "b", "c"}));
+    QCOMPARE(listable.files.size(), std::size_t(3));
+    reads.Listed(root);
+    QVERIFY(reads.Of(root).files.empty());
+    QCOMPARE(reads.InOrder(root).files.size(), std::size_t(3));
 }
 
 void AdaptersTest::commandButtonKeys_data() {
