@@ -39,11 +39,13 @@ public:
         at += std::size_t(count);
         return true;
     }
-    bool String(std::string& text) {
+    // The length-prefixed string, into `text` unless it is null.
+    bool String(std::string* text) {
         std::uint64_t size = 0;
         if (!Number(size, 4) || size > kLongestString || bytes.size() - at < size)
             return false;
-        text.assign(bytes.substr(at, size));
+        if (text != nullptr)
+            text->assign(bytes.substr(at, size));
         at += size;
         return true;
     }
@@ -120,17 +122,17 @@ bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record) {
     std::uint64_t version = 0;
     record = {};
     return reader.Literal(kMagic) && reader.Number(version, 4) && version == kVersion &&
-           reader.String(record.folderPath) && reader.Identity(record.folder);
+           reader.String(&record.folderPath) && reader.Identity(record.folder);
 }
 
-bool DecodeRecord(std::string_view bytes, BatchRecord& record) {
+bool DecodeRecord(std::string_view bytes, BatchRecord& record, StepNames names) {
     Reader reader(bytes);
     std::uint64_t version = 0;
     std::uint64_t time = 0;
     std::uint64_t count = 0;
     record = {};
     if (!reader.Literal(kMagic) || !reader.Number(version, 4) || version != kVersion ||
-        !reader.String(record.folderPath) || !reader.Identity(record.folder) ||
+        !reader.String(&record.folderPath) || !reader.Identity(record.folder) ||
         !reader.Number(time, 8) || !reader.Number(count, 4))
         return false;
     record.time = std::int64_t(time);
@@ -140,7 +142,9 @@ bool DecodeRecord(std::string_view bytes, BatchRecord& record) {
     record.steps.resize(count);
     for (JournalStep& step : record.steps) {
         std::uint64_t cycle = 0;
-        if (!reader.String(step.from) || !reader.String(step.to) || !reader.Identity(step.file) ||
+        const bool kept = names == StepNames::Kept;
+        if (!reader.String(kept ? &step.from : nullptr) ||
+            !reader.String(kept ? &step.to : nullptr) || !reader.Identity(step.file) ||
             !reader.Number(cycle, 4))
             return false;
         step.cycle = std::int32_t(std::uint32_t(cycle));

@@ -50,9 +50,14 @@ std::string EncodeEndMark();
 // records of other folders without reading them whole. False when the bytes do not hold them.
 bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record);
 
+// Whether a decoded record keeps its steps' names. Without them the steps keep their files and
+// cycles: enough to count a batch's files, without an allocation for each name.
+enum class StepNames { Kept, Skipped };
+
 // The record with its marks applied; false for bytes that are not a whole record (a torn last
 // mark is ignored: marks are appended one after another).
-bool DecodeRecord(std::string_view bytes, BatchRecord& record);
+bool DecodeRecord(std::string_view bytes, BatchRecord& record,
+                  StepNames names = StepNames::Kept);
 
 // The marks alone (the bytes after a record's fixed part) applied to `states`, one a step, and
 // `ended`; false where a mark is no mark.

@@ -22,6 +22,10 @@ constexpr std::string_view kSuffix = ".tvj";
 
 // Everything behind `fd` from `at` on, whatever its offset.
 bool ReadFrom(int fd, off_t at, std::string& bytes) {
+    // Sized at once: a record of 100,000 steps, grown 64 KiB at a time, is copied over and over.
+    struct stat status;
+    if (::fstat(fd, &status) == 0 && status.st_size > at)
+        bytes.reserve(bytes.size() + std::size_t(status.st_size - at));
     char buffer[1 << 16];
     while (true) {
         const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
@@ -185,10 +189,10 @@ JournalStore& JournalStore::operator=(JournalStore&& other) noexcept {
     return *this;
 }
 
-std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) const {
-    std::vector<Entry> entries;
+void JournalStore::VisitRecords(const FileIdentity* folder, StepNames names,
+                                const std::function<bool(Entry&)>& visit) const {
     if (fd < 0)
-        return entries;
+        return;
     for (std::string& name : RecordNames(fd)) {
         const int record = ::openat(fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (record < 0)
@@ -209,18 +213,31 @@ std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) 
         const bool read = ReadFrom(record, off_t(bytes.size()), bytes);
         ::close(record);
         Entry entry{std::move(name), {}};
-        if (read && DecodeRecord(bytes, entry.record))
-            entries.push_back(std::move(entry));
+        if (read && DecodeRecord(bytes, entry.record, names) && !visit(entry))
+            return;
     }
+}
+
+std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) const {
+    std::vector<Entry> entries;
+    VisitRecords(folder, StepNames::Kept, [&](Entry& entry) {
+        entries.push_back(std::move(entry));
+        return true;
+    });
     return entries;
 }
 
-std::vector<JournalStore::Entry> JournalStore::UndoableOf(const FileIdentity& folder) const {
-    for (Entry& entry : Load(&folder)) {
-        if (entry.record.folder == folder && entry.record.ended && entry.record.AnyDone())
-            return {std::move(entry)};
-    }
-    return {};
+std::vector<JournalStore::Entry> JournalStore::UndoableOf(const FileIdentity& folder,
+                                                          StepNames names) const {
+    // Newest first: the records older than the first undoable one are not read.
+    std::vector<Entry> undoable;
+    VisitRecords(&folder, names, [&](Entry& entry) {
+        if (entry.record.folder != folder || !entry.record.ended || !entry.record.AnyDone())
+            return true;
+        undoable.push_back(std::move(entry));
+        return false;
+    });
+    return undoable;
 }
 
 std::vector<JournalStore::Entry> JournalStore::UnfinishedOf(const FileIdentity& folder) const {

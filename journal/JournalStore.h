@@ -3,6 +3,7 @@
 #include "journal/BatchRecord.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,8 +76,9 @@ public:
     // Every readable record, newest first; with `folder`, only that folder's.
     std::vector<Entry> Load(const FileIdentity* folder = nullptr) const;
     // The newest batch of the folder `folder` that ran to its end and still has a step done;
-    // nothing when there is none.
-    std::vector<Entry> UndoableOf(const FileIdentity& folder) const;
+    // nothing when there is none. Without its names, it is only good for counting its files.
+    std::vector<Entry> UndoableOf(const FileIdentity& folder,
+                                  StepNames names = StepNames::Kept) const;
     // The batches of the folder that stopped before their end.
     std::vector<Entry> UnfinishedOf(const FileIdentity& folder) const;
 
@@ -95,6 +97,11 @@ public:
                     std::vector<StepState>& states) const;
 
 private:
+    // Each readable record, newest first (with `folder`, only that folder's), until `visit`
+    // answers false.
+    void VisitRecords(const FileIdentity* folder, StepNames names,
+                      const std::function<bool(Entry&)>& visit) const;
+
     int fd = -1;
     std::string error_;
 };

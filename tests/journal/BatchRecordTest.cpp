@@ -45,6 +45,18 @@ private slots:
         QVERIFY(read.steps == written.steps);
         QVERIFY(read.states == (std::vector<StepState>{StepState::Done, StepState::Undone}));
         QVERIFY(read.ended);
+
+        // Without the names, each step keeps its file and cycle: what counting a batch needs.
+        BatchRecord counted;
+        QVERIFY(DecodeRecord(bytes, counted, StepNames::Skipped));
+        QCOMPARE(counted.steps.size(), written.steps.size());
+        for (std::size_t i = 0; i < written.steps.size(); ++i) {
+            QVERIFY(counted.steps[i].from.empty() && counted.steps[i].to.empty());
+            QCOMPARE(counted.steps[i].file, written.steps[i].file);
+            QCOMPARE(counted.steps[i].cycle, written.steps[i].cycle);
+        }
+        QVERIFY(counted.states == read.states);
+        QVERIFY(counted.ended);
     }
 
     // A record is appended to as the batch runs: a crash may cut its last mark short, and that
