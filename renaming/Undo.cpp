@@ -34,16 +34,20 @@ QString FolderOf(const std::vector<RenameRow>& renamed) {
 }
 
 // The files of the steps undone, each from its first step's name to its last step's: the moves
-// of the batch as the list showed them, temporary names of cycles folded away.
+// of the batch as the list showed them, temporary names of cycles folded away. Only a cycle
+// moves a file twice, so only its steps are looked up by file.
 std::vector<RenameRow> WentBack(const std::vector<JournalStep>& steps,
                                 std::vector<std::size_t> undone, const QString& folder) {
     std::sort(undone.begin(), undone.end());
     std::vector<RenameRow> moves;
     moves.reserve(undone.size());
     std::unordered_map<FileIdentity, std::size_t, IdentityHash> moveOfFile;
-    moveOfFile.reserve(undone.size());
     for (const std::size_t index : undone) {
         const JournalStep& step = steps[index];
+        if (step.cycle < 0) {
+            moves.push_back({NameText(step.from), NameText(step.to), folder});
+            continue;
+        }
         const auto [found, first] = moveOfFile.try_emplace(step.file, moves.size());
         if (first)
             moves.push_back({NameText(step.from), NameText(step.to), folder});
@@ -152,7 +156,8 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
 }
 
 int UndoableFileCount(const JournalStore& store, const FolderHandle& folder) {
-    const std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
+    const std::vector<JournalStore::Entry> newest =
+        store.UndoableOf(folder.identity(), StepNames::Skipped);
     if (newest.empty())
         return 0;
     return FileCount(newest.front().record.steps, newest.front().record.DoneSteps());
