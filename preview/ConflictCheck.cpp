@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // How many names ahead a pass over the name table fetches the cell it will need.
@@ -16,11 +19,41 @@ RowCheck FormOf(const RenameRow& row) {
         return {row.fieldProblem == PendingReason() ? Conflict::FieldsPending
                                                     : Conflict::FieldMissing};
     const NameProblem problem = NewNameProblem(row.newName);
-    return {problem == NameProblem::None ? Conflict::None : Conflict::BadName, -1, problem};
+    return {problem == NameProblem::None ? Conflict::None : Conflict::BadName, problem};
 }
 
+// The hash of each name of a pass, made kPrefetchAhead names before its turn so that its cell
+// can be fetched meanwhile (the memory waits then overlap instead of adding up): a ring of them,
+// not a vector of one a name.
+template <typename HashOf> class HashesAhead {
+public:
+    HashesAhead(std::size_t count, HashOf hashOf)
+        : count(count)
+        , hashOf(std::move(hashOf)) {
+        for (std::size_t i = 0; i < std::min(count, kPrefetchAhead); ++i)
+            ring[i] = this->hashOf(i);
+    }
+    // The hash of name i, asked for i = 0, 1, 2, ... in turn; `fetch` is given the hash of the
+    // name kPrefetchAhead places on.
+    template <typename Fetch> std::uint64_t Take(std::size_t i, Fetch fetch) {
+        std::uint64_t& slot = ring[i % kPrefetchAhead];
+        const std::uint64_t hash = slot;
+        if (i + kPrefetchAhead < count) {
+            slot = hashOf(i + kPrefetchAhead);
+            fetch(slot);
+        }
+        return hash;
+    }
+
+private:
+    std::size_t count;
+    HashOf hashOf;
+    std::array<std::uint64_t, kPrefetchAhead> ring{};
+};
+
 // Rows of a command-line list may come from several folders; a folder listing has one. Each
-// group is a folder: what is known of it on disk, or nothing.
+// group is a folder: what is known of it on disk, or nothing. groupOfRow stays empty while every
+// row is in group 0, as the rows of a listing are.
 std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
                                           const std::vector<FolderNames>& folders,
                                           std::vector<int>& groupOfRow) {
@@ -32,7 +65,7 @@ std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
         groupOfFolder.insert(folder.folder, int(groups.size()));
         groups.push_back(&folder);
     }
-    groupOfRow.resize(rows.size());
+    groupOfRow.clear();
     const QString* lastFolder = nullptr;
     int lastGroup = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -46,7 +79,10 @@ std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
             lastFolder = &folder;
             lastGroup = found.value();
         }
-        groupOfRow[i] = lastGroup;
+        if (lastGroup != 0 && groupOfRow.empty())
+            groupOfRow.resize(rows.size(), 0);
+        if (!groupOfRow.empty())
+            groupOfRow[i] = lastGroup;
     }
     return groups;
 }
@@ -111,18 +147,16 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows, std::vector<Fol
     // The distinct names: a listed folder's rows bring no names of their own but for files gone
     // since the folder was read; rows of a folder without a listing bring all of theirs.
     std::size_t unlistedRows = 0;
-    for (const int group : groupOfRow)
-        unlistedRows += groups[std::size_t(group)] == nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        unlistedRows += groups[std::size_t(GroupOf(i))] == nullptr;
     table = NameTable(presentCount + unlistedRows, groupIgnoresCase);
     const auto numberAll = [&](auto nameAt, auto groupAt, std::size_t count, bool kept, auto use) {
-        std::vector<std::uint64_t> hashes(count);
-        for (std::size_t i = 0; i < count; ++i)
-            hashes[i] = table.Hash(groupAt(i), nameAt(i));
+        HashesAhead hashes(count, [&](std::size_t i) { return table.Hash(groupAt(i), nameAt(i)); });
         for (std::size_t i = 0; i < count; ++i) {
-            if (i + kPrefetchAhead < count)
-                table.Prefetch(hashes[i + kPrefetchAhead]);
+            const std::uint64_t hash =
+                hashes.Take(i, [&](std::uint64_t ahead) { table.Prefetch(ahead); });
             const QString& name = nameAt(i);
-            const int id = table.Intern(groupAt(i), name, hashes[i]);
+            const int id = table.Intern(groupAt(i), name, hash);
             if (std::size_t(id) == present.size()) {
                 // The table holds a view of the characters; a copy of the text keeps them where
                 // the folders' names do not.
@@ -144,7 +178,7 @@ ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows, std::vector<Fol
     }
     oldNameOfRow.resize(rows.size());
     numberAll([&](std::size_t i) -> const QString& { return rows[i].oldName; },
-              [&](std::size_t i) { return groupOfRow[i]; }, rows.size(), false,
+              [&](std::size_t i) { return GroupOf(i); }, rows.size(), false,
               [&](std::size_t i, int id) { oldNameOfRow[i] = id; });
 }
 
@@ -160,7 +194,6 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     const NameTable& knownNames = index.table;
     const std::size_t known = std::size_t(knownNames.size());
     std::vector<int> newId(count, -1);
-    std::vector<std::uint64_t> hashes(count);
     std::size_t changed = 0; // rows whose new name may be a name no file or row has yet
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
@@ -171,28 +204,33 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
         if (checks[i].conflict == Conflict::FieldMissing ||
             checks[i].conflict == Conflict::FieldsPending)
             checks[i].waitsOn = int(i);
-        // A refused row's new name still joins the table, as a name the row's file would take.
-        if (checks[i].conflict == Conflict::None)
-            hashes[i] = knownNames.Hash(index.groupOfRow[i], row.newName);
     }
     // Sized by the rows that change, not all of them: a list just opened, whose new names are its
     // old ones, needs no room for new names at all.
     NameTable table(changed, index.groupIgnoresCase);
     std::vector<int> renamer(known + changed, -1); // the first row that renames a name's file
-    std::vector<int> takers(known + changed, 0);   // how many rows end up with a name
+    // How many rows end up with a name: none, one, or more than one (2).
+    std::vector<unsigned char> takers(known + changed, 0);
+    // A refused row's new name still joins the table, as a name the row's file would take.
+    HashesAhead hashes(count, [&](std::size_t i) {
+        return checks[i].conflict == Conflict::None
+                   ? knownNames.Hash(index.GroupOf(i), rows[i].newName)
+                   : 0;
+    });
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
-        const int group = index.groupOfRow[i];
-        if (i + kPrefetchAhead < count) {
-            knownNames.Prefetch(hashes[i + kPrefetchAhead]);
-            table.Prefetch(hashes[i + kPrefetchAhead]);
-        }
+        const int group = index.GroupOf(i);
+        const std::uint64_t hash = hashes.Take(i, [&](std::uint64_t ahead) {
+            knownNames.Prefetch(ahead);
+            table.Prefetch(ahead);
+        });
         Conflict conflict = checks[i].conflict;
         if (conflict == Conflict::None) {
-            newId[i] = knownNames.Find(group, row.newName, hashes[i]);
+            newId[i] = knownNames.Find(group, row.newName, hash);
             if (newId[i] < 0)
-                newId[i] = int(known) + table.Intern(group, row.newName, hashes[i]);
-            ++takers[std::size_t(newId[i])];
+                newId[i] = int(known) + table.Intern(group, row.newName, hash);
+            unsigned char& taken = takers[std::size_t(newId[i])];
+            taken = std::min(taken + 1, 2);
         }
         if (noOp[i])
             continue;
@@ -220,7 +258,7 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
             continue;
         }
         // Without a listing, the rows' own old names are the files known to be there.
-        const bool listed = index.groupKnown[std::size_t(index.groupOfRow[i])];
+        const bool listed = index.groupKnown[std::size_t(index.GroupOf(i))];
         const bool taken =
             listed ? id < index.present.size() && index.present[id] : renamer[id] >= 0;
         if (!taken)

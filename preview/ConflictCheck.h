@@ -43,7 +43,9 @@ private:
     friend std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>&, const ConflictIndex&,
                                                 const std::vector<Conflict>&);
 
-    std::vector<int> groupOfRow;
+    int GroupOf(std::size_t row) const { return groupOfRow.empty() ? 0 : groupOfRow[row]; }
+
+    std::vector<int> groupOfRow;  // empty while every row is in group 0
     std::vector<bool> groupKnown; // a listing was given for the folder
     std::vector<bool> groupIgnoresCase;
     // The characters the table looks at: the folders' names, and the rows' old names not there.

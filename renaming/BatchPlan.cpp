@@ -30,7 +30,7 @@ InsideRows SplitByFolder(const std::vector<RenameRow>& rows, const QString& list
             row.nameNotText ? NameNotTextReason() : OutsideFolderRefusal(row, listedFolder);
         if (refusal.isEmpty() && scriptMethod && row.newName != row.oldName &&
             ScriptCannotHoldRow(row, folderHolds))
-            refusal = ConflictText(rows, {Conflict::ScriptCannotHold, -1});
+            refusal = ConflictText(rows, {Conflict::ScriptCannotHold});
         if (!refusal.isEmpty()) {
             inside.outside.push_back({int(i), refusal, -1});
             continue;

@@ -92,7 +92,7 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& lis
     std::vector<LineFailure> leftOut;
     // A row of another folder, or one the plan refused for the script method, gets no line, so
     // its names cannot harm the script; any other row's names must fit a line.
-    const QString unscriptable = ConflictText(rows, {Conflict::ScriptCannotHold, -1});
+    const QString unscriptable = ConflictText(rows, {Conflict::ScriptCannotHold});
     std::vector<bool> leftOutRow(rows.size(), false);
     for (const RowRefusal& refusal : plan.refused) {
         const RenameRow& row = rows[size_t(refusal.row)];

@@ -31,8 +31,8 @@ enum class Conflict : unsigned char {
 // fields are missing or pending, the row itself.
 struct RowCheck {
     Conflict conflict = Conflict::None;
-    int waitsOn = -1;
     NameProblem nameProblem = NameProblem::None; // for Conflict::BadName
+    int waitsOn = -1; // last, so that a row's verdict takes 8 bytes, not 12
     bool operator==(const RowCheck&) const = default;
 };
 
