@@ -282,5 +282,6 @@ QString HeldBackSentence(const QStringList& names) {
 }
 
 QString NameText(const std::string& stored) {
-    return QFile::decodeName(QByteArray::fromStdString(stored));
+    // Decoded where it lies: an undo names every file it moved, twice.
+    return QFile::decodeName(QByteArray::fromRawData(stored.data(), qsizetype(stored.size())));
 }
