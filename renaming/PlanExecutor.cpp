@@ -205,7 +205,7 @@ private:
     const std::vector<RenameRow>& rows;
     const RenamePlan& plan;
     const FolderHandle& folder;
-    const QString folderPath;
+    const RareText folderPath; // one text for every renamed row
     FileOperations& ops;
     const RenameProgress& progress;
     const RenameFailureReport& failure;

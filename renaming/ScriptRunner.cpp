@@ -148,10 +148,11 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         failures.push_back(
             {int(&step - plan.steps.data()) + 1, prefix + row.oldName, row.newName, reason});
     };
+    const RareText folderOfRows = listedFolder; // one text for every renamed row
     const auto renamed = [&](int row) {
         const RenameRow& entry = rows[std::size_t(row)];
         if (entry.newName != entry.oldName)
-            outcome.renamed.push_back({entry.oldName, entry.newName, listedFolder});
+            outcome.renamed.push_back({entry.oldName, entry.newName, folderOfRows});
     };
     std::vector<bool> stepDone(plan.steps.size(), false);
     // Most batches rename every row: grown instead, the vector would hold half as much again.
@@ -264,9 +265,10 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
         left = (left < 0 ? 0 : left) + (done[i] ? 0 : 1);
         doneSteps[i] = done[i] && steps[i].from != steps[i].to;
     }
+    const RareText folderOfRows = listedFolder; // one text for every renamed row
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (stepsLeft[row] == 0 && rows[row].newName != rows[row].oldName)
-            outcome.renamed.push_back({rows[row].oldName, rows[row].newName, listedFolder});
+            outcome.renamed.push_back({rows[row].oldName, rows[row].newName, folderOfRows});
     }
     outcome.failed = int(rows.size() - outcome.renamed.size());
 }
