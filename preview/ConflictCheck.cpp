@@ -193,7 +193,6 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     // are numbered after them in a table of their own, so the index's table is never copied.
     const NameTable& knownNames = index.table;
     const std::size_t known = std::size_t(knownNames.size());
-    std::vector<int> newId(count, -1);
     std::size_t changed = 0; // rows whose new name may be a name no file or row has yet
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
@@ -205,6 +204,10 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
             checks[i].conflict == Conflict::FieldsPending)
             checks[i].waitsOn = int(i);
     }
+    // Rows that keep their names meet nothing: a list just opened needs no tables at all.
+    if (changed == 0)
+        return checks;
+    std::vector<int> newId(count, -1);
     // Sized by the rows that change, not all of them: a list just opened, whose new names are its
     // old ones, needs no room for new names at all.
     NameTable table(changed, index.groupIgnoresCase);
