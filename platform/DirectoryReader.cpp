@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <numeric>
@@ -22,6 +23,10 @@ public:
     }
     std::size_t size() const { return starts.size(); }
     const char* at(std::size_t i) const { return bytes.data() + starts[i]; }
+    std::size_t length(std::size_t i) const {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : bytes.size();
+        return end - starts[i] - 1;
+    }
 
 private:
     std::string bytes;
@@ -77,8 +82,19 @@ DirectoryListing ReadDirectory(const QString& folder, const FileOrder& order) {
         listing.errorText = QString::fromLocal8Bit(std::strerror(error));
         return listing;
     }
-    const std::vector<std::size_t> positions =
-        order(stored.size(), [&](std::size_t i) { return QFile::decodeName(stored.at(i)); });
+    // The order asks for each name once (and again where two tie): an ASCII name, the common
+    // case, is widened into one text used again for the next, as decodeName would give it,
+    // without a text made for each.
+    QString ascii;
+    const std::vector<std::size_t> positions = order(stored.size(), [&](std::size_t i) {
+        const char* name = stored.at(i);
+        const std::size_t length = stored.length(i);
+        if (std::any_of(name, name + length, [](char c) { return (c & 0x80) != 0; }))
+            return QFile::decodeName(name);
+        ascii.resize(qsizetype(length));
+        std::copy(name, name + length, ascii.data());
+        return ascii;
+    });
     std::vector<FileIdentity> files;
     files.reserve(positions.size());
     listing.names.reserve(positions.size());

@@ -192,8 +192,16 @@ private slots:
         QFETCH(Names, names);
         QFETCH(Names, sorted);
         const SessionLocale session({{"LC_ALL", lcAll}, {"LC_COLLATE", lcCollate}, {"LANG", lang}});
+        // A folder of those files is listed in the same order: its names are put in order
+        // before they are decoded for the list, ASCII and other names alike.
+        QTemporaryDir files;
+        for (const QString& name : names) {
+            QFile file(files.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
         SortNaturally(names);
         QCOMPARE(names, sorted);
+        QCOMPARE(ListFolderFiles(files.path(), "*.*").names, sorted);
     }
 
     void listFolder_data() {
