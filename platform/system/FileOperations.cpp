@@ -108,16 +108,18 @@ int FileOperations::RenameListed(int folder, const std::string& from, const std:
         expected = source.file();
     }
     int error = MoveNoReplace(folder, from, to);
-    if (error == EEXIST)
-        error = RenameCaseOnly(folder, from, to);
-    if (error != 0) {
-        // Nothing moved. A stranger at `from` is the better reason: the step was never its own.
+    if (error != 0 && listed.known()) {
+        // Nothing moved. A stranger at `from` is the better reason, and is never taken through
+        // a temporary name for a change of case below.
         Identity source;
-        if (listed.known() && StatAt(folder, from, source) == 0)
+        if (StatAt(folder, from, source) == 0)
             if (const int refusal = NotListed(source, listed); refusal != 0)
                 return refusal;
-        return error;
     }
+    if (error == EEXIST)
+        error = RenameCaseOnly(folder, from, to);
+    if (error != 0)
+        return error;
     Identity arrived;
     if (StatAt(folder, to, arrived) == 0 && NotListed(arrived, expected) == 0) {
         if (moved != nullptr)

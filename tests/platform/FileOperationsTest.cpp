@@ -171,6 +171,26 @@ private slots:
         QCOMPARE(Contents(dir.path()), after);
     }
 
+    // Where a change of case goes through a temporary name (the file system ignores case), only
+    // the listed file takes that way: a stranger put at its name keeps its name, case and all.
+    void caseOnlyRenameOfAStrangerIsRefused() {
+        QTemporaryDir dir;
+        Put(dir.filePath("a.JPG"), "ours");
+        CaseBlindFileOperations ops;
+        ops.folder = dir.path();
+        const std::string from = QFile::encodeName(dir.filePath("a.JPG")).toStdString();
+        FileOperations::Identity listed;
+        QCOMPARE(ops.StatAt(AT_FDCWD, from, listed), 0);
+        QVERIFY(QFile::rename(dir.filePath("a.JPG"), dir.filePath("moved")));
+        Put(dir.filePath("a.JPG"), "racer's");
+
+        const int error = ops.RenameListed(
+            AT_FDCWD, from, QFile::encodeName(dir.filePath("a.jpg")).toStdString(), listed.file());
+
+        QCOMPARE(ReasonText(error), QString("The file at this name is not the one listed."));
+        QCOMPARE(Contents(dir.path()), (QStringList{"a.JPG=racer's", "moved=ours"}));
+    }
+
     void renameNoReplace_data() {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QString>("from");
