@@ -135,7 +135,17 @@ void HoldBackChains(std::vector<RowCheck>& checks, const std::vector<bool>& noOp
 
 ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows, std::vector<FolderNames> folders)
     : keptFolders(std::move(folders)) {
-    const std::vector<const FolderNames*> groups = GroupRows(rows, keptFolders, groupOfRow);
+    Number(rows, keptFolders);
+}
+
+ConflictIndex::ConflictIndex(const std::vector<RenameRow>& rows,
+                             const std::vector<FolderNames>& folders, Borrowed) {
+    Number(rows, folders);
+}
+
+void ConflictIndex::Number(const std::vector<RenameRow>& rows,
+                           const std::vector<FolderNames>& folders) {
+    const std::vector<const FolderNames*> groups = GroupRows(rows, folders, groupOfRow);
     std::size_t presentCount = 0;
     for (const FolderNames* disk : groups) {
         groupKnown.push_back(disk != nullptr);
@@ -278,5 +288,5 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
 
 std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows,
                                      const std::vector<FolderNames>& folders) {
-    return CheckConflicts(rows, ConflictIndex(rows, folders));
+    return CheckConflicts(rows, ConflictIndex(rows, folders, ConflictIndex::Borrowed{}));
 }

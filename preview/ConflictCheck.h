@@ -42,6 +42,15 @@ public:
 private:
     friend std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>&, const ConflictIndex&,
                                                 const std::vector<Conflict>&);
+    friend std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>&,
+                                                const std::vector<FolderNames>&);
+
+    // For one check over folders that outlive it: their names are viewed where they are, not
+    // kept (a planned batch's snapshot of the folder is not copied once more).
+    struct Borrowed {};
+    ConflictIndex(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders,
+                  Borrowed);
+    void Number(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders);
 
     int GroupOf(std::size_t row) const { return groupOfRow.empty() ? 0 : groupOfRow[row]; }
 

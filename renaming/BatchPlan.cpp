@@ -59,9 +59,10 @@ RenamePlan InListRows(RenamePlan plan, const InsideRows& inside) {
 }
 
 // Each step gets the identity of the file its row listed; a row that listed none (a row of the
-// command line, a list edited by hand) that of the file at its old name in the snapshot.
+// command line, a list edited by hand) that of the file at its old name in the snapshot (its
+// names and, in step with them, its files).
 void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
-                   const FolderSnapshot& snapshot) {
+                   const std::vector<QString>& names, const std::vector<FileIdentity>& files) {
     QHash<QString, FileIdentity> fileAt;
     for (RenameStep& step : plan.steps) {
         const RenameRow& row = rows[std::size_t(step.row)];
@@ -70,9 +71,9 @@ void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
             continue;
         }
         if (fileAt.isEmpty()) {
-            fileAt.reserve(qsizetype(snapshot.names.size()));
-            for (std::size_t i = 0; i < snapshot.names.size(); ++i)
-                fileAt.insert(snapshot.names[i], snapshot.files[i]);
+            fileAt.reserve(qsizetype(names.size()));
+            for (std::size_t i = 0; i < names.size(); ++i)
+                fileAt.insert(names[i], files[i]);
         }
         step.file = fileAt.value(row.oldName);
     }
@@ -81,9 +82,10 @@ void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
 RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFolder,
                    const FolderHandle& folder, FileOperations& ops, bool scriptMethod) {
     std::vector<FolderNames> folders;
-    const FolderSnapshot snapshot = ReadFolderSnapshot(folder, ops);
+    FolderSnapshot snapshot = ReadFolderSnapshot(folder, ops);
+    // The check takes the snapshot's names, not a copy of them.
     if (snapshot.ok())
-        folders.push_back({{}, snapshot.names, snapshot.ignoresCase});
+        folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
     RenamePlan plan;
     // A folder listing, the common case, is planned as it stands, without a copy of its rows.
     const bool folderHolds = !scriptMethod || ScriptLineCanHold(FolderPrefix(listedFolder));
@@ -96,7 +98,8 @@ RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFold
         const InsideRows inside = SplitByFolder(rows, listedFolder, scriptMethod);
         plan = InListRows(PlanRenames(inside.rows, folders), inside);
     }
-    AddIdentities(plan, rows, snapshot);
+    AddIdentities(plan, rows, folders.empty() ? snapshot.names : folders.front().names,
+                  snapshot.files);
     return plan;
 }
 
