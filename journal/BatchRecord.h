@@ -56,8 +56,7 @@ enum class StepNames { Kept, Skipped };
 
 // The record with its marks applied; false for bytes that are not a whole record (a torn last
 // mark is ignored: marks are appended one after another).
-bool DecodeRecord(std::string_view bytes, BatchRecord& record,
-                  StepNames names = StepNames::Kept);
+bool DecodeRecord(std::string_view bytes, BatchRecord& record, StepNames names = StepNames::Kept);
 
 // The marks alone (the bytes after a record's fixed part) applied to `states`, one a step, and
 // `ended`; false where a mark is no mark.

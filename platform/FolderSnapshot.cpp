@@ -113,6 +113,9 @@ bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names)
 }
 
 bool ReadIgnoresCase(const QString& folder, const DirectoryListing& read) {
-    return IgnoresCase(FolderHandle::Open(QFile::encodeName(folder).toStdString()),
-                       {&read.names, &read.subfolders, &read.otherNames});
+    return ReadIgnoresCase(FolderHandle::Open(QFile::encodeName(folder).toStdString()), read);
+}
+
+bool ReadIgnoresCase(const FolderHandle& folder, const DirectoryListing& read) {
+    return IgnoresCase(folder, {&read.names, &read.subfolders, &read.otherNames});
 }

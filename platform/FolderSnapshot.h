@@ -33,3 +33,4 @@ bool FolderIgnoresCase(const FolderHandle& folder, const std::vector<QString>& n
 bool FolderIgnoresCase(const QString& folder, const std::vector<QString>& names);
 // The same for `folder` with every entry of a read of it, files, subfolders and the rest alike.
 bool ReadIgnoresCase(const QString& folder, const DirectoryListing& read);
+bool ReadIgnoresCase(const FolderHandle& folder, const DirectoryListing& read);

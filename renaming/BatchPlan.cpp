@@ -80,12 +80,23 @@ void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
 }
 
 RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                   const FolderHandle& folder, FileOperations& ops, bool scriptMethod) {
+                   const FolderHandle& folder, FileOperations& ops, bool scriptMethod,
+                   std::shared_ptr<const DirectoryListing> current) {
     std::vector<FolderNames> folders;
-    FolderSnapshot snapshot = ReadFolderSnapshot(folder, ops);
-    // The check takes the snapshot's names, not a copy of them.
-    if (snapshot.ok())
-        folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
+    FolderSnapshot snapshot;
+    // A read that is still the folder as it is now serves as well as a new one, where no row
+    // needs the file at its name looked up in it (the read let its files go once listed).
+    if (current != nullptr && current->ok() &&
+        std::all_of(rows.begin(), rows.end(),
+                    [](const RenameRow& row) { return row.file.known(); })) {
+        const bool ignoresCase = ReadIgnoresCase(folder, *current);
+        folders.push_back({{}, {}, ignoresCase, std::move(current)});
+    } else {
+        snapshot = ReadFolderSnapshot(folder, ops);
+        // The check takes the snapshot's names, not a copy of them.
+        if (snapshot.ok())
+            folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
+    }
     RenamePlan plan;
     // A folder listing, the common case, is planned as it stands, without a copy of its rows.
     const bool folderHolds = !scriptMethod || ScriptLineCanHold(FolderPrefix(listedFolder));
@@ -111,22 +122,24 @@ FolderHandle Opened(const QString& listedFolder) {
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
     PosixFileOperations ops;
-    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, false);
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, false, nullptr);
 }
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                     const FolderHandle& folder, FileOperations& ops) {
-    return PlanFor(rows, listedFolder, folder, ops, false);
+                     const FolderHandle& folder, FileOperations& ops,
+                     std::shared_ptr<const DirectoryListing> current) {
+    return PlanFor(rows, listedFolder, folder, ops, false, std::move(current));
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
     PosixFileOperations ops;
-    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, true);
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, true, nullptr);
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                           const FolderHandle& folder, FileOperations& ops) {
-    return PlanFor(rows, listedFolder, folder, ops, true);
+                           const FolderHandle& folder, FileOperations& ops,
+                           std::shared_ptr<const DirectoryListing> current) {
+    return PlanFor(rows, listedFolder, folder, ops, true, std::move(current));
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder) {

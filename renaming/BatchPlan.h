@@ -20,14 +20,17 @@
 // Each step carries the identity of its row's file as the folder shows it.
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder);
 // The same through the folder held since it was listed, read with the system's calls as `ops`
-// makes them.
+// makes them. With `current`, a read of the folder known to be the folder as it is now
+// (FolderReads::Current), the folder is not read again where every row knows its file.
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                     const FolderHandle& folder, FileOperations& ops);
+                     const FolderHandle& folder, FileOperations& ops,
+                     std::shared_ptr<const DirectoryListing> current = nullptr);
 // The same for the script method, which also refuses a row whose names (or the folder's path)
 // a script line cannot hold; the rest of the batch goes ahead without it.
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder);
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
-                           const FolderHandle& folder, FileOperations& ops);
+                           const FolderHandle& folder, FileOperations& ops,
+                           std::shared_ptr<const DirectoryListing> current = nullptr);
 
 // The conflict check's index for the list against the listed folder as it stands now: what the
 // window builds when the list is filled or rows go, and after a batch. Rows of another folder

@@ -7,9 +7,10 @@
 BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& listedFolder,
                             const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
-                            const StopRequest& stopRequested) {
-    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder, ops), folder, ops, store,
-                        progress, failure, stopRequested);
+                            const StopRequest& stopRequested,
+                            std::shared_ptr<const DirectoryListing> current) {
+    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder, ops, std::move(current)),
+                        folder, ops, store, progress, failure, stopRequested);
 }
 
 Message RowFailureMessage(const RowFailure& failure) {

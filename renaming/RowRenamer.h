@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <memory>
+
+struct DirectoryListing;
 class FileOperations;
 class FolderHandle;
 class JournalStore;
@@ -15,11 +18,13 @@ class JournalStore;
 // through a temporary name, and a row with a conflict is refused without a call, with the rows
 // waiting on it. When no row waits on another the rows run in row order, one call each.
 // The rows are those of the listed folder, held since it was listed; the batch is recorded in
-// `store` first (see CarryOutPlan).
+// `store` first (see CarryOutPlan). `current`: a read of the folder still as it is now, which
+// the plan may use instead of reading it again (see PlanBatch).
 BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& listedFolder,
                             const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
-                            const StopRequest& stopRequested = {});
+                            const StopRequest& stopRequested = {},
+                            std::shared_ptr<const DirectoryListing> current = nullptr);
 
 // The error dialog for a failed row, naming the file and the reason.
 Message RowFailureMessage(const RowFailure& failure);

@@ -278,9 +278,11 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops, JournalStore& store,
-                           const ScriptProgress& progress) {
+                           const ScriptProgress& progress,
+                           std::shared_ptr<const DirectoryListing> current) {
     ScriptBatch batch;
-    const RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops);
+    const RenamePlan plan =
+        PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current));
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     // A name of its own for each run, so two windows never run each other's script.
@@ -381,11 +383,12 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
 
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, JournalStore& store,
-                           const ScriptProgress& progress) {
+                           const ScriptProgress& progress,
+                           std::shared_ptr<const DirectoryListing> current) {
     const ScriptFolder scripts = PrivateScriptFolder();
     if (!scripts.ok())
         return {Warning(scripts.error), {}};
     PosixFileOperations ops;
     return RunBatchScript(list, listedFolder, folder, scripts.path, InterpreterPath(), ops, store,
-                          progress);
+                          progress, std::move(current));
 }

@@ -7,9 +7,10 @@
 #include <QString>
 
 #include <functional>
-
+#include <memory>
 #include <vector>
 
+struct DirectoryListing;
 class FileOperations;
 class FolderHandle;
 class JournalStore;
@@ -57,11 +58,15 @@ struct ScriptBatch {
 // line against it by identity and marks there the steps it carried out, and the outcome is read
 // back from it. No script runs unrecorded: without its record a line could rename whatever file
 // now carries its name.
+// `current`: a read of the folder still as it is now, which the plan may use instead of reading
+// it again (see PlanScriptBatch).
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops, JournalStore& store,
-                           const ScriptProgress& progress = {});
+                           const ScriptProgress& progress = {},
+                           std::shared_ptr<const DirectoryListing> current = nullptr);
 // The same in the private script folder with the installed interpreter, its progress told.
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, JournalStore& store,
-                           const ScriptProgress& progress = {});
+                           const ScriptProgress& progress = {},
+                           std::shared_ptr<const DirectoryListing> current = nullptr);

@@ -2,6 +2,7 @@
 
 #include "sources/FolderListing.h"
 
+#include <QFile>
 #include <QHash>
 
 const DirectoryListing& FolderReads::Of(const QString& wanted) {
@@ -13,9 +14,18 @@ std::shared_ptr<const DirectoryListing> FolderReads::Shared(const QString& wante
         folder = wanted;
         // Let go before the new read is made, so that the two are never held at once.
         read.reset();
+        watch = FolderWatch::Start(QFile::encodeName(folder).toStdString());
         read = std::make_shared<DirectoryListing>(SortedRead(folder));
         listable = true;
+        followedBatch = false;
     }
+    return read;
+}
+
+std::shared_ptr<const DirectoryListing> FolderReads::Current(const QString& wanted,
+                                                             const FileIdentity& identity) const {
+    if (!read || wanted != folder || followedBatch || !watch.Unchanged(identity))
+        return nullptr;
     return read;
 }
 
@@ -41,6 +51,9 @@ void FolderReads::Renamed(const QString& renamedIn, const std::vector<RenameRow>
     if (!read || renamedIn != folder)
         return;
     listable = false;
+    // The batch's own renames are changes the watch has seen; the read follows them, but what
+    // others did meanwhile it cannot tell.
+    followedBatch = true;
     // A holder of the read (the conflict index, which views its characters) keeps it as it was.
     if (read.use_count() > 1)
         read = std::make_shared<DirectoryListing>(*read);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryReader.h"
+#include "platform/system/FolderWatch.h"
 #include "rows/RenameRow.h"
 
 #include <QString>
@@ -21,6 +22,11 @@ public:
     // The same, for a holder that keeps it: it stays as it is now, whatever the held read takes
     // later (Renamed changes a copy while the read is shared).
     std::shared_ptr<const DirectoryListing> Shared(const QString& folder);
+    // The held read of `folder` (whose identity is `identity`) while it is still the folder as it
+    // is now: no name has come, gone or moved there since it was read (FolderWatch), and no batch
+    // has renamed in it; else nullptr, and the folder must be read anew.
+    std::shared_ptr<const DirectoryListing> Current(const QString& folder,
+                                                    const FileIdentity& identity) const;
     // The same in natural order, with the file at each name, for a listing of the files: a held
     // read that a batch renamed files in, or whose files were listed already, is read anew.
     const DirectoryListing& InOrder(const QString& folder);
@@ -38,5 +44,7 @@ public:
 private:
     QString folder;
     std::shared_ptr<DirectoryListing> read;
-    bool listable = true; // in natural order, each file's identity beside it
+    FolderWatch watch;          // set right before the read
+    bool listable = true;       // in natural order, each file's identity beside it
+    bool followedBatch = false; // a batch's new names were put in
 };

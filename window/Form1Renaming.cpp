@@ -52,13 +52,17 @@ void Form1::Command1_Click() {
         Show({RecordNotWrittenText(journalError), tr("Rename status"), MessageIcon::Warning});
         return;
     }
-    // The batch plans against a read of its own, and the marks are made again after it (its end
-    // always calls RememberBatch): a check still pending would run in the batch's event loop
-    // against the folder as it was, and the index held meanwhile would only add to the batch's
-    // peak of memory.
+    // The batch plans against the folder as it is now, and the marks are made again after it
+    // (its end always calls RememberBatch): a check still pending would run in the batch's event
+    // loop against the folder as it was, and the index held meanwhile would only add to the
+    // batch's peak of memory. The read the list was made from serves the plan while nothing has
+    // changed in the folder since (else the plan reads it anew); it is let go with the plan, so
+    // the read can take the batch's new names afterwards without a copy.
     pendingConflictCheck->stop();
     conflictIndex = {};
     folderSnapshotStale = true;
+    std::shared_ptr<const DirectoryListing> current =
+        folderReads.Current(File1->Path(), listedFolder.identity());
     if (Option1->isChecked()) {
         batchRunning = true;
         ScriptBatch batch;
@@ -67,8 +71,9 @@ void Form1::Command1_Click() {
             const int rows = ListBox1->ListCount();
             PacedProgress progress(*ProgressBar1, rows);
             // The script has a line for each row, and one more for each cycle.
-            batch = RunBatchScript(ListBox1->Model(), File1->Path(), listedFolder, *store,
-                                   [&](int lines) { progress.Step(std::min(lines, rows)); });
+            batch = RunBatchScript(
+                ListBox1->Model(), File1->Path(), listedFolder, *store,
+                [&](int lines) { progress.Step(std::min(lines, rows)); }, std::move(current));
         }
         batchRunning = false;
         ProgressBar1->setValue(0);
@@ -116,7 +121,7 @@ void Form1::Command1_Click() {
                 }
                 progress.Resume();
             },
-            [&] { return stopRequested; });
+            [&] { return stopRequested; }, std::move(current));
     }
     batchRunning = false;
     const bool stopped = stopRequested;

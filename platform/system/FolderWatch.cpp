@@ -75,6 +75,6 @@ bool FolderWatch::Unchanged(const FileIdentity& folder) const {
     if (fd < 0 || !folder.known() || folder != watched)
         return false;
     // Any event at all, a lost one (the queue overflowed) included, is a change.
-    struct pollfd pending{fd, POLLIN, 0};
+    pollfd pending{fd, POLLIN, 0};
     return ::poll(&pending, 1, 0) == 0;
 }

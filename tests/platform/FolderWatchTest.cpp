@@ -57,8 +57,7 @@ private slots:
         if (change == "move")
             QVERIFY(QDir(dir.path()).rename("photos", "moved"));
 
-        QCOMPARE(watch.Unchanged(change == "other" ? IdentityOf(dir.path()) : identity),
-                 unchanged);
+        QCOMPARE(watch.Unchanged(change == "other" ? IdentityOf(dir.path()) : identity), unchanged);
     }
 
     void noWatchNoTrust() {

@@ -82,6 +82,7 @@ private slots:
     void closingMessages();
     void plannedScriptIsWhatRuns();
     void caseOnlyRenameOnFat();
+    void currentReadServesThePlan();
 };
 
 void PlannedRenamingTest::batches_data() {
@@ -354,6 +355,27 @@ void PlannedRenamingTest::caseOnlyRenameOnFat() {
     QCOMPARE(shown, (QStringList{"photo.jpg", "Other.txt"}));
     after.sort(Qt::CaseInsensitive);
     QCOMPARE(after, (QStringList{"Other.txt=other", "photo.jpg=photo"}));
+}
+
+// A read known to be the folder as it is now serves the plan in place of a new read: a name it
+// holds is taken. A row that does not know its file needs it looked up, so the folder is read.
+void PlannedRenamingTest::currentReadServesThePlan() {
+    QTemporaryDir dir;
+    Fixture(dir.path(), {"a.txt"});
+    const FolderHandle held = Held(dir.path());
+    PosixFileOperations ops;
+    FileOperations::Identity file;
+    QCOMPARE(ops.StatAt(held.fd(), "a.txt", file), 0);
+    auto current = std::make_shared<DirectoryListing>(ReadDirectory(dir.path()));
+    current->otherNames.push_back("b.txt");
+    std::vector<RenameRow> rows{{"a.txt", "b.txt", {}}};
+    rows[0].file = file.file();
+
+    QCOMPARE(PlanBatch(rows, dir.path(), held, ops, current).refused.size(), std::size_t(1));
+    QCOMPARE(PlanScriptBatch(rows, dir.path(), held, ops, current).refused.size(), std::size_t(1));
+    QCOMPARE(PlanBatch(rows, dir.path(), held, ops).refused.size(), std::size_t(0));
+    rows[0].file = {};
+    QCOMPARE(PlanBatch(rows, dir.path(), held, ops, current).refused.size(), std::size_t(0));
 }
 
 QTEST_GUILESS_MAIN(PlannedRenamingTest)

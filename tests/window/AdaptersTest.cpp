@@ -39,6 +39,7 @@ private slots:
     void progressIsSetOnlyWhenTheDrawnBarChanges();
     void heldReadTakesTheNewNamesOfABatch();
     void sharedReadStaysAsItWasTaken();
+    void heldReadIsCurrentUntilTheFolderChanges();
     void commandButtonKeys_data();
     void commandButtonKeys();
 
@@ -322,6 +323,27 @@ void AdaptersTest::sharedReadStaysAsItWasTaken() {
     reads.Listed(root);
     QVERIFY(reads.Of(root).files.empty());
     QCOMPARE(reads.InOrder(root).files.size(), std::size_t(3));
+}
+
+// A batch may plan against the held read only while it is still the folder as it is: no name
+// has come, gone or moved there, and no batch's names were put into it.
+void AdaptersTest::heldReadIsCurrentUntilTheFolderChanges() {
+    MakeFile("a");
+    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(root).toStdString());
+    FolderReads reads;
+    QVERIFY(reads.Current(root, folder.identity()) == nullptr); // nothing read yet
+    const std::shared_ptr<const DirectoryListing> read = reads.Shared(root);
+    QVERIFY(reads.Current(root, folder.identity()) == read);
+    QVERIFY(reads.Current(root + "/elsewhere", folder.identity()) == nullptr);
+    QVERIFY(reads.Current(root, {1, 2}) == nullptr); // another folder's identity
+
+    MakeFile("b");
+    QVERIFY(reads.Current(root, folder.identity()) == nullptr);
+    reads.Forget();
+    reads.Of(root);
+    QVERIFY(reads.Current(root, folder.identity()) != nullptr);
+    reads.Renamed(root, {{"a", "c", root}});
+    QVERIFY(reads.Current(root, folder.identity()) == nullptr);
 }
 
 void AdaptersTest::commandButtonKeys_data() {
