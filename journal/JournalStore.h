@@ -11,12 +11,14 @@
 // The open record of one batch, taking its progress marks. Marks are buffered and written every
 // kMarksPerWrite marks or kWriteInterval, and forced to disk at most every kSyncInterval, so a
 // killed process loses at most the marks of the last write interval and a power loss those of
-// the last sync interval; nothing depends on them (recovery finds files by identity).
+// the last sync interval; nothing depends on them (recovery finds files by identity). A forced
+// write is a commit of the disk's journal, which the renames of the batch wait behind: ten a
+// second cost a tenth of a batch of 100,000 files on ext4.
 class BatchJournal {
 public:
     static constexpr std::size_t kMarksPerWrite = 256;
     static constexpr std::chrono::milliseconds kWriteInterval{20};
-    static constexpr std::chrono::milliseconds kSyncInterval{100};
+    static constexpr std::chrono::milliseconds kSyncInterval{1000};
 
     // `marksFrom`: where the record's marks begin (the size of its fixed part), 0 when unknown.
     BatchJournal(int historyFd, int fd, std::string name, std::size_t marksFrom = 0);
