@@ -142,7 +142,6 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     const std::vector<std::size_t> done = record.DoneSteps();
     const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
     StoredUndo undo;
-    undo.fileCount = FileCount(record.steps, done);
     std::vector<std::size_t> undone;
     undo.failures =
         UndoSteps(record.steps, done, folder, ops, [&](std::size_t step, StepState state) {
@@ -151,6 +150,10 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
             if (state == StepState::Undone)
                 undone.push_back(step);
         });
+    // Only a message that some files could not go back says how many the batch had: a table of
+    // 100,000 identities is not built for nothing.
+    if (!undo.failures.empty())
+        undo.fileCount = FileCount(record.steps, done);
     undo.wentBack = WentBack(record.steps, undone, NameText(folder.path()));
     return undo;
 }

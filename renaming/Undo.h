@@ -42,7 +42,7 @@ std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHa
 // record keeps the steps that could not go back. Nothing when there is no such batch.
 struct StoredUndo {
     std::vector<RowFailure> failures;
-    int fileCount = 0;
+    int fileCount = 0; // the batch's files, counted where some could not go back
     // Each file that went back, as the batch moved it: oldName the name it has again, newName
     // the batch's name for it (a cycle's temporary name folded away), folder the listed one.
     std::vector<RenameRow> wentBack;
