@@ -165,36 +165,17 @@ JournalStore JournalStore::Open(const std::string& privateFolder) {
     ::close(parent);
     if (own < 0)
         return store;
-    store.fd = OpenPrivateFolder(own, "history", store.error_);
+    store.history = OwnedDescriptor(OpenPrivateFolder(own, "history", store.error_));
     ::close(own);
     return store;
 }
 
-JournalStore::~JournalStore() {
-    if (fd >= 0)
-        ::close(fd);
-}
-
-JournalStore::JournalStore(JournalStore&& other) noexcept
-    : fd(std::exchange(other.fd, -1))
-    , error_(std::move(other.error_)) {}
-
-JournalStore& JournalStore::operator=(JournalStore&& other) noexcept {
-    if (this != &other) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = std::exchange(other.fd, -1);
-        error_ = std::move(other.error_);
-    }
-    return *this;
-}
-
 void JournalStore::VisitRecords(const FileIdentity* folder, StepNames names,
                                 const std::function<bool(Entry&)>& visit) const {
-    if (fd < 0)
+    if (!ok())
         return;
-    for (std::string& name : RecordNames(fd)) {
-        const int record = ::openat(fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    for (std::string& name : RecordNames(history.get())) {
+        const int record = ::openat(history.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (record < 0)
             continue;
         std::string bytes;
@@ -250,14 +231,14 @@ std::vector<JournalStore::Entry> JournalStore::UnfinishedOf(const FileIdentity& 
 }
 
 std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::string& error) {
-    if (fd < 0) {
+    if (!ok()) {
         error = error_;
         return nullptr;
     }
     const std::string name = NewRecordName();
     const std::string temporary = "." + name + ".new";
-    const int record =
-        ::openat(fd, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int record = ::openat(history.get(), temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (record < 0) {
         error = std::strerror(errno);
         return nullptr;
@@ -273,32 +254,34 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
     }
     if (failure == 0 && ::fsync(record) != 0)
         failure = errno;
-    if (failure == 0 && ::renameat2(fd, temporary.c_str(), fd, name.c_str(), RENAME_NOREPLACE) != 0)
+    if (failure == 0 && ::renameat2(history.get(), temporary.c_str(), history.get(), name.c_str(),
+                                    RENAME_NOREPLACE) != 0)
         failure = errno;
     if (failure != 0) {
         ::close(record);
-        ::unlinkat(fd, temporary.c_str(), 0);
+        ::unlinkat(history.get(), temporary.c_str(), 0);
         error = std::strerror(failure);
         return nullptr;
     }
-    ::fsync(fd);
+    ::fsync(history.get());
     ::lseek(record, 0, SEEK_END);
-    return std::make_unique<BatchJournal>(fd, record, name, fixedPart);
+    return std::make_unique<BatchJournal>(history.get(), record, name, fixedPart);
 }
 
 std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name) {
-    if (fd < 0)
+    if (!ok())
         return nullptr;
-    const int record = ::openat(fd, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    const int record =
+        ::openat(history.get(), name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (record < 0)
         return nullptr;
-    return std::make_unique<BatchJournal>(fd, record, name);
+    return std::make_unique<BatchJournal>(history.get(), record, name);
 }
 
 bool JournalStore::Read(const std::string& name, BatchRecord& record) const {
-    if (fd < 0)
+    if (!ok())
         return false;
-    const int opened = ::openat(fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int opened = ::openat(history.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (opened < 0)
         return false;
     const bool read = ReadRecord(opened, record);
@@ -308,9 +291,10 @@ bool JournalStore::Read(const std::string& name, BatchRecord& record) const {
 
 bool JournalStore::ReadStates(const BatchJournal& journal, std::size_t stepCount,
                               std::vector<StepState>& states) const {
-    if (fd < 0 || journal.marksFrom() == 0)
+    if (!ok() || journal.marksFrom() == 0)
         return false;
-    const int opened = ::openat(fd, journal.name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int opened =
+        ::openat(history.get(), journal.name().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (opened < 0)
         return false;
     std::string marks;

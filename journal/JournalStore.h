@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
+#include "platform/system/OwnedDescriptor.h"
 
 #include <chrono>
 #include <functional>
@@ -63,12 +64,7 @@ public:
     // folder that others can reach or that belongs to another user, is refused.
     static JournalStore Open(const std::string& privateFolder);
 
-    JournalStore() = default;
-    ~JournalStore();
-    JournalStore(JournalStore&& other) noexcept;
-    JournalStore& operator=(JournalStore&& other) noexcept;
-
-    bool ok() const { return fd >= 0; }
+    bool ok() const { return history.get() >= 0; }
     const std::string& error() const { return error_; }
 
     struct Entry {
@@ -104,7 +100,7 @@ private:
     void VisitRecords(const FileIdentity* folder, StepNames names,
                       const std::function<bool(Entry&)>& visit) const;
 
-    int fd = -1;
+    OwnedDescriptor history; // the history folder
     std::string error_;
 };
 

@@ -4,6 +4,7 @@
 #include "journal/StepWalk.h"
 #include "platform/ScriptFolder.h"
 #include "platform/system/FileOperations.h"
+#include "platform/system/OwnedDescriptor.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchRecording.h"
 #include "renaming/BatchScript.h"
@@ -317,13 +318,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     std::vector<JournalStep> steps = JournalSteps(plan, folder, ops);
     std::unique_ptr<BatchJournal> journal;
     // The interpreter gets the record as an inherited descriptor, as it gets the script.
-    struct Inherited {
-        int fd = -1;
-        ~Inherited() {
-            if (fd >= 0)
-                ::close(fd);
-        }
-    } record;
+    OwnedDescriptor record;
     if (!steps.empty()) {
         QString refusal;
         journal = BeginBatch(store, folder, steps, refusal);
@@ -334,10 +329,10 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         }
     }
     if (journal != nullptr)
-        record.fd = ::dup(journal->descriptor());
+        record = OwnedDescriptor(::dup(journal->descriptor()));
     ScriptRun run = RunInterpreter(
         interpreterPath, scriptToRun,
-        record.fd >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.fd) : QString(), progress);
+        record.get() >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.get()) : QString(), progress);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
     std::vector<bool> doneSteps(steps.size(), false);

@@ -6,29 +6,6 @@
 #include <unistd.h>
 #include <utility>
 
-FolderHandle::~FolderHandle() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
-
-FolderHandle::FolderHandle(FolderHandle&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1))
-    , error_(other.error_)
-    , identity_(other.identity_)
-    , path_(std::move(other.path_)) {}
-
-FolderHandle& FolderHandle::operator=(FolderHandle&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        error_ = other.error_;
-        identity_ = other.identity_;
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
 FolderHandle FolderHandle::Adopt(int fd, std::string path) {
     FolderHandle handle;
     handle.path_ = std::move(path);
@@ -42,7 +19,7 @@ FolderHandle FolderHandle::Adopt(int fd, std::string path) {
         ::close(fd);
         return handle;
     }
-    handle.fd_ = fd;
+    handle.fd_ = OwnedDescriptor(fd);
     handle.identity_ = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
     return handle;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/system/OwnedDescriptor.h"
+
 #include <cstdint>
 #include <string>
 
@@ -17,28 +19,21 @@ struct FileIdentity {
 // than one name reaches the system.
 class FolderHandle {
 public:
-    FolderHandle() = default;
-    ~FolderHandle();
-    FolderHandle(FolderHandle&& other) noexcept;
-    FolderHandle& operator=(FolderHandle&& other) noexcept;
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-
     // The folder at `path` (a link to a folder is followed: the user chose the path).
     static FolderHandle Open(const std::string& path);
     // The folder `name` inside `parent`, never through a link at that name.
     static FolderHandle OpenChild(int parent, const std::string& name);
 
-    bool ok() const { return fd_ >= 0; }
+    bool ok() const { return fd_.get() >= 0; }
     int error() const { return error_; } // errno of the failed open, 0 when open
-    int fd() const { return fd_; }
+    int fd() const { return fd_.get(); }
     const FileIdentity& identity() const { return identity_; }
     const std::string& path() const { return path_; } // as opened, for messages and records
 
 private:
     static FolderHandle Adopt(int fd, std::string path);
 
-    int fd_ = -1;
+    OwnedDescriptor fd_;
     int error_ = 0;
     FileIdentity identity_;
     std::string path_;

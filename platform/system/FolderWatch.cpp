@@ -4,7 +4,6 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
-#include <unistd.h>
 
 #include <utility>
 
@@ -32,28 +31,10 @@ constexpr std::uint32_t kChanges =
 
 } // namespace
 
-FolderWatch::~FolderWatch() {
-    if (fd >= 0)
-        ::close(fd);
-}
-
-FolderWatch::FolderWatch(FolderWatch&& other) noexcept
-    : fd(std::exchange(other.fd, -1))
-    , watched(other.watched) {}
-
-FolderWatch& FolderWatch::operator=(FolderWatch&& other) noexcept {
-    if (this != &other) {
-        if (fd >= 0)
-            ::close(fd);
-        fd = std::exchange(other.fd, -1);
-        watched = other.watched;
-    }
-    return *this;
-}
-
 FolderWatch FolderWatch::Start(const std::string& path) {
     FolderWatch watch;
-    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    OwnedDescriptor inotify(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+    const int fd = inotify.get();
     if (fd < 0)
         return watch;
     struct statfs system;
@@ -62,19 +43,17 @@ FolderWatch FolderWatch::Start(const std::string& path) {
     // the watched one, and the watched one has then moved away, which the watch tells.
     if (::inotify_add_watch(fd, path.c_str(), kChanges | IN_ONLYDIR) < 0 ||
         ::statfs(path.c_str(), &system) != 0 || !KernelSeesEveryChange(system.f_type) ||
-        ::stat(path.c_str(), &folder) != 0) {
-        ::close(fd);
+        ::stat(path.c_str(), &folder) != 0)
         return watch;
-    }
-    watch.fd = fd;
+    watch.inotify = std::move(inotify);
     watch.watched = {std::uint64_t(folder.st_dev), std::uint64_t(folder.st_ino)};
     return watch;
 }
 
 bool FolderWatch::Unchanged(const FileIdentity& folder) const {
-    if (fd < 0 || !folder.known() || folder != watched)
+    if (inotify.get() < 0 || !folder.known() || folder != watched)
         return false;
     // Any event at all, a lost one (the queue overflowed) included, is a change.
-    pollfd pending{fd, POLLIN, 0};
+    pollfd pending{inotify.get(), POLLIN, 0};
     return ::poll(&pending, 1, 0) == 0;
 }

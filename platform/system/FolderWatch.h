@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/system/FolderHandle.h"
+#include "platform/system/OwnedDescriptor.h"
 
 #include <string>
 
@@ -11,13 +12,6 @@
 // set, it always answers that they may have changed.
 class FolderWatch {
 public:
-    FolderWatch() = default;
-    ~FolderWatch();
-    FolderWatch(FolderWatch&& other) noexcept;
-    FolderWatch& operator=(FolderWatch&& other) noexcept;
-    FolderWatch(const FolderWatch&) = delete;
-    FolderWatch& operator=(const FolderWatch&) = delete;
-
     // Watches the folder at `path` from now on.
     static FolderWatch Start(const std::string& path);
 
@@ -26,6 +20,6 @@ public:
     bool Unchanged(const FileIdentity& folder) const;
 
 private:
-    int fd = -1;
+    OwnedDescriptor inotify;
     FileIdentity watched;
 };
