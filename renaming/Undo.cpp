@@ -44,15 +44,14 @@ std::vector<RenameRow> WentBack(const std::vector<JournalStep>& steps,
     std::unordered_map<FileIdentity, std::size_t, IdentityHash> moveOfFile;
     for (const std::size_t index : undone) {
         const JournalStep& step = steps[index];
-        if (step.cycle < 0) {
-            moves.push_back({NameText(step.from), NameText(step.to), folder});
-            continue;
+        if (step.cycle >= 0) {
+            const auto [found, first] = moveOfFile.try_emplace(step.file, moves.size());
+            if (!first) {
+                moves[found->second].newName = NameText(step.to);
+                continue;
+            }
         }
-        const auto [found, first] = moveOfFile.try_emplace(step.file, moves.size());
-        if (first)
-            moves.push_back({NameText(step.from), NameText(step.to), folder});
-        else
-            moves[found->second].newName = NameText(step.to);
+        moves.push_back({NameText(step.from), NameText(step.to), folder});
     }
     return moves;
 }
