@@ -3,15 +3,11 @@
 
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 namespace {
 
+// The folder's identity as the window's held folder has it.
 FileIdentity IdentityOf(const QString& path) {
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+    return FolderHandle::Open(QFile::encodeName(path).toStdString()).identity();
 }
 
 } // namespace
