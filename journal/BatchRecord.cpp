@@ -84,6 +84,22 @@ std::vector<std::size_t> BatchRecord::DoneSteps() const {
     return done;
 }
 
+void EncodeRecordHeader(const BatchRecord& header, std::size_t stepCount, std::string& out) {
+    out += kMagic;
+    PutNumber(out, kVersion, 4);
+    PutString(out, header.folderPath);
+    PutIdentity(out, header.folder);
+    PutNumber(out, std::uint64_t(header.time), 8);
+    PutNumber(out, stepCount, 4);
+}
+
+void EncodeStep(const JournalStep& step, std::string& out) {
+    PutString(out, step.from);
+    PutString(out, step.to);
+    PutIdentity(out, step.file);
+    PutNumber(out, std::uint32_t(step.cycle), 4);
+}
+
 std::string EncodeRecord(const BatchRecord& record) {
     // Sized at once: grown as it is written, a record of 100,000 steps would pass through
     // buffers of twice and three times its size.
@@ -92,18 +108,9 @@ std::string EncodeRecord(const BatchRecord& record) {
         size += 4 + step.from.size() + 4 + step.to.size() + 16 + 4;
     std::string out;
     out.reserve(size);
-    out += kMagic;
-    PutNumber(out, kVersion, 4);
-    PutString(out, record.folderPath);
-    PutIdentity(out, record.folder);
-    PutNumber(out, std::uint64_t(record.time), 8);
-    PutNumber(out, record.steps.size(), 4);
-    for (const JournalStep& step : record.steps) {
-        PutString(out, step.from);
-        PutString(out, step.to);
-        PutIdentity(out, step.file);
-        PutNumber(out, std::uint32_t(step.cycle), 4);
-    }
+    EncodeRecordHeader(record, record.steps.size(), out);
+    for (const JournalStep& step : record.steps)
+        EncodeStep(step, out);
     return out;
 }
 

@@ -41,6 +41,11 @@ struct BatchRecord {
 // and every step, each string length-prefixed so that any name the file system allows is kept
 // exactly (quotes, line breaks, bytes that are not text).
 std::string EncodeRecord(const BatchRecord& record);
+// The same fixed part as it is written a piece at a time, so that it need not be whole in
+// memory: the header (the folder, the time and the number of steps) first, then each step
+// appended in order.
+void EncodeRecordHeader(const BatchRecord& header, std::size_t stepCount, std::string& out);
+void EncodeStep(const JournalStep& step, std::string& out);
 
 // A progress mark appended after the fixed part: one byte of kind and four of step number.
 std::string EncodeMark(StepState state, std::uint32_t step);

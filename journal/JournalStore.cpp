@@ -231,6 +231,13 @@ std::vector<JournalStore::Entry> JournalStore::UnfinishedOf(const FileIdentity& 
 }
 
 std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::string& error) {
+    return Begin(
+        plan, plan.steps.size(),
+        [&](std::size_t index) -> const JournalStep& { return plan.steps[index]; }, error);
+}
+
+std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std::size_t stepCount,
+                                                  const StepSource& stepAt, std::string& error) {
     if (!ok()) {
         error = error_;
         return nullptr;
@@ -248,9 +255,21 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
     std::size_t fixedPart = 0;
     int failure = 0;
     {
-        const std::string encoded = EncodeRecord(plan);
-        fixedPart = encoded.size();
-        failure = WriteWhole(record, encoded);
+        // A block at a time: whole, the record of 100,000 steps is 7 MB more at the batch's
+        // peak of memory.
+        constexpr std::size_t kBlock = 1 << 16;
+        std::string block;
+        block.reserve(kBlock + 1024);
+        EncodeRecordHeader(header, stepCount, block);
+        for (std::size_t index = 0; index <= stepCount && failure == 0; ++index) {
+            if (index < stepCount)
+                EncodeStep(stepAt(index), block);
+            if (block.size() >= kBlock || index == stepCount) {
+                fixedPart += block.size();
+                failure = WriteWhole(record, block);
+                block.clear();
+            }
+        }
     }
     if (failure == 0 && ::fsync(record) != 0)
         failure = errno;

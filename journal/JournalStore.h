@@ -83,6 +83,12 @@ public:
     // Writes the plan durably (fsync of the record and of the folder) before the batch's first
     // step; nullptr and `error` when it cannot be written.
     std::unique_ptr<BatchJournal> Begin(const BatchRecord& plan, std::string& error);
+    // The same for a plan whose steps are not held as journal steps: `header`'s own steps are
+    // not used; `stepAt` gives each of the `stepCount` steps in order, and what it returns need
+    // only last until the next call. The record is written a block at a time.
+    using StepSource = std::function<const JournalStep&(std::size_t)>;
+    std::unique_ptr<BatchJournal> Begin(const BatchRecord& header, std::size_t stepCount,
+                                        const StepSource& stepAt, std::string& error);
     // The record `name` opened again for more marks (an undo, a recovery); nullptr while the
     // process that runs the batch (or another undo of it) still holds it.
     std::unique_ptr<BatchJournal> Append(const std::string& name);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class FileOperations;
 
 // Flushed: forced to disk before it takes the target's place (a file the user keeps). Transient:
@@ -17,3 +19,11 @@ enum class Durability { Flushed, Transient };
 // remains. Returns an empty text on success, else a message that names the file and the reason.
 QString WriteFileSafely(const QString& targetPath, const QByteArray& content, FileOperations& ops,
                         Durability durability = Durability::Flushed, int mode = 0644);
+
+// The same for content made a block at a time, so that a big file is never whole in memory:
+// `nextBlock` appends the next block to the (emptied) buffer it is given and answers whether
+// more follow.
+using ContentBlocks = std::function<bool(QByteArray& block)>;
+QString WriteFileSafely(const QString& targetPath, const ContentBlocks& nextBlock,
+                        FileOperations& ops, Durability durability = Durability::Flushed,
+                        int mode = 0644);

@@ -1,9 +1,11 @@
 #include "renaming/BatchRecording.h"
 
 #include "journal/JournalStore.h"
+#include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <ctime>
 
@@ -14,16 +16,62 @@ QString RecordNotWrittenText(const QString& error) {
         .arg(error);
 }
 
+void KnowStepFiles(RenamePlan& plan, const FolderHandle& folder, FileOperations& ops) {
+    std::size_t cycleStart = 0;
+    std::string name;
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        RenameStep& step = plan.steps[i];
+        if (step.cycle >= 0 && (i == 0 || plan.steps[i - 1].cycle != step.cycle))
+            cycleStart = i;
+        if (step.cycle >= 0 && i != cycleStart && step.row == plan.steps[cycleStart].row)
+            step.file = plan.steps[cycleStart].file;
+        if (step.file.known())
+            continue;
+        FileOperations::Identity found;
+        name = QFile::encodeName(step.from).toStdString();
+        if (ops.StatAt(folder.fd(), name, found) == 0 && !found.folder)
+            step.file = found.file();
+    }
+}
+
+void StoreStep(const RenameStep& step, JournalStep& into) {
+    const QByteArray from = QFile::encodeName(step.from);
+    const QByteArray to = QFile::encodeName(step.to);
+    into.from.assign(from.constData(), std::size_t(from.size()));
+    into.to.assign(to.constData(), std::size_t(to.size()));
+    into.file = step.file;
+    into.cycle = step.cycle;
+}
+
+JournalStep StoredStep(const RenameStep& step) {
+    JournalStep stored;
+    StoreStep(step, stored);
+    return stored;
+}
+
+std::vector<JournalStep> StoredSteps(const std::vector<RenameStep>& steps) {
+    std::vector<JournalStep> stored;
+    stored.reserve(steps.size());
+    for (const RenameStep& step : steps)
+        stored.push_back(StoredStep(step));
+    return stored;
+}
+
 std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle& folder,
-                                         std::vector<JournalStep>& steps, QString& refusal) {
-    BatchRecord record;
-    record.folderPath = folder.path();
-    record.folder = folder.identity();
-    record.time = std::int64_t(std::time(nullptr));
-    record.steps = std::move(steps);
+                                         const RenamePlan& plan, QString& refusal) {
+    BatchRecord header;
+    header.folderPath = folder.path();
+    header.folder = folder.identity();
+    header.time = std::int64_t(std::time(nullptr));
+    JournalStep stored;
     std::string error;
-    std::unique_ptr<BatchJournal> journal = store.Begin(record, error);
-    steps = std::move(record.steps);
+    std::unique_ptr<BatchJournal> journal = store.Begin(
+        header, plan.steps.size(),
+        [&](std::size_t index) -> const JournalStep& {
+            StoreStep(plan.steps[index], stored);
+            return stored;
+        },
+        error);
     if (journal == nullptr)
         refusal = RecordNotWrittenText(QString::fromLocal8Bit(error.c_str()));
     return journal;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
+#include "renaming/RenamePlan.h"
 
 #include <QString>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 class BatchJournal;
+class FileOperations;
 class FolderHandle;
 class JournalStore;
 
@@ -15,9 +17,19 @@ class JournalStore;
 // undone and recovered after a crash, could not be written, for the reason `error` gives.
 QString RecordNotWrittenText(const QString& error);
 
-// Records the batch's steps in the held folder durably before its first rename: the journal to
-// mark them in as they are done, or nothing with `refusal` saying why. The steps are lent to
-// the record while it is written, not copied: at 100,000 rows a copy is 14 MB more at the
-// batch's peak.
+// The plan's steps made ready for the journal: each step's file, looked up now where the plan
+// could not tell it. A cycle's last step moves the file its first step moved.
+void KnowStepFiles(RenamePlan& plan, const FolderHandle& folder, FileOperations& ops);
+
+// A plan's step as the journal keeps it, its names as the system stores them; `into` keeps its
+// buffers from one step to the next.
+void StoreStep(const RenameStep& step, JournalStep& into);
+JournalStep StoredStep(const RenameStep& step);
+std::vector<JournalStep> StoredSteps(const std::vector<RenameStep>& steps);
+
+// Records the plan's steps in the held folder durably before its first rename: the journal to
+// mark them in as they are done, or nothing with `refusal` saying why. The steps go to the
+// record one by one as it is written: the plan is the only form of them a batch holds, and at
+// 100,000 rows a second one is 14 MB more at the batch's peak.
 std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle& folder,
-                                         std::vector<JournalStep>& steps, QString& refusal);
+                                         const RenamePlan& plan, QString& refusal);

@@ -3,6 +3,7 @@
 #include "platform/FileOperationsText.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
+#include "renaming/BatchRecording.h"
 #include "renaming/PlanExecutor.h"
 
 #include <QCoreApplication>
@@ -12,12 +13,12 @@ namespace {
 
 // Undoes the done steps, last first, each by identity; the texts keep the context translators
 // know them by.
-QString PutBackSteps(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done,
+QString PutBackSteps(const RenamePlan& plan, const std::vector<std::size_t>& done,
                      const FolderHandle& folder, FileOperations& ops,
                      const std::function<void(std::size_t)>& putBack) {
     QStringList stranded;
     for (auto index = done.rbegin(); index != done.rend(); ++index) {
-        const JournalStep& step = steps[*index];
+        const JournalStep step = StoredStep(plan.steps[*index]);
         const int error = ops.RenameListed(folder.fd(), step.to, step.from, step.file);
         if (error == 0) {
             putBack(*index);
@@ -41,8 +42,8 @@ std::size_t CycleEnd(const RenamePlan& plan, std::size_t first) {
     return end;
 }
 
-CycleOutcome SettleCycle(const RenamePlan& plan, const std::vector<JournalStep>& steps,
-                         std::size_t first, const std::vector<std::size_t>& done,
+CycleOutcome SettleCycle(const RenamePlan& plan, std::size_t first,
+                         const std::vector<std::size_t>& done,
                          std::optional<std::size_t> failedStep, const FolderHandle& folder,
                          FileOperations& ops, const std::function<void(std::size_t)>& putBack) {
     CycleOutcome outcome;
@@ -56,6 +57,6 @@ CycleOutcome SettleCycle(const RenamePlan& plan, const std::vector<JournalStep>&
             outcome.leftAsTheyAre.push_back(member);
     }
     if (failedStep)
-        outcome.stranded = PutBackSteps(steps, done, folder, ops, putBack);
+        outcome.stranded = PutBackSteps(plan, done, folder, ops, putBack);
     return outcome;
 }

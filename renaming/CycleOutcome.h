@@ -35,7 +35,7 @@ struct CycleOutcome {
 
 // Settles the cycle at plan step `first`, given the steps of it that were done and the first that
 // failed (none: every step ran). `putBack` is told each step that went back.
-CycleOutcome SettleCycle(const RenamePlan& plan, const std::vector<JournalStep>& steps,
-                         std::size_t first, const std::vector<std::size_t>& done,
+CycleOutcome SettleCycle(const RenamePlan& plan, std::size_t first,
+                         const std::vector<std::size_t>& done,
                          std::optional<std::size_t> failedStep, const FolderHandle& folder,
                          FileOperations& ops, const std::function<void(std::size_t)>& putBack);

@@ -25,17 +25,13 @@ QString Listed(const QStringList& names) {
     return text;
 }
 
-std::string Stored(const QString& name) {
-    return QFile::encodeName(name).toStdString();
-}
-
 class Executor {
 public:
-    Executor(const std::vector<RenameRow>& rows, const RenamePlan& plan, const FolderHandle& folder,
+    Executor(const std::vector<RenameRow>& rows, RenamePlan plan, const FolderHandle& folder,
              FileOperations& ops, const RenameProgress& progress,
              const RenameFailureReport& failure, const StopRequest& stopRequested)
         : rows(rows)
-        , plan(plan)
+        , plan(std::move(plan))
         , folder(folder)
         , folderPath(NameText(folder.path()))
         , ops(ops)
@@ -44,11 +40,11 @@ public:
         , stopRequested(stopRequested)
         , dependantOf(rows.size(), -1)
         , failed(rows.size(), false)
-        , stepDone(plan.steps.size(), false) {}
+        , stepDone(this->plan.steps.size(), false) {}
 
     BatchOutcome Run(JournalStore& store) {
-        steps = JournalSteps(plan, folder, ops);
-        if (!steps.empty() && !Begin(store))
+        KnowStepFiles(plan, folder, ops);
+        if (!plan.steps.empty() && !Begin(store))
             return std::move(outcome);
         // Most batches rename every row: grown instead, the vector would hold half as much again.
         outcome.renamed.reserve(rows.size());
@@ -74,7 +70,7 @@ public:
             outcome.notTried = int(rows.size()) - handled;
         for (const bool rowFailed : failed)
             outcome.failed += rowFailed ? 1 : 0;
-        outcome.done = KeptSteps(std::move(steps), stepDone);
+        outcome.done = KeptSteps(std::move(plan.steps), stepDone);
         if (journal != nullptr) {
             if (outcome.done.empty())
                 journal->Discard();
@@ -90,7 +86,7 @@ private:
     bool StopAsked() const { return stopRequested && stopRequested(); }
 
     bool Begin(JournalStore& store) {
-        journal = BeginBatch(store, folder, steps, outcome.stopped);
+        journal = BeginBatch(store, folder, plan, outcome.stopped);
         if (journal != nullptr)
             return true;
         outcome.failed = int(rows.size());
@@ -101,12 +97,12 @@ private:
         const QString reason = NewNameRefusal(plan.steps[index].to);
         if (!reason.isEmpty())
             return reason;
-        const JournalStep& step = steps[index];
-        const int error = ops.RenameListed(folder.fd(), step.from, step.to, step.file);
+        StoreStep(plan.steps[index], stored);
+        const int error = ops.RenameListed(folder.fd(), stored.from, stored.to, stored.file);
         if (error != 0)
             return ReasonText(error);
         // A name given its own name again moved nothing, and there is nothing to undo.
-        if (step.from != step.to) {
+        if (stored.from != stored.to) {
             stepDone[index] = true;
             if (journal != nullptr)
                 journal->Mark(index, StepState::Done);
@@ -178,7 +174,7 @@ private:
                 failedStep = index;
         }
         const CycleOutcome cycle =
-            SettleCycle(plan, steps, first, done, failedStep, folder, ops, [&](std::size_t index) {
+            SettleCycle(plan, first, done, failedStep, folder, ops, [&](std::size_t index) {
                 stepDone[index] = false;
                 if (journal != nullptr)
                     journal->Mark(index, StepState::Undone);
@@ -203,14 +199,14 @@ private:
     }
 
     const std::vector<RenameRow>& rows;
-    const RenamePlan& plan;
+    RenamePlan plan;
     const FolderHandle& folder;
     const RareText folderPath; // one text for every renamed row
     FileOperations& ops;
     const RenameProgress& progress;
     const RenameFailureReport& failure;
     const StopRequest& stopRequested;
-    std::vector<JournalStep> steps;
+    JournalStep stored; // the step being renamed, its buffers kept from one step to the next
     std::unique_ptr<BatchJournal> journal;
     std::vector<int> dependantOf;
     std::vector<bool> failed;
@@ -222,7 +218,7 @@ private:
 
 } // namespace
 
-std::vector<JournalStep> KeptSteps(std::vector<JournalStep> steps, const std::vector<bool>& kept) {
+std::vector<RenameStep> KeptSteps(std::vector<RenameStep> steps, const std::vector<bool>& kept) {
     std::size_t next = 0;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         if (!kept[index])
@@ -235,34 +231,12 @@ std::vector<JournalStep> KeptSteps(std::vector<JournalStep> steps, const std::ve
     return steps;
 }
 
-std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle& folder,
-                                      FileOperations& ops) {
-    std::vector<JournalStep> steps;
-    steps.reserve(plan.steps.size());
-    std::size_t cycleStart = 0;
-    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
-        const RenameStep& planned = plan.steps[i];
-        JournalStep step{Stored(planned.from), Stored(planned.to), planned.file, planned.cycle};
-        if (planned.cycle >= 0 && (i == 0 || plan.steps[i - 1].cycle != planned.cycle))
-            cycleStart = i;
-        // A cycle's last step moves the file its first step moved.
-        if (planned.cycle >= 0 && i != cycleStart && planned.row == plan.steps[cycleStart].row)
-            step.file = steps[cycleStart].file;
-        if (!step.file.known()) {
-            FileOperations::Identity found;
-            if (ops.StatAt(folder.fd(), step.from, found) == 0 && !found.folder)
-                step.file = found.file();
-        }
-        steps.push_back(std::move(step));
-    }
-    return steps;
-}
-
-BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
+BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, RenamePlan plan,
                           const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                           const RenameProgress& progress, const RenameFailureReport& failure,
                           const StopRequest& stopRequested) {
-    return Executor(rows, plan, folder, ops, progress, failure, stopRequested).Run(store);
+    return Executor(rows, std::move(plan), folder, ops, progress, failure, stopRequested)
+        .Run(store);
 }
 
 QString CycleSentence(const QStringList& others) {

@@ -33,24 +33,19 @@ using StopRequest = std::function<bool()>;
 
 // What a batch came to. renamed holds each row whose file now carries its new name, with the
 // listed folder as its folder; rows whose new name is their old one are not in it. done holds
-// the steps carried out, in order, each with its file's identity: what an undo walks back.
+// the plan's steps carried out, in order, each with its file's identity: what an undo walks back.
 struct BatchOutcome {
     std::vector<RenameRow> renamed;
-    std::vector<JournalStep> done;
+    std::vector<RenameStep> done;
     int failed = 0;     // rows refused, failed, or held back by one that was
     int notTried = 0;   // rows not reached because the batch was stopped
     std::string record; // the batch's record in the store; empty when none was kept
     QString stopped;    // why the batch did not start at all; empty when it ran
 };
 
-// The plan's steps as the journal keeps them: names as the system stores them, each with the
-// identity of its file (looked up now where the plan could not tell it).
-std::vector<JournalStep> JournalSteps(const RenamePlan& plan, const FolderHandle& folder,
-                                      FileOperations& ops);
-
 // The steps marked in `kept`, in their order, in the vector that held them all: a batch's steps
 // are not needed once it is over, and a second vector of them would add to its peak memory.
-std::vector<JournalStep> KeptSteps(std::vector<JournalStep> steps, const std::vector<bool>& kept);
+std::vector<RenameStep> KeptSteps(std::vector<RenameStep> steps, const std::vector<bool>& kept);
 
 // Carries out the plan's steps in order in the held folder, by single names, each only while
 // the entry at its source is still the row's file. The plan is recorded durably in `store`
@@ -61,7 +56,7 @@ std::vector<JournalStep> KeptSteps(std::vector<JournalStep> steps, const std::ve
 // are put back, last first, each only while the file at the temporary name is the row's file (one
 // that cannot be put back is named in the report, with the name it now has). When stopRequested
 // answers true, no further row is renamed or reported; a cycle is never stopped halfway.
-BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, const RenamePlan& plan,
+BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, RenamePlan plan,
                           const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                           const RenameProgress& progress, const RenameFailureReport& failure,
                           const StopRequest& stopRequested = {});

@@ -135,7 +135,6 @@ namespace {
 // from the batch record, else from the lines that did not fail) are undone so that no file keeps
 // a temporary name. Fills `outcome` with the rows renamed and `doneSteps` with the steps done.
 std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                                     const std::vector<JournalStep>& steps,
                                      const std::vector<const LineFailure*>& failureOfStep,
                                      const std::vector<bool>& ran, const QString& listedFolder,
                                      const FolderHandle& folder, FileOperations& ops,
@@ -164,7 +163,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
             if (ran[index]) {
                 renamed(step.row);
                 // A name given its own name again moved nothing.
-                stepDone[index] = steps[index].from != steps[index].to;
+                stepDone[index] = step.from != step.to;
             } else if (step.waitsOn >= 0 && failed[std::size_t(step.waitsOn)])
                 fail(step, QCoreApplication::translate(
                                "ScriptRunner", "It waits on %1, which could not be renamed.")
@@ -189,7 +188,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         for (const std::size_t member : done)
             stepDone[member] = true;
         const CycleOutcome cycle =
-            SettleCycle(plan, steps, index, done, failedStep, folder, ops,
+            SettleCycle(plan, index, done, failedStep, folder, ops,
                         [&](std::size_t member) { stepDone[member] = false; });
         for (const std::size_t member : cycle.renamed)
             renamed(plan.steps[member].row);
@@ -211,11 +210,11 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
 }
 
 // The failure line of each step, by its line number; nullptr for a step without one.
-std::vector<const LineFailure*> FailureOfStep(const std::vector<JournalStep>& steps,
+std::vector<const LineFailure*> FailureOfStep(const RenamePlan& plan,
                                               const std::vector<LineFailure>& lineFailures) {
-    std::vector<const LineFailure*> failureOfStep(steps.size(), nullptr);
+    std::vector<const LineFailure*> failureOfStep(plan.steps.size(), nullptr);
     for (const LineFailure& failure : lineFailures) {
-        if (failure.lineNumber >= 1 && std::size_t(failure.lineNumber) <= steps.size())
+        if (failure.lineNumber >= 1 && std::size_t(failure.lineNumber) <= plan.steps.size())
             failureOfStep[std::size_t(failure.lineNumber - 1)] = &failure;
     }
     return failureOfStep;
@@ -224,10 +223,10 @@ std::vector<const LineFailure*> FailureOfStep(const std::vector<JournalStep>& st
 // The steps the interpreter carried out and did not put back, as its marks in the batch record
 // say; where the record cannot be read back, every line that did not fail. A name given its own
 // name again is not marked: it ran when its line did not fail.
-std::vector<bool> StepsRan(const std::vector<JournalStep>& steps,
-                           const std::vector<LineFailure>& lineFailures, const JournalStore& store,
-                           const BatchJournal* journal) {
-    const std::vector<const LineFailure*> failureOfStep = FailureOfStep(steps, lineFailures);
+std::vector<bool> StepsRan(const RenamePlan& plan, const std::vector<LineFailure>& lineFailures,
+                           const JournalStore& store, const BatchJournal* journal) {
+    const std::vector<RenameStep>& steps = plan.steps;
+    const std::vector<const LineFailure*> failureOfStep = FailureOfStep(plan, lineFailures);
     std::vector<StepState> states;
     const bool recorded = journal != nullptr && store.ReadStates(*journal, steps.size(), states);
     std::vector<bool> ran(steps.size(), false);
@@ -241,9 +240,10 @@ std::vector<bool> StepsRan(const std::vector<JournalStep>& steps,
 // not by the interpreter's report; a cycle it left open goes back, so no file keeps a temporary
 // name. Fills `outcome` with the rows renamed and `doneSteps` with the steps done.
 void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                       const std::vector<JournalStep>& steps, const QString& listedFolder,
-                       const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome,
-                       std::vector<bool>& doneSteps) {
+                       const QString& listedFolder, const FolderHandle& folder, FileOperations& ops,
+                       BatchOutcome& outcome, std::vector<bool>& doneSteps) {
+    // A run that stopped early is rare: its steps are stored anew only here.
+    const std::vector<JournalStep> steps = StoredSteps(plan.steps);
     std::vector<bool> done = DoneByIdentity(folder.fd(), steps, ops);
     for (std::size_t first = 0; first < steps.size();) {
         const std::size_t end = steps[first].cycle >= 0 ? CycleEnd(plan, first) : first + 1;
@@ -282,8 +282,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                            const ScriptProgress& progress,
                            std::shared_ptr<const DirectoryListing> current) {
     ScriptBatch batch;
-    const RenamePlan plan =
-        PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current));
+    RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current));
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     // A name of its own for each run, so two windows never run each other's script.
@@ -315,13 +314,13 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     } kept{scriptFd, scriptName, QFile::encodeName(FolderPrefix(scriptFolder) + BatchFileName)};
     const QString scriptToRun =
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
-    std::vector<JournalStep> steps = JournalSteps(plan, folder, ops);
+    KnowStepFiles(plan, folder, ops);
     std::unique_ptr<BatchJournal> journal;
     // The interpreter gets the record as an inherited descriptor, as it gets the script.
     OwnedDescriptor record;
-    if (!steps.empty()) {
+    if (!plan.steps.empty()) {
         QString refusal;
-        journal = BeginBatch(store, folder, steps, refusal);
+        journal = BeginBatch(store, folder, plan, refusal);
         if (journal == nullptr) {
             batch.message = Warning(refusal);
             batch.outcome.failed = list.ListCount();
@@ -335,10 +334,9 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         record.get() >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.get()) : QString(), progress);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
-    std::vector<bool> doneSteps(steps.size(), false);
+    std::vector<bool> doneSteps(plan.steps.size(), false);
     if (run.stoppedEarly) {
-        OutcomeByIdentity(list.rows(), plan, steps, listedFolder, folder, ops, batch.outcome,
-                          doneSteps);
+        OutcomeByIdentity(list.rows(), plan, listedFolder, folder, ops, batch.outcome, doneSteps);
         run.failures.clear();
         run.otherErrors.clear();
         if (std::find(doneSteps.begin(), doneSteps.end(), true) != doneSteps.end())
@@ -350,18 +348,18 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                                        .arg(batch.outcome.renamed.size())
                                        .arg(list.ListCount());
     } else if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
-        failures = RowFailures(list.rows(), plan, steps, FailureOfStep(steps, run.failures),
-                               StepsRan(steps, run.failures, store, journal.get()), listedFolder,
+        failures = RowFailures(list.rows(), plan, FailureOfStep(plan, run.failures),
+                               StepsRan(plan, run.failures, store, journal.get()), listedFolder,
                                folder, ops, batch.outcome, doneSteps);
     else
         batch.outcome.failed = list.ListCount();
     if (journal != nullptr) {
-        for (std::size_t index = 0; index < steps.size(); ++index) {
+        for (std::size_t index = 0; index < plan.steps.size(); ++index) {
             if (doneSteps[index])
                 journal->Mark(index, StepState::Done);
         }
     }
-    batch.outcome.done = KeptSteps(std::move(steps), doneSteps);
+    batch.outcome.done = KeptSteps(std::move(plan.steps), doneSteps);
     if (journal != nullptr) {
         if (batch.outcome.done.empty())
             journal->Discard();

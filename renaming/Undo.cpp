@@ -2,6 +2,7 @@
 
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
+#include "renaming/BatchRecording.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
 #include "rows/RenameListModel.h"
@@ -85,7 +86,7 @@ BatchFileOutcome WriteRefusedUndoScript(const BatchOutcome& batch, const QString
     BatchFileOutcome written =
         WriteBatchFile(scriptFolder, UndoFileName, list, FolderOf(batch.renamed), plan, ops);
     if (!written.ok())
-        WriteFileSafely(written.scriptPath, {}, ops);
+        WriteFileSafely(written.scriptPath, QByteArray(), ops);
     return written;
 }
 
@@ -129,7 +130,7 @@ std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHa
     std::vector<std::size_t> done(outcome.done.size());
     for (std::size_t i = 0; i < done.size(); ++i)
         done[i] = i;
-    return UndoSteps(outcome.done, done, folder, ops);
+    return UndoSteps(StoredSteps(outcome.done), done, folder, ops);
 }
 
 std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
@@ -191,35 +192,36 @@ BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scrip
     // The done steps walked back, last first: each gives its file the name it had before the
     // step, freed by that step and by the later steps that have gone back by then, so the batch
     // already is the undo's plan and the folder need not be read again for it. Its names are
-    // the stored bytes, written as they are with "%" doubled.
-    const auto fits = [](QByteArrayView name) {
-        return !name.contains('"') && !name.contains('\r') && !name.contains('\n');
+    // the bytes the system stores, written as they are with "%" doubled.
+    const auto fits = [](QStringView name) {
+        return !name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n');
     };
-    const QByteArray prefix =
-        QFile::encodeName(FolderPrefix(FolderOf(batch.renamed))).replace('%', "%%");
-    bool allFit = batch.renamed.empty() || fits(prefix);
-    qsizetype size = 0;
-    for (const JournalStep& step : batch.done) {
+    const QString folderPrefix = FolderPrefix(FolderOf(batch.renamed));
+    const QByteArray prefix = QFile::encodeName(folderPrefix).replace('%', "%%");
+    bool allFit = batch.renamed.empty() || fits(folderPrefix);
+    for (const RenameStep& step : batch.done)
         allFit = allFit && fits(step.from) && fits(step.to);
-        size += prefix.size() + qsizetype(step.from.size() + step.to.size()) + 16;
-    }
     if (!allFit)
         return WriteRefusedUndoScript(batch, scriptFolder, ops);
-    QByteArray script;
-    script.reserve(size);
-    const auto appendName = [&](QByteArrayView name) {
+    const auto appendName = [](QByteArray& script, QByteArrayView name) {
         for (qsizetype percent; (percent = name.indexOf('%')) >= 0; name = name.sliced(percent + 1))
             script.append(name.first(percent + 1)).append('%');
         script.append(name);
     };
-    for (auto step = batch.done.rbegin(); step != batch.done.rend(); ++step) {
-        script.append("RENAME \"").append(prefix);
-        appendName(step->to);
-        script.append("\" \"");
-        appendName(step->from);
-        script.append("\"\r\n");
-    }
+    // A block at a time: whole, the undo of 100,000 files is 9 MB more at the batch's peak.
+    constexpr qsizetype kBlock = 1 << 16;
+    auto step = batch.done.rbegin();
+    const auto nextBlock = [&](QByteArray& script) {
+        for (; step != batch.done.rend() && script.size() < kBlock; ++step) {
+            script.append("RENAME \"").append(prefix);
+            appendName(script, QFile::encodeName(step->to));
+            script.append("\" \"");
+            appendName(script, QFile::encodeName(step->from));
+            script.append("\"\r\n");
+        }
+        return step != batch.done.rend();
+    };
     // The batch's record in the store is what undoes it after a crash; this is its readable
     // copy for the user, not worth a flush to disk before the message.
-    return {scriptPath, WriteFileSafely(scriptPath, script, ops, Durability::Transient), {}};
+    return {scriptPath, WriteFileSafely(scriptPath, nextBlock, ops, Durability::Transient), {}};
 }

@@ -196,7 +196,7 @@ private slots:
         Put(session.scripts + "/tolvane-undo.bat", "RENAME \"/older/x\" \"a\"\r\n");
         BatchOutcome batch;
         batch.renamed = {{"a", "say \"hi\"", session.folder}};
-        batch.done = {{"a", "say \"hi\"", {}, -1}};
+        batch.done = {{0, "a", "say \"hi\"", -1, -1, {}}};
         const BatchFileOutcome written = WriteUndoScript(batch, session.scripts, session.ops);
         QVERIFY(!written.ok());
         QCOMPARE(Read(session.scripts + "/tolvane-undo.bat"), QByteArray());

@@ -10,6 +10,7 @@
 #include "journal/Recovery.h"
 #include "platform/system/FileOperations.h"
 #include "renaming/BatchPlan.h"
+#include "renaming/BatchRecording.h"
 #include "renaming/BatchScript.h"
 #include "renaming/RowRenamer.h"
 #include "rows/RenameListModel.h"
@@ -157,11 +158,12 @@ inline void KillInterpreter(const std::string& folder, const std::string& data,
     PosixFileOperations ops;
     RenameListModel list;
     list.AppendRows(std::vector<RenameRow>(rows));
-    const RenamePlan plan = PlanScriptBatch(list.rows(), folderText, held, ops);
+    RenamePlan plan = PlanScriptBatch(list.rows(), folderText, held, ops);
     const BatchFileOutcome written = WriteBatchFile(QFile::decodeName(scripts.c_str()),
                                                     BatchFileName, list, folderText, plan, ops);
     JournalStore store = JournalStore::Open(data);
-    BatchRecord record{folder, held.identity(), 0, JournalSteps(plan, held, ops), {}, false};
+    KnowStepFiles(plan, held, ops);
+    BatchRecord record{folder, held.identity(), 0, StoredSteps(plan.steps), {}, false};
     std::string error;
     {
         const auto journal = store.Begin(record, error);
