@@ -15,6 +15,8 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <limits>
+
 namespace {
 
 // Rows named in a refusal; the rest are counted.
@@ -44,7 +46,8 @@ QString Shown(QString name) {
 // the script's bytes, with "%" doubled.
 class ScriptBytes {
 public:
-    explicit ScriptBytes(qsizetype expectedSize) { bytes.reserve(expectedSize); }
+    explicit ScriptBytes(QByteArray& bytes)
+        : bytes(bytes) {}
 
     void AppendBytes(QByteArrayView text) { bytes.append(text); }
 
@@ -58,7 +61,7 @@ public:
         Encode(doubled.replace(QLatin1Char('%'), QLatin1String("%%")));
     }
 
-    QByteArray Take() { return std::move(bytes); }
+    qsizetype size() const { return bytes.size(); }
 
 private:
     void Encode(QStringView text) {
@@ -68,24 +71,51 @@ private:
         bytes.truncate(end - bytes.constData());
     }
 
-    QByteArray bytes;
+    QByteArray& bytes;
     // Stateless: a lone surrogate at the end of one name is not joined to the next one.
     QStringEncoder encoder{QStringConverter::System, QStringConverter::Flag::Stateless};
 };
 
-} // namespace
-
-bool ScriptLineCanHold(QStringView text) {
-    for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-            c == QChar(0))
-            return false;
+// The lines of a plan's steps, a run of them at a time.
+class ScriptLines {
+public:
+    ScriptLines(const QString& listedFolder, const RenamePlan& plan)
+        : plan(plan) {
+        ScriptBytes(prefix).AppendName(FolderPrefix(listedFolder));
     }
-    return true;
-}
 
-BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& listedFolder,
-                                 const RenamePlan& plan) {
+    // Appends the lines of the steps not written yet until `bytes` holds `limit` bytes or more;
+    // answers whether steps are left.
+    bool Append(QByteArray& bytes, qsizetype limit) {
+        ScriptBytes script(bytes);
+        for (; next < plan.steps.size() && script.size() < limit; ++next) {
+            const RenameStep& step = plan.steps[next];
+            script.AppendBytes("RENAME \"");
+            script.AppendBytes(prefix);
+            script.AppendName(step.from);
+            script.AppendBytes("\" \"");
+            script.AppendName(step.to);
+            script.AppendBytes("\"\r\n");
+        }
+        return next < plan.steps.size();
+    }
+
+    qsizetype ExpectedSize() const { return qsizetype(plan.steps.size()) * (prefix.size() + 48); }
+
+private:
+    const RenamePlan& plan;
+    QByteArray prefix;
+    std::size_t next = 0;
+};
+
+// The rows the script leaves out, or why it cannot be written at all.
+struct ScriptCheck {
+    QString refusal;
+    std::vector<LineFailure> leftOut;
+};
+
+ScriptCheck CheckScript(const RenameListModel& list, const QString& listedFolder,
+                        const RenamePlan& plan) {
     const QString prefix = FolderPrefix(listedFolder);
     const bool prefixUnscriptable = Unscriptable(prefix);
     const std::vector<RenameRow>& rows = list.rows();
@@ -117,22 +147,32 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& lis
                     .arg(Shown(rows[i].oldName));
             },
             QCoreApplication::translate("BatchScript", "and %1 more rows."));
-        return {{}, RefusalText() + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
+        return {RefusalText() + QLatin1Char('\n') + refused.join(QLatin1Char('\n')), {}};
     }
+    return {{}, std::move(leftOut)};
+}
 
-    ScriptBytes scriptedPrefix(prefix.size() * 3);
-    scriptedPrefix.AppendName(prefix);
-    const QByteArray prefixBytes = scriptedPrefix.Take();
-    ScriptBytes script(qsizetype(plan.steps.size()) * (prefixBytes.size() + 48));
-    for (const RenameStep& step : plan.steps) {
-        script.AppendBytes("RENAME \"");
-        script.AppendBytes(prefixBytes);
-        script.AppendName(step.from);
-        script.AppendBytes("\" \"");
-        script.AppendName(step.to);
-        script.AppendBytes("\"\r\n");
+} // namespace
+
+bool ScriptLineCanHold(QStringView text) {
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
+            c == QChar(0))
+            return false;
     }
-    return {script.Take(), {}, std::move(leftOut)};
+    return true;
+}
+
+BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& listedFolder,
+                                 const RenamePlan& plan) {
+    ScriptCheck check = CheckScript(list, listedFolder, plan);
+    if (!check.refusal.isEmpty())
+        return {{}, check.refusal, {}};
+    ScriptLines lines(listedFolder, plan);
+    QByteArray bytes;
+    bytes.reserve(lines.ExpectedSize());
+    lines.Append(bytes, std::numeric_limits<qsizetype>::max());
+    return {bytes, {}, std::move(check.leftOut)};
 }
 
 BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fileName,
@@ -141,10 +181,16 @@ BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fi
                                 Durability durability) {
     const QString folder = strBatchFolder.isEmpty() ? QDir::currentPath() : strBatchFolder;
     const QString scriptPath = FolderPrefix(folder) + fileName;
-    const BatchScriptText script = BuildBatchScript(list, listedFolder, plan);
-    if (!script.ok())
-        return {scriptPath, script.refusal, {}};
-    return {scriptPath, WriteFileSafely(scriptPath, script.bytes, ops, durability), script.leftOut};
+    ScriptCheck check = CheckScript(list, listedFolder, plan);
+    if (!check.refusal.isEmpty())
+        return {scriptPath, check.refusal, {}};
+    // A block at a time: whole, the script of 100,000 rows is 9 MB more at the batch's peak.
+    constexpr qsizetype kBlock = 1 << 16;
+    ScriptLines lines(listedFolder, plan);
+    const QString error = WriteFileSafely(
+        scriptPath, [&](QByteArray& block) { return lines.Append(block, kBlock); }, ops,
+        durability);
+    return {scriptPath, error, std::move(check.leftOut)};
 }
 
 std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& listedFolder,
