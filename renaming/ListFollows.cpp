@@ -14,12 +14,12 @@ enum class Moves { Forward, Back };
 // Hands each row of the listed folder whose old name a file left by its move to `shown` with
 // the move (from, to); `shown` says whether it changed the row.
 template <typename Shown>
-int Follow(std::vector<RenameRow>& rows, const std::vector<RenameRow>& batch, Moves direction,
+int Follow(std::vector<RenameRow>& rows, const std::vector<FileMove>& batch, Moves direction,
            const QString& listedFolder, Shown shown) {
-    const auto from = [&](const RenameRow& move) -> const QString& {
+    const auto from = [&](const FileMove& move) -> const QString& {
         return direction == Moves::Forward ? move.oldName : move.newName;
     };
-    const auto to = [&](const RenameRow& move) -> const QString& {
+    const auto to = [&](const FileMove& move) -> const QString& {
         return direction == Moves::Forward ? move.newName : move.oldName;
     };
     int changed = 0;
@@ -69,7 +69,7 @@ int Follow(std::vector<RenameRow>& rows, const std::vector<RenameRow>& batch, Mo
 
 } // namespace
 
-int FollowRenames(std::vector<RenameRow>& rows, const std::vector<RenameRow>& renamed,
+int FollowRenames(std::vector<RenameRow>& rows, const std::vector<FileMove>& renamed,
                   const QString& listedFolder) {
     return Follow(rows, renamed, Moves::Forward, listedFolder,
                   [](RenameRow& row, const QString&, const QString& now) {
@@ -80,7 +80,7 @@ int FollowRenames(std::vector<RenameRow>& rows, const std::vector<RenameRow>& re
                   });
 }
 
-int FollowUndo(std::vector<RenameRow>& rows, const std::vector<RenameRow>& undone,
+int FollowUndo(std::vector<RenameRow>& rows, const std::vector<FileMove>& undone,
                const QString& listedFolder) {
     return Follow(rows, undone, Moves::Back, listedFolder,
                   [](RenameRow& row, const QString&, const QString& back) {

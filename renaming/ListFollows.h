@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rows/FileMove.h"
 #include "rows/RenameRow.h"
 
 #include <QString>
@@ -12,10 +13,10 @@
 // Each row of the listed folder whose file the batch renamed (`renamed`, old -> new as the batch
 // outcome gives them) gets that new name as its old name, and keeps it as its new name. Rows the
 // batch left out keep their state. Returns how many rows changed.
-int FollowRenames(std::vector<RenameRow>& rows, const std::vector<RenameRow>& renamed,
+int FollowRenames(std::vector<RenameRow>& rows, const std::vector<FileMove>& renamed,
                   const QString& listedFolder);
 
 // After an undo: each row whose file got its old name back (`undone`, the batch's old -> new)
 // shows that old name again; its new name stays (the batch's own, unless a rule changed since).
-int FollowUndo(std::vector<RenameRow>& rows, const std::vector<RenameRow>& undone,
+int FollowUndo(std::vector<RenameRow>& rows, const std::vector<FileMove>& undone,
                const QString& listedFolder);

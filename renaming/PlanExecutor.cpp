@@ -33,7 +33,6 @@ public:
         : rows(rows)
         , plan(std::move(plan))
         , folder(folder)
-        , folderPath(NameText(folder.path()))
         , ops(ops)
         , progress(progress)
         , failure(failure)
@@ -43,6 +42,7 @@ public:
         , stepDone(this->plan.steps.size(), false) {}
 
     BatchOutcome Run(JournalStore& store) {
+        outcome.folder = NameText(folder.path());
         KnowStepFiles(plan, folder, ops);
         if (!plan.steps.empty() && !Begin(store))
             return std::move(outcome);
@@ -113,7 +113,7 @@ private:
     void Renamed(int row) {
         const RenameRow& entry = rows[size_t(row)];
         if (entry.newName != entry.oldName)
-            outcome.renamed.push_back({entry.oldName, entry.newName, folderPath});
+            outcome.renamed.push_back({entry.oldName, entry.newName});
     }
 
     // A refused row is reported where the row order reaches it, as a failed call would be;
@@ -201,7 +201,6 @@ private:
     const std::vector<RenameRow>& rows;
     RenamePlan plan;
     const FolderHandle& folder;
-    const RareText folderPath; // one text for every renamed row
     FileOperations& ops;
     const RenameProgress& progress;
     const RenameFailureReport& failure;

@@ -2,6 +2,7 @@
 
 #include "journal/BatchRecord.h"
 #include "renaming/RenamePlan.h"
+#include "rows/FileMove.h"
 #include "rows/RenameRow.h"
 
 #include <QString>
@@ -31,11 +32,12 @@ using RenameFailureReport = std::function<void(const RowFailure&)>;
 // Asked before each row (a cycle as a whole); true stops the batch there.
 using StopRequest = std::function<bool()>;
 
-// What a batch came to. renamed holds each row whose file now carries its new name, with the
-// listed folder as its folder; rows whose new name is their old one are not in it. done holds
+// What a batch came to. renamed holds the move of each row whose file now carries its new name,
+// in `folder`, the listed folder; rows whose new name is their old one are not in it. done holds
 // the plan's steps carried out, in order, each with its file's identity: what an undo walks back.
 struct BatchOutcome {
-    std::vector<RenameRow> renamed;
+    QString folder;
+    std::vector<FileMove> renamed;
     std::vector<RenameStep> done;
     int failed = 0;     // rows refused, failed, or held back by one that was
     int notTried = 0;   // rows not reached because the batch was stopped

@@ -148,11 +148,10 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         failures.push_back(
             {int(&step - plan.steps.data()) + 1, prefix + row.oldName, row.newName, reason});
     };
-    const RareText folderOfRows = listedFolder; // one text for every renamed row
     const auto renamed = [&](int row) {
         const RenameRow& entry = rows[std::size_t(row)];
         if (entry.newName != entry.oldName)
-            outcome.renamed.push_back({entry.oldName, entry.newName, folderOfRows});
+            outcome.renamed.push_back({entry.oldName, entry.newName});
     };
     std::vector<bool> stepDone(plan.steps.size(), false);
     // Most batches rename every row: grown instead, the vector would hold half as much again.
@@ -240,8 +239,8 @@ std::vector<bool> StepsRan(const RenamePlan& plan, const std::vector<LineFailure
 // not by the interpreter's report; a cycle it left open goes back, so no file keeps a temporary
 // name. Fills `outcome` with the rows renamed and `doneSteps` with the steps done.
 void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                       const QString& listedFolder, const FolderHandle& folder, FileOperations& ops,
-                       BatchOutcome& outcome, std::vector<bool>& doneSteps) {
+                       const FolderHandle& folder, FileOperations& ops, BatchOutcome& outcome,
+                       std::vector<bool>& doneSteps) {
     // A run that stopped early is rare: its steps are stored anew only here.
     const std::vector<JournalStep> steps = StoredSteps(plan.steps);
     std::vector<bool> done = DoneByIdentity(folder.fd(), steps, ops);
@@ -266,10 +265,9 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
         left = (left < 0 ? 0 : left) + (done[i] ? 0 : 1);
         doneSteps[i] = done[i] && steps[i].from != steps[i].to;
     }
-    const RareText folderOfRows = listedFolder; // one text for every renamed row
     for (std::size_t row = 0; row < rows.size(); ++row) {
         if (stepsLeft[row] == 0 && rows[row].newName != rows[row].oldName)
-            outcome.renamed.push_back({rows[row].oldName, rows[row].newName, folderOfRows});
+            outcome.renamed.push_back({rows[row].oldName, rows[row].newName});
     }
     outcome.failed = int(rows.size() - outcome.renamed.size());
 }
@@ -282,6 +280,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                            const ScriptProgress& progress,
                            std::shared_ptr<const DirectoryListing> current) {
     ScriptBatch batch;
+    batch.outcome.folder = listedFolder;
     RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current));
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
@@ -336,7 +335,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     std::vector<LineFailure> failures;
     std::vector<bool> doneSteps(plan.steps.size(), false);
     if (run.stoppedEarly) {
-        OutcomeByIdentity(list.rows(), plan, listedFolder, folder, ops, batch.outcome, doneSteps);
+        OutcomeByIdentity(list.rows(), plan, folder, ops, batch.outcome, doneSteps);
         run.failures.clear();
         run.otherErrors.clear();
         if (std::find(doneSteps.begin(), doneSteps.end(), true) != doneSteps.end())

@@ -30,17 +30,13 @@ struct IdentityHash {
 // Failures named in the message; the rest are counted.
 constexpr std::size_t kFailuresNamed = 5;
 
-QString FolderOf(const std::vector<RenameRow>& renamed) {
-    return renamed.empty() ? QString() : renamed.front().folder.text();
-}
-
 // The files of the steps undone, each from its first step's name to its last step's: the moves
 // of the batch as the list showed them, temporary names of cycles folded away. Only a cycle
 // moves a file twice, so only its steps are looked up by file.
-std::vector<RenameRow> WentBack(const std::vector<JournalStep>& steps,
-                                std::vector<std::size_t> undone, const QString& folder) {
+std::vector<FileMove> WentBack(const std::vector<JournalStep>& steps,
+                               std::vector<std::size_t> undone) {
     std::sort(undone.begin(), undone.end());
-    std::vector<RenameRow> moves;
+    std::vector<FileMove> moves;
     moves.reserve(undone.size());
     std::unordered_map<FileIdentity, std::size_t, IdentityHash> moveOfFile;
     for (const std::size_t index : undone) {
@@ -52,7 +48,7 @@ std::vector<RenameRow> WentBack(const std::vector<JournalStep>& steps,
                 continue;
             }
         }
-        moves.push_back({NameText(step.from), NameText(step.to), folder});
+        moves.push_back({NameText(step.from), NameText(step.to)});
     }
     return moves;
 }
@@ -77,14 +73,14 @@ BatchFileOutcome WriteRefusedUndoScript(const BatchOutcome& batch, const QString
                                         FileOperations& ops) {
     std::vector<RenameRow> rows;
     RenamePlan plan;
-    for (const RenameRow& row : batch.renamed) {
-        plan.steps.push_back({int(rows.size()), row.newName, row.oldName, -1, -1, {}});
-        rows.push_back({row.newName, row.oldName, row.folder});
+    for (const FileMove& move : batch.renamed) {
+        plan.steps.push_back({int(rows.size()), move.newName, move.oldName, -1, -1, {}});
+        rows.push_back({move.newName, move.oldName, batch.folder});
     }
     RenameListModel list;
     list.AppendRows(std::move(rows));
     BatchFileOutcome written =
-        WriteBatchFile(scriptFolder, UndoFileName, list, FolderOf(batch.renamed), plan, ops);
+        WriteBatchFile(scriptFolder, UndoFileName, list, batch.folder, plan, ops);
     if (!written.ok())
         WriteFileSafely(written.scriptPath, QByteArray(), ops);
     return written;
@@ -154,7 +150,7 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     // 100,000 identities is not built for nothing.
     if (!undo.failures.empty())
         undo.fileCount = FileCount(record.steps, done);
-    undo.wentBack = WentBack(record.steps, undone, NameText(folder.path()));
+    undo.wentBack = WentBack(record.steps, undone);
     return undo;
 }
 
@@ -196,7 +192,7 @@ BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scrip
     const auto fits = [](QStringView name) {
         return !name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n');
     };
-    const QString folderPrefix = FolderPrefix(FolderOf(batch.renamed));
+    const QString folderPrefix = FolderPrefix(batch.folder);
     const QByteArray prefix = QFile::encodeName(folderPrefix).replace('%', "%%");
     bool allFit = batch.renamed.empty() || fits(folderPrefix);
     for (const RenameStep& step : batch.done)

@@ -45,7 +45,7 @@ struct StoredUndo {
     int fileCount = 0; // the batch's files, counted where some could not go back
     // Each file that went back, as the batch moved it: oldName the name it has again, newName
     // the batch's name for it (a cycle's temporary name folded away), folder the listed one.
-    std::vector<RenameRow> wentBack;
+    std::vector<FileMove> wentBack;
 };
 std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
                                           FileOperations& ops);

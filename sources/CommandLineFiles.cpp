@@ -69,13 +69,14 @@ PathParts CommandLineFolder(const QStringList& args, const DirectoryLookup& look
     return SplitArgumentPath(first, lookup);
 }
 
-void FollowMovedArguments(QStringList& args, const std::vector<RenameRow>& moves) {
+void FollowMovedArguments(QStringList& args, const std::vector<FileMove>& moves,
+                          const QString& folder) {
     const auto joined = [](const QString& folder, const QString& name) {
         return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
     };
     QHash<QString, QString> movedTo;
-    for (const RenameRow& move : moves)
-        movedTo.insert(joined(move.folder, move.oldName), joined(move.folder, move.newName));
+    for (const FileMove& move : moves)
+        movedTo.insert(joined(folder, move.oldName), joined(folder, move.newName));
     for (QString& arg : args) {
         const auto found = movedTo.constFind(QDir::cleanPath(AbsoluteArgument(arg)));
         if (found != movedTo.cend())

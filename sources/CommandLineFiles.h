@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DirectoryLookup.h"
+#include "rows/FileMove.h"
 #include "rows/RenameRow.h"
 #include "sources/PathSplit.h"
 
@@ -26,4 +27,5 @@ PathParts CommandLineFolder(const QStringList& args, const DirectoryLookup& look
 
 // After a batch or its undo: each argument that names a moved file (`moves`, old -> new name in
 // the row's `folder`) names it under its new name, so a fresh listing finds it.
-void FollowMovedArguments(QStringList& args, const std::vector<RenameRow>& moves);
+void FollowMovedArguments(QStringList& args, const std::vector<FileMove>& moves,
+                          const QString& folder);

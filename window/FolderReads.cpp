@@ -47,7 +47,7 @@ void FolderReads::Forget() {
     read.reset();
 }
 
-void FolderReads::Renamed(const QString& renamedIn, const std::vector<RenameRow>& renamed) {
+void FolderReads::Renamed(const QString& renamedIn, const std::vector<FileMove>& renamed) {
     if (!read || renamedIn != folder)
         return;
     listable = false;

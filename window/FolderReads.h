@@ -2,6 +2,7 @@
 
 #include "platform/DirectoryReader.h"
 #include "platform/system/FolderWatch.h"
+#include "rows/FileMove.h"
 #include "rows/RenameRow.h"
 
 #include <QString>
@@ -39,7 +40,7 @@ public:
     // A batch of the window renamed these files (old -> new name) in `folder`: the held read of
     // it takes their new names instead of the folder being read and sorted again for the
     // conflict check. The files are no longer in natural order then, so InOrder reads anew.
-    void Renamed(const QString& folder, const std::vector<RenameRow>& renamed);
+    void Renamed(const QString& folder, const std::vector<FileMove>& renamed);
 
 private:
     QString folder;

@@ -197,7 +197,7 @@ private:
     // The rows and the command line's files take the names the files have after a batch
     // (`moves`, old -> new) or its undo (`moves` the other way round); allMoved: the batch or
     // undo did all it planned, so the folder holds what the moves say.
-    void FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool allMoved);
+    void FollowMoves(const std::vector<FileMove>& moves, bool undo, bool allMoved);
     void CreateFieldReading();
     // The list's context menu "Order rows by" and Ctrl+Up / Ctrl+Down.
     void CreateOrderActions();

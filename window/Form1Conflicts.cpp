@@ -93,7 +93,7 @@ void Form1::SelectConflictingRows() {
     }
 }
 
-void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool allMoved) {
+void Form1::FollowMoves(const std::vector<FileMove>& moves, bool undo, bool allMoved) {
     RenameListModel& list = ListBox1->Model();
     if (undo)
         FollowUndo(list.rows(), moves, File1->Path());
@@ -101,18 +101,18 @@ void Form1::FollowMoves(const std::vector<RenameRow>& moves, bool undo, bool all
         FollowRenames(list.rows(), moves, File1->Path());
     list.NamesChanged();
     // The moves as the files went: an undo's the other way round.
-    std::vector<RenameRow> turned;
+    std::vector<FileMove> turned;
     if (undo) {
         turned = moves;
-        for (RenameRow& move : turned)
+        for (FileMove& move : turned)
             std::swap(move.oldName, move.newName);
     }
-    const std::vector<RenameRow>& forward = undo ? turned : moves;
+    const std::vector<FileMove>& forward = undo ? turned : moves;
     // The index is made again from the read (folderSnapshotStale); let go now, it leaves the read
     // unshared, so the read takes the new names without a copy of it.
     conflictIndex = {};
     if (start.nLastArg > 0)
-        FollowMovedArguments(commandLine, forward);
+        FollowMovedArguments(commandLine, forward, File1->Path());
     // When every planned move happened, the folder's read takes the new names, so the conflict
     // check need not read and sort the folder again; otherwise it is read anew.
     if (allMoved)

@@ -195,7 +195,8 @@ private slots:
         Session session;
         Put(session.scripts + "/tolvane-undo.bat", "RENAME \"/older/x\" \"a\"\r\n");
         BatchOutcome batch;
-        batch.renamed = {{"a", "say \"hi\"", session.folder}};
+        batch.folder = session.folder;
+        batch.renamed = {{"a", "say \"hi\""}};
         batch.done = {{0, "a", "say \"hi\"", -1, -1, {}}};
         const BatchFileOutcome written = WriteUndoScript(batch, session.scripts, session.ops);
         QVERIFY(!written.ok());

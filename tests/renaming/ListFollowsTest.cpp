@@ -25,7 +25,7 @@ private slots:
         // b was refused (it keeps its state); "a" of another folder is another file.
         std::vector<RenameRow> rows{
             {"a", "x", {}}, {"b", "y", {}}, {"c", "c", {}}, {"a", "x", other.path()}};
-        const std::vector<RenameRow> renamed{{"a", "x", "/listed"}};
+        const std::vector<FileMove> renamed{{"a", "x"}};
         QCOMPARE(FollowRenames(rows, renamed, "/listed"), 1);
         QCOMPARE(Shown(rows), (QStringList{"x>x", "b>y", "c>c", "a>x"}));
         QCOMPARE(FollowUndo(rows, renamed, "/listed"), 1);
@@ -34,7 +34,7 @@ private slots:
 
     void swapFollowsBothRows() {
         std::vector<RenameRow> rows{{"a", "b", {}}, {"b", "a", {}}};
-        const std::vector<RenameRow> renamed{{"a", "b", "/l"}, {"b", "a", "/l"}};
+        const std::vector<FileMove> renamed{{"a", "b"}, {"b", "a"}};
         QCOMPARE(FollowRenames(rows, renamed, "/l"), 2);
         QCOMPARE(Shown(rows), (QStringList{"b>b", "a>a"}));
     }
@@ -43,8 +43,7 @@ private slots:
     // its own file, and so does the row after the cycle.
     void movesOutOfTheRowsOrderFollowToo() {
         std::vector<RenameRow> rows{{"a", "b", {}}, {"b", "c", {}}, {"c", "a", {}}, {"d", "e", {}}};
-        const std::vector<RenameRow> renamed{
-            {"c", "a", "/l"}, {"b", "c", "/l"}, {"a", "b", "/l"}, {"d", "e", "/l"}};
+        const std::vector<FileMove> renamed{{"c", "a"}, {"b", "c"}, {"a", "b"}, {"d", "e"}};
         QCOMPARE(FollowRenames(rows, renamed, "/l"), 4);
         QCOMPARE(Shown(rows), (QStringList{"b>b", "c>c", "a>a", "e>e"}));
         QCOMPARE(FollowUndo(rows, renamed, "/l"), 4);
@@ -53,7 +52,7 @@ private slots:
 
     void commandLineArgumentsFollow() {
         QStringList args{"/l/a.txt", "/l/sub/../b.txt", "/l/c.txt", "/elsewhere/a.txt"};
-        FollowMovedArguments(args, {{"a.txt", "n1.txt", "/l"}, {"b.txt", "n2.txt", "/l"}});
+        FollowMovedArguments(args, {{"a.txt", "n1.txt"}, {"b.txt", "n2.txt"}}, "/l");
         QCOMPARE(args, (QStringList{"/l/n1.txt", "/l/n2.txt", "/l/c.txt", "/elsewhere/a.txt"}));
     }
 };

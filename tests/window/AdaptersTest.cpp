@@ -288,9 +288,9 @@ void AdaptersTest::heldReadTakesTheNewNamesOfABatch() {
     QCOMPARE(reads.Of(root).names, (std::vector<QString>{"a", "b", "c", "d", "e"}));
     // Nothing is renamed on disk: what Of gives after this is the held read, not a new one.
     // Rows in list order, then a chain planned out of it (c moves away before a takes its name).
-    reads.Renamed(root, {{"b", "b1", root}, {"d", "d1", root}});
-    reads.Renamed(root, {{"c", "x", root}, {"a", "c", root}, {"e", "a", root}});
-    reads.Renamed(root + "/elsewhere", {{"b1", "never", root}});
+    reads.Renamed(root, {{"b", "b1"}, {"d", "d1"}});
+    reads.Renamed(root, {{"c", "x"}, {"a", "c"}, {"e", "a"}});
+    reads.Renamed(root + "/elsewhere", {{"b1", "never"}});
     std::vector<QString> names = reads.Of(root).names;
     std::sort(names.begin(), names.end());
     QCOMPARE(names, (std::vector<QString>{"a", "b1", "c", "d1", "x"}));
@@ -309,7 +309,7 @@ void AdaptersTest::sharedReadStaysAsItWasTaken() {
 
     // The holder (the conflict index views its names' characters) sees no batch's names, nor
     // the identities go that a listing let go.
-    reads.Renamed(root, {{"a", "z", root}});
+    reads.Renamed(root, {{"a", "z"}});
     reads.Listed(root);
     QCOMPARE(shared->names, (std::vector<QString>{"a", "b"}));
     QCOMPARE(shared->files.size(), std::size_t(2));
@@ -342,7 +342,7 @@ void AdaptersTest::heldReadIsCurrentUntilTheFolderChanges() {
     reads.Forget();
     reads.Of(root);
     QVERIFY(reads.Current(root, folder.identity()) != nullptr);
-    reads.Renamed(root, {{"a", "c", root}});
+    reads.Renamed(root, {{"a", "c"}});
     QVERIFY(reads.Current(root, folder.identity()) == nullptr);
 }
 
