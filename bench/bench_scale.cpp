@@ -9,6 +9,7 @@
 // Targets: at most 300 bytes a row after opening, 500 at the peak of the rename.
 
 #include "journal/JournalStore.h"
+#include "platform/LargeBlocks.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
 #include "preview/Preview.h"
@@ -214,8 +215,10 @@ public:
     QString last;
 };
 
-// In a process of its own, so that the peak is this size's alone.
+// In a process of its own, so that the peak is this size's alone; its allocator set as the
+// program sets it.
 int WindowMemory(int count) {
+    GiveLargeBlocksBackWhenFreed();
     QTemporaryDir empty(QDir::tempPath() + "/bench_scale_empty-XXXXXX");
     QTemporaryDir dir(QDir::tempPath() + "/bench_scale-XXXXXX");
     MakeFiles(dir.path(), count);

@@ -1,4 +1,5 @@
 #include "platform/ProgramArguments.h"
+#include "platform/LargeBlocks.h"
 #include "platform/ProgramOptions.h"
 #include "platform/StartFolder.h"
 #include "platform/Volumes.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
         return refused ? 1 : 0;
     }
 
+    GiveLargeBlocksBackWhenFreed();
     QApplication app(qtArgc, argv);
     app.setApplicationName("tolvane");
     // Wayland compositors and software centres match the window to its entry by this id.
