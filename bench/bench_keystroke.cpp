@@ -6,6 +6,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "bench/WindowBench.h"
+#include "platform/LargeBlocks.h"
 #include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures as they come, also into a file
+    GiveLargeBlocksBackWhenFreed();           // as the program does
     QApplication app(argc, argv);
     bool met = Keystrokes("disk", QStringLiteral("/var/tmp"));
     met = Keystrokes("tmpfs", QStringLiteral("/dev/shm")) && met;

@@ -9,6 +9,7 @@
 
 #include "bench/WindowBench.h"
 #include "metadata/RowMetadata.h"
+#include "platform/LargeBlocks.h"
 #include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    GiveLargeBlocksBackWhenFreed(); // as the program does
     QApplication app(argc, argv);
     QTemporaryDir dir(QStringLiteral("/var/tmp/bench_keystroke_fields-XXXXXX"));
     if (!dir.isValid() || !MakePhotos(dir.path())) {

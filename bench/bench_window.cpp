@@ -15,6 +15,7 @@
 
 #include "bench/BareListing.h"
 #include "bench/WindowBench.h"
+#include "platform/LargeBlocks.h"
 #include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
 
@@ -326,6 +327,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir home(QStringLiteral("/var/tmp/bench_window_home-XXXXXX"));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures as they come, also into a file
+    GiveLargeBlocksBackWhenFreed();           // as the program does
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tolvane"));
     std::vector<int> sizes;
