@@ -5,9 +5,24 @@
 #include "platform/system/FolderHandle.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QStringEncoder>
 
 #include <ctime>
+
+namespace {
+
+// A name as QFile::encodeName gives it, straight into `into`'s buffer: every step of a batch is
+// stored at least once, and an allocation a name is a tenth of the time it takes.
+void StoreName(const QString& name, std::string& into) {
+    // The encoder QFile::encodeName uses; stateless, so one serves every name.
+    thread_local QStringEncoder encoder(QStringConverter::System,
+                                        QStringConverter::Flag::Stateless);
+    into.resize(std::size_t(encoder.requiredSpace(name.size())));
+    char* const end = encoder.appendToBuffer(into.data(), name);
+    into.resize(std::size_t(end - into.data()));
+}
+
+} // namespace
 
 QString RecordNotWrittenText(const QString& error) {
     return QCoreApplication::translate("PlanExecutor",
@@ -28,17 +43,15 @@ void KnowStepFiles(RenamePlan& plan, const FolderHandle& folder, FileOperations&
         if (step.file.known())
             continue;
         FileOperations::Identity found;
-        name = QFile::encodeName(step.from).toStdString();
+        StoreName(step.from, name);
         if (ops.StatAt(folder.fd(), name, found) == 0 && !found.folder)
             step.file = found.file();
     }
 }
 
 void StoreStep(const RenameStep& step, JournalStep& into) {
-    const QByteArray from = QFile::encodeName(step.from);
-    const QByteArray to = QFile::encodeName(step.to);
-    into.from.assign(from.constData(), std::size_t(from.size()));
-    into.to.assign(to.constData(), std::size_t(to.size()));
+    StoreName(step.from, into.from);
+    StoreName(step.to, into.to);
     into.file = step.file;
     into.cycle = step.cycle;
 }
