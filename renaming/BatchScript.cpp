@@ -76,38 +76,6 @@ private:
     QStringEncoder encoder{QStringConverter::System, QStringConverter::Flag::Stateless};
 };
 
-// The lines of a plan's steps, a run of them at a time.
-class ScriptLines {
-public:
-    ScriptLines(const QString& listedFolder, const RenamePlan& plan)
-        : plan(plan) {
-        ScriptBytes(prefix).AppendName(FolderPrefix(listedFolder));
-    }
-
-    // Appends the lines of the steps not written yet until `bytes` holds `limit` bytes or more;
-    // answers whether steps are left.
-    bool Append(QByteArray& bytes, qsizetype limit) {
-        ScriptBytes script(bytes);
-        for (; next < plan.steps.size() && script.size() < limit; ++next) {
-            const RenameStep& step = plan.steps[next];
-            script.AppendBytes("RENAME \"");
-            script.AppendBytes(prefix);
-            script.AppendName(step.from);
-            script.AppendBytes("\" \"");
-            script.AppendName(step.to);
-            script.AppendBytes("\"\r\n");
-        }
-        return next < plan.steps.size();
-    }
-
-    qsizetype ExpectedSize() const { return qsizetype(plan.steps.size()) * (prefix.size() + 48); }
-
-private:
-    const RenamePlan& plan;
-    QByteArray prefix;
-    std::size_t next = 0;
-};
-
 // The rows the script leaves out, or why it cannot be written at all.
 struct ScriptCheck {
     QString refusal;
@@ -154,6 +122,35 @@ ScriptCheck CheckScript(const RenameListModel& list, const QString& listedFolder
 
 } // namespace
 
+ScriptLines::ScriptLines(const QString& folder, const std::vector<RenameStep>& steps, Order order)
+    : steps(steps)
+    , order(order) {
+    ScriptBytes(prefix).AppendName(FolderPrefix(folder));
+}
+
+bool ScriptLines::Append(QByteArray& bytes, qsizetype limit) {
+    ScriptBytes script(bytes);
+    for (; written < steps.size() && script.size() < limit; ++written) {
+        const bool back = order == Order::Back;
+        const RenameStep& step = steps[back ? steps.size() - 1 - written : written];
+        script.AppendBytes("RENAME \"");
+        script.AppendBytes(prefix);
+        script.AppendName(back ? step.to : step.from);
+        script.AppendBytes("\" \"");
+        script.AppendName(back ? step.from : step.to);
+        script.AppendBytes("\"\r\n");
+    }
+    return written < steps.size();
+}
+
+ContentBlocks ScriptLines::Blocks() {
+    return [this](QByteArray& block) { return Append(block, 1 << 16); };
+}
+
+qsizetype ScriptLines::ExpectedSize() const {
+    return qsizetype(steps.size()) * (prefix.size() + 48);
+}
+
 bool ScriptLineCanHold(QStringView text) {
     for (const QChar c : text) {
         if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
@@ -168,7 +165,7 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& lis
     ScriptCheck check = CheckScript(list, listedFolder, plan);
     if (!check.refusal.isEmpty())
         return {{}, check.refusal, {}};
-    ScriptLines lines(listedFolder, plan);
+    ScriptLines lines(listedFolder, plan.steps);
     QByteArray bytes;
     bytes.reserve(lines.ExpectedSize());
     lines.Append(bytes, std::numeric_limits<qsizetype>::max());
@@ -184,13 +181,9 @@ BatchFileOutcome WriteBatchFile(const QString& strBatchFolder, const QString& fi
     ScriptCheck check = CheckScript(list, listedFolder, plan);
     if (!check.refusal.isEmpty())
         return {scriptPath, check.refusal, {}};
-    // A block at a time: whole, the script of 100,000 rows is 9 MB more at the batch's peak.
-    constexpr qsizetype kBlock = 1 << 16;
-    ScriptLines lines(listedFolder, plan);
-    const QString error = WriteFileSafely(
-        scriptPath, [&](QByteArray& block) { return lines.Append(block, kBlock); }, ops,
-        durability);
-    return {scriptPath, error, std::move(check.leftOut)};
+    ScriptLines lines(listedFolder, plan.steps);
+    return {scriptPath, WriteFileSafely(scriptPath, lines.Blocks(), ops, durability),
+            std::move(check.leftOut)};
 }
 
 std::optional<Message> CreateBatchFile(const RenameListModel& list, const QString& listedFolder,

@@ -35,6 +35,29 @@ BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& lis
 // Whether a name (or the folder prefix) can stand between a script line's double quotes.
 bool ScriptLineCanHold(QStringView text);
 
+// The lines of steps in `folder` as a script holds them (see above), a block at a time: in
+// order, or Back: last first, each step's names the other way round, which is its undo. The
+// names are not checked here.
+class ScriptLines {
+public:
+    enum class Order { Forward, Back };
+    ScriptLines(const QString& folder, const std::vector<RenameStep>& steps,
+                Order order = Order::Forward);
+    // Appends the lines not written yet until `bytes` holds `limit` bytes or more; answers
+    // whether lines are left.
+    bool Append(QByteArray& bytes, qsizetype limit);
+    qsizetype ExpectedSize() const;
+    // The lines for WriteFileSafely, 64 KiB at a time: whole, the script of 100,000 rows would
+    // be 9 MB more at a batch's peak of memory.
+    ContentBlocks Blocks();
+
+private:
+    const std::vector<RenameStep>& steps;
+    const Order order;
+    QByteArray prefix;
+    std::size_t written = 0;
+};
+
 // Where a script stands and what went wrong writing it.
 struct BatchFileOutcome {
     QString scriptPath; // absolute

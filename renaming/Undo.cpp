@@ -189,35 +189,14 @@ BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scrip
     // step, freed by that step and by the later steps that have gone back by then, so the batch
     // already is the undo's plan and the folder need not be read again for it. Its names are
     // the bytes the system stores, written as they are with "%" doubled.
-    const auto fits = [](QStringView name) {
-        return !name.contains(u'"') && !name.contains(u'\r') && !name.contains(u'\n');
-    };
-    const QString folderPrefix = FolderPrefix(batch.folder);
-    const QByteArray prefix = QFile::encodeName(folderPrefix).replace('%', "%%");
-    bool allFit = batch.renamed.empty() || fits(folderPrefix);
+    bool allFit = batch.renamed.empty() || ScriptLineCanHold(FolderPrefix(batch.folder));
     for (const RenameStep& step : batch.done)
-        allFit = allFit && fits(step.from) && fits(step.to);
+        allFit = allFit && ScriptLineCanHold(step.from) && ScriptLineCanHold(step.to);
     if (!allFit)
         return WriteRefusedUndoScript(batch, scriptFolder, ops);
-    const auto appendName = [](QByteArray& script, QByteArrayView name) {
-        for (qsizetype percent; (percent = name.indexOf('%')) >= 0; name = name.sliced(percent + 1))
-            script.append(name.first(percent + 1)).append('%');
-        script.append(name);
-    };
-    // A block at a time: whole, the undo of 100,000 files is 9 MB more at the batch's peak.
-    constexpr qsizetype kBlock = 1 << 16;
-    auto step = batch.done.rbegin();
-    const auto nextBlock = [&](QByteArray& script) {
-        for (; step != batch.done.rend() && script.size() < kBlock; ++step) {
-            script.append("RENAME \"").append(prefix);
-            appendName(script, QFile::encodeName(step->to));
-            script.append("\" \"");
-            appendName(script, QFile::encodeName(step->from));
-            script.append("\"\r\n");
-        }
-        return step != batch.done.rend();
-    };
+    ScriptLines lines(batch.folder, batch.done, ScriptLines::Order::Back);
     // The batch's record in the store is what undoes it after a crash; this is its readable
     // copy for the user, not worth a flush to disk before the message.
-    return {scriptPath, WriteFileSafely(scriptPath, nextBlock, ops, Durability::Transient), {}};
+    return {
+        scriptPath, WriteFileSafely(scriptPath, lines.Blocks(), ops, Durability::Transient), {}};
 }
