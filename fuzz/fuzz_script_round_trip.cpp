@@ -85,22 +85,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (written.empty())
         Require(script.bytes.isEmpty(), "an empty list gives an empty script");
 
-    const std::vector<ScriptCommand> commands = ParseScript(script.bytes.toStdString());
+    const ParsedScript commands = ParseScript(script.bytes.toStdString());
     Require(commands.size() == written.size(), "one command per row in the listed folder");
     for (size_t i = 0; i < written.size(); ++i) {
         const ScriptCommand& command = commands[i];
         const QString sourcePath = prefix + written[i].oldName;
-        const QString refusal = QString::fromStdString(command.refusal);
+        const QString refusal = QUtf8StringView(command.refusal).toString();
         Require(refusal.isEmpty(), "every written line can be carried out",
                 {sourcePath, written[i].newName, refusal});
         Require(command.lineNumber == int(i + 1), "commands keep the row order");
         // The interpreter takes the names as the bytes the writer wrote for them.
         Require(command.sourcePath == QFile::encodeName(sourcePath).toStdString(),
                 "the parser reads back the row's source path",
-                {sourcePath, QString::fromStdString(command.sourcePath)});
+                {sourcePath, QUtf8StringView(command.sourcePath).toString()});
         Require(command.newName == QFile::encodeName(written[i].newName).toStdString(),
                 "the parser reads back the row's new name",
-                {written[i].newName, QString::fromStdString(command.newName)});
+                {written[i].newName, QUtf8StringView(command.newName).toString()});
     }
     return 0;
 }

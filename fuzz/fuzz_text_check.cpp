@@ -13,8 +13,8 @@
 
 namespace {
 
-bool Holds(const std::string& name, std::string_view signs) {
-    return name.find_first_of(signs.data(), 0, signs.size()) != std::string::npos;
+bool Holds(std::string_view name, std::string_view signs) {
+    return name.find_first_of(signs) != std::string_view::npos;
 }
 
 } // namespace
@@ -26,13 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(BytesAreText(bytes) == (QFile::encodeName(decoded) == stored),
             "bytes are text exactly when Qt reads them back as the same bytes", {decoded});
 
-    for (const ScriptCommand& command : ParseScript(bytes)) {
+    for (const ScriptCommand& command : ParseScript(std::string(bytes))) {
         if (!command.refusal.empty())
             continue;
-        const QString source = QString::fromStdString(command.sourcePath);
-        const QString newName = QString::fromStdString(command.newName);
+        const QString source = QUtf8StringView(command.sourcePath).toString();
+        const QString newName = QUtf8StringView(command.newName).toString();
         // A name may begin with a byte-order mark: the interpreter never decodes it.
-        Require(BytesAreText("x" + command.sourcePath) && BytesAreText("x" + command.newName),
+        Require(BytesAreText("x" + std::string(command.sourcePath)) &&
+                    BytesAreText("x" + std::string(command.newName)),
                 "the names of an accepted line are well-formed text", {source, newName});
         Require(!Holds(command.sourcePath, std::string_view("\0\n\"", 3)) &&
                     !Holds(command.newName, std::string_view("\0\n\"", 3)),

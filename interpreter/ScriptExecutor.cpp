@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,15 +71,19 @@ private:
 
 namespace {
 
-// The folder part and the name of a line's first name.
-std::pair<std::string_view, std::string_view> FolderAndName(const std::string& sourcePath) {
-    const std::size_t nameStart = sourcePath.rfind('/') + 1; // 0 without a folder
-    return {std::string_view(sourcePath).substr(0, nameStart),
-            std::string_view(sourcePath).substr(nameStart)};
+// The folder part and the name of a line's first name. memrchr: rfind's byte loop was a good
+// part of matching a script against its record.
+std::pair<std::string_view, std::string_view> FolderAndName(std::string_view sourcePath) {
+    if (sourcePath.empty())
+        return {};
+    const void* const slash = ::memrchr(sourcePath.data(), '/', sourcePath.size());
+    const std::size_t nameStart = // 0 without a folder
+        slash == nullptr ? 0 : std::size_t(static_cast<const char*>(slash) - sourcePath.data()) + 1;
+    return {sourcePath.substr(0, nameStart), sourcePath.substr(nameStart)};
 }
 
-void Record(const std::vector<ScriptCommand>& commands, HeldFolders& folders,
-            ScriptRecords& records, FileOperations& ops) {
+void Record(const ParsedScript& commands, HeldFolders& folders, ScriptRecords& records,
+            FileOperations& ops) {
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const ScriptCommand& command = commands[i];
         const auto [folder, name] = FolderAndName(command.sourcePath);
@@ -86,7 +91,7 @@ void Record(const std::vector<ScriptCommand>& commands, HeldFolders& folders,
             continue;
         const FolderHandle& held = folders.Of(folder);
         if (held.ok())
-            records.Plan(held, i, std::string(name), command.newName, ops);
+            records.Plan(held, i, std::string(name), std::string(command.newName), ops);
     }
     std::string error;
     if (!records.Begin(error))
@@ -98,8 +103,7 @@ void Record(const std::vector<ScriptCommand>& commands, HeldFolders& folders,
 
 } // namespace
 
-std::vector<LineFailureOf<std::string>> RunScript(const std::vector<ScriptCommand>& commands,
-                                                  FileOperations& ops,
+std::vector<LineFailureOf<std::string>> RunScript(const ParsedScript& commands, FileOperations& ops,
                                                   const std::function<void(int handled)>& handled,
                                                   ScriptRecords* records) {
     std::vector<LineFailureOf<std::string>> failures;
@@ -107,35 +111,36 @@ std::vector<LineFailureOf<std::string>> RunScript(const std::vector<ScriptComman
     if (records != nullptr)
         Record(commands, folders, *records, ops);
     std::string name;
+    std::string newName;
     // A line is counted when the next one begins (the loop leaves a line at several places),
     // the last one after the loop.
     int linesHandled = 0;
-    for (const ScriptCommand& command : commands) {
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const ScriptCommand& command = commands[i];
         if (handled && linesHandled > 0)
             handled(linesHandled);
         ++linesHandled;
         if (!command.refusal.empty()) {
-            failures.push_back({command.lineNumber, {}, {}, command.refusal});
+            failures.push_back({command.lineNumber, {}, {}, std::string(command.refusal)});
             continue;
         }
-        const std::size_t nameStart = command.sourcePath.rfind('/') + 1; // 0 without a folder
-        const std::string_view folder = std::string_view(command.sourcePath).substr(0, nameStart);
-        name.assign(command.sourcePath, nameStart);
-        const std::string_view refusal = NamesRefusal(name, command.newName);
+        const auto [folder, fileName] = FolderAndName(command.sourcePath);
+        name.assign(fileName);
+        newName.assign(command.newName);
+        const std::string_view refusal = NamesRefusal(name, newName);
         int error = 0;
         if (refusal.empty()) {
             const FolderHandle& held = folders.Of(folder);
             // Only a file is renamed: a folder or anything else that is not the file at the
             // name when it is looked at, right before the rename, is refused.
-            error =
-                held.ok() ? ops.RenameListed(held.fd(), name, command.newName, {}) : held.error();
+            error = held.ok() ? ops.RenameListed(held.fd(), name, newName, {}) : held.error();
         }
         if (!refusal.empty() || error != 0)
             failures.push_back(
-                {command.lineNumber, command.sourcePath, command.newName,
+                {command.lineNumber, std::string(command.sourcePath), newName,
                  refusal.empty() ? FileOperations::ReasonFor(error) : std::string(refusal)});
         else if (records != nullptr)
-            records->Done(std::size_t(&command - commands.data()));
+            records->Done(i);
     }
     if (records != nullptr)
         records->End();
@@ -144,19 +149,18 @@ std::vector<LineFailureOf<std::string>> RunScript(const std::vector<ScriptComman
     return failures;
 }
 
-namespace {
-
-// Why the script is not the record's batch; empty when every line is its step.
-std::string Mismatch(const std::vector<ScriptCommand>& commands, const BatchRecord& record) {
+std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& record) {
     if (commands.size() != record.steps.size())
         return "the script has " + std::to_string(commands.size()) + " lines and the record " +
                std::to_string(record.steps.size()) + " steps";
+    const std::string_view firstFolder =
+        commands.empty() ? std::string_view() : FolderAndName(commands.front().sourcePath).first;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const ScriptCommand& command = commands[i];
         const auto [folder, name] = FolderAndName(command.sourcePath);
         const JournalStep& step = record.steps[i];
         if (!command.refusal.empty() || name != step.from || command.newName != step.to ||
-            folder != FolderAndName(commands.front().sourcePath).first)
+            folder != firstFolder)
             return "line " + std::to_string(command.lineNumber) + " is not the record's step " +
                    std::to_string(i + 1);
     }
@@ -164,8 +168,6 @@ std::string Mismatch(const std::vector<ScriptCommand>& commands, const BatchReco
         return "the record's batch has already run";
     return {};
 }
-
-} // namespace
 
 OpenedRecord OpenRecord(const char* recordPath) {
     OpenedRecord opened;
@@ -182,14 +184,14 @@ OpenedRecord OpenRecord(const char* recordPath) {
     return opened;
 }
 
-std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, OpenedRecord opened,
-                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
+std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord opened, FileOperations& ops,
+                             std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled) {
     if (!opened.refusal.empty())
         return opened.refusal;
     const BatchRecord& record = opened.record;
     BatchJournal journal(-1, opened.fd, {});
-    if (std::string mismatch = Mismatch(commands, record); !mismatch.empty())
+    if (std::string mismatch = RecordMismatch(commands, record); !mismatch.empty())
         return "the batch record does not match the script: " + mismatch;
     HeldFolders folders;
     const FolderHandle& held = folders.Of(
@@ -213,7 +215,8 @@ std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, OpenedR
         std::string reason = FileOperations::ReasonFor(refusal.error);
         if (!refusal.stranded.empty())
             reason += " Its cycle could not be put back whole.";
-        failures.push_back({command.lineNumber, command.sourcePath, command.newName, reason});
+        failures.push_back({command.lineNumber, std::string(command.sourcePath),
+                            std::string(command.newName), reason});
     }
     return {};
 }

@@ -16,7 +16,7 @@ class ScriptRecords;
 // on. `handled`, when given, is told the number of lines dealt with after each one. With
 // `records`, the run is recorded before its first rename (see ScriptRecords).
 std::vector<LineFailureOf<std::string>>
-RunScript(const std::vector<ScriptCommand>& commands, FileOperations& ops,
+RunScript(const ParsedScript& commands, FileOperations& ops,
           const std::function<void(int handled)>& handled = {}, ScriptRecords* records = nullptr);
 
 // A batch record opened for its marks and read whole.
@@ -29,14 +29,18 @@ struct OpenedRecord {
 // The batch record at `recordPath` (the window passes the record it wrote, as /dev/fd/N).
 OpenedRecord OpenRecord(const char* recordPath);
 
+// Why the script is not the batch of `record`, or an empty text: line N must be the record's step
+// N with the same names, every line in the folder of the first, and the batch must not have run.
+std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& record);
+
 // Carries the script out as the steps of the opened batch record: line N must be the record's
 // step N with the same names in the record's folder, and its rename goes only while the file at
 // its source is the step's file. Progress is marked in the record. A cycle stops at its first
 // failed step, and the steps of it already done go back by identity, so no file keeps a
 // temporary name. Returns why the record cannot be used with this script (nothing is renamed
 // then), or an empty text.
-std::string RunAgainstRecord(const std::vector<ScriptCommand>& commands, OpenedRecord record,
-                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
+std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord record, FileOperations& ops,
+                             std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled = {});
 
 // The one line on standard error for a failure, read back by the program that started us:

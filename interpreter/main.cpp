@@ -87,7 +87,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
         return 2;
     }
     PosixFileOperations ops;
-    const std::vector<ScriptCommand> commands = ParseScript(script);
+    const ParsedScript commands = ParseScript(std::move(script));
     ProgressLines lines;
     // Run by hand, the run records itself; the window records its batches itself.
     JournalStore store;

@@ -11,8 +11,8 @@
 
 namespace {
 
-QString Text(const std::string& bytes) {
-    return QString::fromStdString(bytes);
+QString Text(std::string_view bytes) {
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 std::string Bytes(const QString& text) {
@@ -107,15 +107,17 @@ private slots:
         QFETCH(QString, sourcePath);
         QFETCH(QString, newName);
         QFETCH(QString, refusal);
-        const ScriptCommand command = ParseScriptLine(Bytes(line), 7);
-        QCOMPARE(command.lineNumber, 7);
+        const ParsedScript script = ParseScript(Bytes(line));
+        QCOMPARE(script.size(), size_t(1));
+        const ScriptCommand& command = script[0];
+        QCOMPARE(command.lineNumber, 1);
         QCOMPARE(Text(command.sourcePath), sourcePath);
         QCOMPARE(Text(command.newName), newName);
         QCOMPARE(Text(command.refusal), refusal);
     }
 
     void parseScriptNumbersLinesAndSkipsBlanks() {
-        const std::vector<ScriptCommand> commands =
+        const ParsedScript commands =
             ParseScript("RENAME \"/a/x\" \"y\"\r\n\r\n  \t\nren /a/p q\nECHO hi\r\n");
         QCOMPARE(commands.size(), size_t(3));
         QCOMPARE(commands[0].lineNumber, 1);

@@ -351,11 +351,11 @@ private slots:
         list.AppendRows({{oldName, newName, {}}});
         const BatchScriptText script = ButtonScript(list, folder);
         QCOMPARE(script.refusal, QString());
-        const std::vector<ScriptCommand> commands = ParseScript(script.bytes.toStdString());
+        const ParsedScript commands = ParseScript(script.bytes.toStdString());
         QCOMPARE(commands.size(), size_t(1));
-        QCOMPARE(QString::fromStdString(commands[0].refusal), QString());
-        QCOMPARE(QString::fromStdString(commands[0].sourcePath), folder + "/" + oldName);
-        QCOMPARE(QString::fromStdString(commands[0].newName), newName);
+        QCOMPARE(QUtf8StringView(commands[0].refusal).toString(), QString());
+        QCOMPARE(QUtf8StringView(commands[0].sourcePath).toString(), folder + "/" + oldName);
+        QCOMPARE(QUtf8StringView(commands[0].newName).toString(), newName);
     }
 };
 
