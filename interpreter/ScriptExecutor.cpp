@@ -171,16 +171,14 @@ std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& reco
 
 OpenedRecord OpenRecord(const char* recordPath) {
     OpenedRecord opened;
-    const int fd = ::open(recordPath, O_RDWR | O_APPEND | O_CLOEXEC);
+    opened.fd = OwnedDescriptor(::open(recordPath, O_RDWR | O_APPEND | O_CLOEXEC));
+    const int fd = opened.fd.get();
     struct stat status;
     if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
         !ReadRecord(fd, opened.record)) {
-        if (fd >= 0)
-            ::close(fd);
+        opened.fd = OwnedDescriptor();
         opened.refusal = "the batch record cannot be read";
-        return opened;
     }
-    opened.fd = fd;
     return opened;
 }
 
@@ -190,7 +188,7 @@ std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord opened, 
     if (!opened.refusal.empty())
         return opened.refusal;
     const BatchRecord& record = opened.record;
-    BatchJournal journal(-1, opened.fd, {});
+    BatchJournal journal(-1, opened.fd.release(), {});
     if (std::string mismatch = RecordMismatch(commands, record); !mismatch.empty())
         return "the batch record does not match the script: " + mismatch;
     HeldFolders folders;

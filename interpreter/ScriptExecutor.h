@@ -3,6 +3,7 @@
 #include "interpreter/ScriptParser.h"
 #include "journal/BatchRecord.h"
 #include "platform/system/LineFailure.h"
+#include "platform/system/OwnedDescriptor.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +22,7 @@ RunScript(const ParsedScript& commands, FileOperations& ops,
 
 // A batch record opened for its marks and read whole.
 struct OpenedRecord {
-    int fd = -1;
+    OwnedDescriptor fd;
     BatchRecord record;
     std::string refusal; // why it cannot be used; empty when it can
 };

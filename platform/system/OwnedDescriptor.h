@@ -25,6 +25,8 @@ public:
     OwnedDescriptor& operator=(const OwnedDescriptor&) = delete;
 
     int get() const { return fd_; }
+    // Hands the descriptor to an owner that closes it itself.
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     void Close() {
