@@ -260,16 +260,19 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std
         constexpr std::size_t kBlock = 1 << 16;
         std::string block;
         block.reserve(kBlock + 1024);
+        const auto write = [&] {
+            fixedPart += block.size();
+            failure = WriteWhole(record, block);
+            block.clear();
+        };
         EncodeRecordHeader(header, stepCount, block);
-        for (std::size_t index = 0; index <= stepCount && failure == 0; ++index) {
-            if (index < stepCount)
-                EncodeStep(stepAt(index), block);
-            if (block.size() >= kBlock || index == stepCount) {
-                fixedPart += block.size();
-                failure = WriteWhole(record, block);
-                block.clear();
-            }
+        for (std::size_t index = 0; index < stepCount && failure == 0; ++index) {
+            EncodeStep(stepAt(index), block);
+            if (block.size() >= kBlock)
+                write();
         }
+        if (failure == 0)
+            write();
     }
     if (failure == 0 && ::fsync(record) != 0)
         failure = errno;

@@ -25,7 +25,7 @@ std::vector<RenameRow> CommandLineRows(const QStringList& args, int nLastArg,
 // Dir1.
 PathParts CommandLineFolder(const QStringList& args, const DirectoryLookup& lookup);
 
-// After a batch or its undo: each argument that names a moved file (`moves`, old -> new name in
-// the row's `folder`) names it under its new name, so a fresh listing finds it.
+// After a batch or its undo: each argument that names a moved file (`moves`, old -> new name,
+// both in `folder`) names it under its new name, so a fresh listing finds it.
 void FollowMovedArguments(QStringList& args, const std::vector<FileMove>& moves,
                           const QString& folder);

@@ -3,7 +3,6 @@
 #include "platform/DirectoryReader.h"
 #include "platform/system/FolderWatch.h"
 #include "rows/FileMove.h"
-#include "rows/RenameRow.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
-#include "platform/ProgramArguments.h"
 #include "platform/LargeBlocks.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ProgramOptions.h"
 #include "platform/StartFolder.h"
 #include "platform/Volumes.h"
