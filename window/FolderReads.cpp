@@ -51,8 +51,8 @@ void FolderReads::Renamed(const QString& renamedIn, const std::vector<FileMove>&
     if (!read || renamedIn != folder)
         return;
     listable = false;
-    // The batch's own renames are changes the watch has seen; the read follows them, but what
-    // others did meanwhile it cannot tell.
+    // The read follows the batch's own renames, but what others did meanwhile it cannot tell:
+    // the watch went when the batch began.
     followedBatch = true;
     // A holder of the read (the conflict index, which views its characters) keeps it as it was.
     if (read.use_count() > 1)
@@ -82,6 +82,13 @@ void FolderReads::Renamed(const QString& renamedIn, const std::vector<FileMove>&
     // The keys are views of the names: they change only once every lookup is done.
     for (const auto& [index, newName] : changes)
         names[index] = *newName;
+}
+
+void FolderReads::RenamingBegins(const QString& renamedIn) {
+    if (renamedIn != folder)
+        return;
+    followedBatch = true;
+    watch = {};
 }
 
 void FolderReads::Forget(const QString& readFolder) {

@@ -40,6 +40,10 @@ public:
     // it takes their new names instead of the folder being read and sorted again for the
     // conflict check. The files are no longer in natural order then, so InOrder reads anew.
     void Renamed(const QString& folder, const std::vector<FileMove>& renamed);
+    // A batch or an undo is about to rename in `folder`: the held read no longer serves as it
+    // stands (Current), and the watch goes now. Each of the batch's own renames would queue two
+    // events for it, which cost a tenth of a batch's time on tmpfs.
+    void RenamingBegins(const QString& folder);
 
 private:
     QString folder;

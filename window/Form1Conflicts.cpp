@@ -223,6 +223,7 @@ void Form1::UndoLastRenaming() {
                    : tr("Give the %1 files of the last renaming their old names back?").arg(count);
     if (!messages.Confirm(question, tr("Undo last renaming")))
         return;
+    folderReads.RenamingBegins(File1->Path());
     const std::optional<StoredUndo> undo = UndoNewestBatch(*store, listedFolder, fileOperations);
     const ScriptFolder folder = PrivateScriptFolder();
     if (folder.ok())

@@ -63,6 +63,7 @@ void Form1::Command1_Click() {
     folderSnapshotStale = true;
     std::shared_ptr<const DirectoryListing> current =
         folderReads.Current(File1->Path(), listedFolder.identity());
+    folderReads.RenamingBegins(File1->Path());
     if (Option1->isChecked()) {
         batchRunning = true;
         ScriptBatch batch;

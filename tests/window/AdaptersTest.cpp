@@ -40,6 +40,7 @@ private slots:
     void heldReadTakesTheNewNamesOfABatch();
     void sharedReadStaysAsItWasTaken();
     void heldReadIsCurrentUntilTheFolderChanges();
+    void heldReadLetsItsWatchGoWhenRenamingBegins();
     void commandButtonKeys_data();
     void commandButtonKeys();
 
@@ -344,6 +345,41 @@ void AdaptersTest::heldReadIsCurrentUntilTheFolderChanges() {
     QVERIFY(reads.Current(root, folder.identity()) != nullptr);
     reads.Renamed(root, {{"a", "c"}});
     QVERIFY(reads.Current(root, folder.identity()) == nullptr);
+}
+
+namespace {
+
+// The inotify watches this process holds, from its descriptors' fdinfo.
+int InotifyWatchesHeld() {
+    int watches = 0;
+    const QDir fdinfo(QStringLiteral("/proc/self/fdinfo"));
+    for (const QString& fd : fdinfo.entryList(QDir::Files)) {
+        QFile info(fdinfo.filePath(fd));
+        if (info.open(QIODevice::ReadOnly))
+            watches += int(info.readAll().count("inotify wd:"));
+    }
+    return watches;
+}
+
+} // namespace
+
+// A batch's own renames would each queue events for the watch, which the read no longer needs
+// once the batch has begun: it goes then, not after the batch.
+void AdaptersTest::heldReadLetsItsWatchGoWhenRenamingBegins() {
+    MakeFile("a");
+    const FolderHandle folder = FolderHandle::Open(QFile::encodeName(root).toStdString());
+    const int before = InotifyWatchesHeld();
+    FolderReads reads;
+    reads.Of(root);
+    QCOMPARE(InotifyWatchesHeld(), before + 1);
+    reads.RenamingBegins(root + "/elsewhere");
+    QCOMPARE(InotifyWatchesHeld(), before + 1);
+
+    reads.RenamingBegins(root);
+    QCOMPARE(InotifyWatchesHeld(), before);
+    QVERIFY(reads.Current(root, folder.identity()) == nullptr);
+    reads.Renamed(root, {{"a", "c"}});
+    QCOMPARE(reads.Of(root).names, std::vector<QString>{"c"});
 }
 
 void AdaptersTest::commandButtonKeys_data() {
