@@ -199,15 +199,17 @@ std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord opened, 
     if (!commands.empty() && held.identity() != record.folder)
         return "the batch record does not match the script: its folder is another one";
     int lines = 0;
-    const std::vector<StepRefusal> refusals =
-        CarryOn(held.fd(), record.steps, std::vector<bool>(record.steps.size(), false), ops,
-                [&](std::size_t step, StepState state) {
-                    // A name given its own name again moved nothing: nothing to undo.
-                    if (record.steps[step].from != record.steps[step].to)
-                        journal.Mark(step, state);
-                    if (handled && state == StepState::Done)
-                        handled(++lines);
-                });
+    // The system's calls allow the checks of the renames on a second thread, behind them.
+    const std::vector<StepRefusal> refusals = CarryOn(
+        held.fd(), record.steps, std::vector<bool>(record.steps.size(), false), ops,
+        [&](std::size_t step, StepState state) {
+            // A name given its own name again moved nothing: nothing to undo.
+            if (record.steps[step].from != record.steps[step].to)
+                journal.Mark(step, state);
+            if (handled && state == StepState::Done)
+                handled(++lines);
+        },
+        Checks::Behind);
     for (const StepRefusal& refusal : refusals) {
         const ScriptCommand& command = commands[refusal.step];
         std::string reason = FileOperations::ReasonFor(refusal.error);

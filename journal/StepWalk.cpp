@@ -1,6 +1,9 @@
 #include "journal/StepWalk.h"
 
+#include "platform/system/ArrivalChecks.h"
 #include "platform/system/FileOperations.h"
+
+#include <algorithm>
 
 #include <map>
 #include <utility>
@@ -55,35 +58,95 @@ std::vector<StepRefusal> WalkBack(int folder, const std::vector<JournalStep>& st
     return refusals;
 }
 
+namespace {
+
+// After a wait on the checks behind, so many steps have theirs in line: in a chain each step
+// takes the name the step before it freed, and a wait at every step would cost more than the
+// checks it saves.
+constexpr std::size_t kInLineAfterWait = 256;
+
+// One past the last step of the cycle or the single step that begins at `first`.
+std::size_t GroupEnd(const std::vector<JournalStep>& steps, std::size_t first) {
+    std::size_t end = first + 1;
+    if (steps[first].cycle >= 0) {
+        while (end < steps.size() && steps[end].cycle == steps[first].cycle)
+            ++end;
+    }
+    return end;
+}
+
+// Carries out the steps [first, end), each checked right after its rename.
+void CarryOnInLine(int folder, const std::vector<JournalStep>& steps, const std::vector<bool>& done,
+                   std::size_t first, std::size_t end, FileOperations& ops,
+                   const StepMarked& marked, std::vector<StepRefusal>& refusals) {
+    std::vector<std::size_t> doneHere;
+    for (std::size_t index = first; index < end; ++index) {
+        if (done[index]) {
+            doneHere.push_back(index);
+            continue;
+        }
+        if (const int error = Forward(folder, steps[index], ops); error != 0) {
+            StepRefusal refusal{index, error, {}};
+            // A cycle stops whole: what it did goes back.
+            if (steps[index].cycle >= 0)
+                for (const StepRefusal& stayed : WalkBack(folder, steps, doneHere, ops, marked))
+                    refusal.stranded.push_back(stayed.step);
+            refusals.push_back(std::move(refusal));
+            break;
+        }
+        Mark(marked, index, StepState::Done);
+        doneHere.push_back(index);
+    }
+}
+
+// The same with the checks of single steps of known files behind the renames. A step waits for
+// the checks that name one of its names, and a cycle for all of them, so each sees the folder as
+// the steps before it left it, as in line.
+void CarryOnChecksBehind(int folder, const std::vector<JournalStep>& steps,
+                         const std::vector<bool>& done, FileOperations& ops,
+                         const StepMarked& marked, std::vector<StepRefusal>& refusals) {
+    ArrivalChecks behind(folder, ops, [&](std::size_t step, int error) {
+        if (error == 0)
+            Mark(marked, step, StepState::Done);
+        else
+            refusals.push_back({step, error, {}});
+    });
+    std::size_t inLineUntil = 0;
+    for (std::size_t first = 0, end = 0; first < steps.size(); first = end) {
+        end = GroupEnd(steps, first);
+        const JournalStep& step = steps[first];
+        if (step.cycle < 0 && done[first])
+            continue;
+        if (step.cycle >= 0 ? behind.Drain() : behind.WaitFor(step.from, step.to))
+            inLineUntil = end + kInLineAfterWait;
+        if (step.cycle >= 0 || first < inLineUntil || !step.file.known() || step.from == step.to) {
+            CarryOnInLine(folder, steps, done, first, end, ops, marked, refusals);
+            continue;
+        }
+        if (const int error = ops.MoveListed(folder, step.from, step.to, step.file); error != 0)
+            refusals.push_back({first, error, {}});
+        else
+            behind.Moved(first, step.from, step.to, step.file);
+    }
+    behind.Drain();
+    // Refused as in line: in the order of the steps.
+    std::stable_sort(refusals.begin(), refusals.end(),
+                     [](const StepRefusal& a, const StepRefusal& b) { return a.step < b.step; });
+}
+
+} // namespace
+
 std::vector<StepRefusal> CarryOn(int folder, const std::vector<JournalStep>& steps,
                                  const std::vector<bool>& done, FileOperations& ops,
-                                 const StepMarked& marked) {
+                                 const StepMarked& marked, Checks checks) {
     std::vector<StepRefusal> refusals;
-    for (std::size_t first = 0; first < steps.size();) {
-        std::size_t end = first + 1;
-        if (steps[first].cycle >= 0) {
-            while (end < steps.size() && steps[end].cycle == steps[first].cycle)
-                ++end;
-        }
-        std::vector<std::size_t> doneHere;
-        for (std::size_t index = first; index < end; ++index) {
-            if (done[index]) {
-                doneHere.push_back(index);
-                continue;
-            }
-            if (const int error = Forward(folder, steps[index], ops); error != 0) {
-                StepRefusal refusal{index, error, {}};
-                // A cycle stops whole: what it did goes back.
-                if (steps[index].cycle >= 0)
-                    for (const StepRefusal& stayed : WalkBack(folder, steps, doneHere, ops, marked))
-                        refusal.stranded.push_back(stayed.step);
-                refusals.push_back(std::move(refusal));
-                break;
-            }
-            Mark(marked, index, StepState::Done);
-            doneHere.push_back(index);
-        }
-        first = end;
+    if (checks == Checks::Behind) {
+        CarryOnChecksBehind(folder, steps, done, ops, marked, refusals);
+        return refusals;
+    }
+    for (std::size_t first = 0, end = 0; first < steps.size(); first = end) {
+        end = GroupEnd(steps, first);
+        CarryOnInLine(folder, steps, done, first, end, ops, marked, refusals);
     }
     return refusals;
 }

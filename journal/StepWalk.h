@@ -29,11 +29,16 @@ std::vector<StepRefusal> WalkBack(int folder, const std::vector<JournalStep>& st
                                   const std::vector<std::size_t>& done, FileOperations& ops,
                                   const StepMarked& marked = {});
 
+// Where the file each rename moved is checked: right after the rename, or on a second thread
+// behind the renames (ArrivalChecks), which `ops` must allow. Behind, a step is told done a
+// little after its rename; what ends up where, and what is refused, is the same.
+enum class Checks { InLine, Behind };
+
 // Carries out the steps not yet done (done[i] false), in order. When a step of a cycle fails,
 // the cycle's steps done so far are walked back.
 std::vector<StepRefusal> CarryOn(int folder, const std::vector<JournalStep>& steps,
                                  const std::vector<bool>& done, FileOperations& ops,
-                                 const StepMarked& marked = {});
+                                 const StepMarked& marked = {}, Checks checks = Checks::InLine);
 
 // Which steps have been carried out, told by where each file is now: of the names a file takes
 // through its steps, the one that holds it (by identity) ends what it has done. Progress marks

@@ -107,6 +107,16 @@ int FileOperations::RenameListed(int folder, const std::string& from, const std:
             return 0;
         expected = source.file();
     }
+    if (const int error = MoveListed(folder, from, to, listed); error != 0)
+        return error;
+    const int error = CheckArrival(folder, from, to, expected);
+    if (error == 0 && moved != nullptr)
+        *moved = expected;
+    return error;
+}
+
+int FileOperations::MoveListed(int folder, const std::string& from, const std::string& to,
+                               const FileIdentity& listed) {
     int error = MoveNoReplace(folder, from, to);
     if (error != 0 && listed.known()) {
         // Nothing moved. A stranger at `from` is the better reason, and is never taken through
@@ -118,14 +128,14 @@ int FileOperations::RenameListed(int folder, const std::string& from, const std:
     }
     if (error == EEXIST)
         error = RenameCaseOnly(folder, from, to);
-    if (error != 0)
-        return error;
+    return error;
+}
+
+int FileOperations::CheckArrival(int folder, const std::string& from, const std::string& to,
+                                 const FileIdentity& listed) {
     Identity arrived;
-    if (StatAt(folder, to, arrived) == 0 && NotListed(arrived, expected) == 0) {
-        if (moved != nullptr)
-            *moved = expected;
+    if (StatAt(folder, to, arrived) == 0 && NotListed(arrived, listed) == 0)
         return 0;
-    }
     // Another file has just been renamed instead of ours. It gets its name back (never over
     // anything) and the step fails.
     MoveNoReplace(folder, to, from);

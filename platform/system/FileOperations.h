@@ -60,6 +60,13 @@ public:
     // NotTheListedFile; `moved` gets the identity of the file that now carries `to`.
     int RenameListed(int folder, const std::string& from, const std::string& to,
                      const FileIdentity& listed, FileIdentity* moved = nullptr);
+    // RenameListed in its two halves, for a caller that checks behind the renames: the rename of
+    // the known file `listed` (from != to), and then the check of the file that arrived at `to`,
+    // which gives a stranger its name back. Nothing may touch `from` or `to` in between.
+    int MoveListed(int folder, const std::string& from, const std::string& to,
+                   const FileIdentity& listed);
+    int CheckArrival(int folder, const std::string& from, const std::string& to,
+                     const FileIdentity& listed);
 
     // The reason for an errno (or NotTheListedFile), as a sentence.
     static std::string ReasonFor(int error);

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/system/FolderHandle.h"
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class FileOperations;
+
+// The checks of the files that arrived at their new names (FileOperations::CheckArrival), made
+// on a thread of their own behind the renames: on tmpfs the lookup that checks a rename costs a
+// fourth of the rename, which the batch's thread then spends on the next rename instead.
+// One thread (the owner's) renames, hands over each rename it made (Moved), and takes the
+// outcomes, in the order of the renames, from Take, WaitFor and Drain: a failed check has given
+// the stranger its name back by then. The owner must not touch a name of a step still being
+// checked; WaitFor tells it when it would. `ops` must allow StatAt and a move from a second
+// thread beside the owner's renames (the system's calls do).
+class ArrivalChecks {
+public:
+    // Told the step and 0, or the step and why its check failed.
+    using Outcome = std::function<void(std::size_t step, int error)>;
+
+    ArrivalChecks(int folder, FileOperations& ops, Outcome outcome);
+    // Waits for the checks under way; their outcomes are not told.
+    ~ArrivalChecks();
+    ArrivalChecks(const ArrivalChecks&) = delete;
+    ArrivalChecks& operator=(const ArrivalChecks&) = delete;
+
+    // Step `step` has moved the file `listed` from `from` to `to` (FileOperations::MoveListed).
+    // The names must stay as they are until its outcome has been told.
+    void Moved(std::size_t step, const std::string& from, const std::string& to,
+               const FileIdentity& listed);
+    // Tells the outcomes of the checks done so far, without waiting.
+    void Take();
+    // Waits until no step still being checked names `from` or `to`, so that a step that moves a
+    // file onto the old name of another, or moves a file again, sees the folder as checked.
+    // True when it had to wait.
+    bool WaitFor(const std::string& from, const std::string& to);
+    // Waits for every check and tells every outcome; true when it had to wait.
+    bool Drain();
+
+private:
+    // A sent check is woken for when this many wait, or when the owner waits on them: a wake
+    // for every rename would cost as much as the check it hands over.
+    static constexpr std::size_t kWakeAfter = 128;
+    static constexpr std::size_t kSlots = 1024;
+    // Counters of the names of the steps under check, by a hash of each name, so that a name
+    // is looked for among them only when its counter is taken.
+    static constexpr std::size_t kNameCounters = std::size_t(1) << 16;
+
+    struct Slot {
+        std::size_t step = 0;
+        const std::string* from = nullptr;
+        const std::string* to = nullptr;
+        FileIdentity listed;
+        std::size_t fromCounter = 0;
+        std::size_t toCounter = 0;
+        int error = 0;
+    };
+
+    static std::size_t CounterOf(const std::string& name);
+    bool UnderCheck(const std::string& name) const;
+    void Check();
+    void Wake();
+    void WaitUntilChecked(std::size_t count);
+
+    const int folder;
+    FileOperations& ops;
+    const Outcome outcome;
+    std::array<Slot, kSlots> slots;
+    std::vector<std::uint16_t> namesUnderCheck; // at most two a slot
+    std::size_t told = 0;                       // the owner's: outcomes told
+    std::size_t wokenAt = 0;                    // the owner's: sent when the checker was last woken
+    std::atomic<std::size_t> sent{0};
+    std::atomic<std::size_t> checked{0};
+    std::atomic<bool> stopping{false};
+    std::atomic<bool> checkerAsleep{false};
+    std::atomic<bool> ownerAsleep{false};
+    std::mutex mutex;
+    std::condition_variable checkerWakes;
+    std::condition_variable ownerWakes;
+    std::thread checker;
+};
