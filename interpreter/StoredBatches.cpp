@@ -64,11 +64,13 @@ int UndoNewestBatch(const std::string& folder, const std::string& privateFolder,
     }
     const std::vector<std::size_t> done = record.DoneSteps();
     std::size_t back = 0;
-    const std::vector<StepRefusal> refusals =
-        WalkBack(opened.folder.fd(), record.steps, done, ops, [&](std::size_t step, StepState s) {
+    const std::vector<StepRefusal> refusals = WalkBack(
+        opened.folder.fd(), record.steps, done, ops,
+        [&](std::size_t step, StepState s) {
             journal->Mark(step, s);
             back += s == StepState::Undone ? 1 : 0;
-        });
+        },
+        Checks::Behind);
     Report(record.steps, refusals, true);
     std::printf("tolvane-cmd: %zu of %zu renames undone.\n", back, done.size());
     return refusals.empty() ? 0 : 1;

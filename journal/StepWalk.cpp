@@ -25,39 +25,6 @@ int Back(int folder, const JournalStep& step, FileOperations& ops) {
 
 } // namespace
 
-std::vector<StepRefusal> WalkBack(int folder, const std::vector<JournalStep>& steps,
-                                  const std::vector<std::size_t>& done, FileOperations& ops,
-                                  const StepMarked& marked) {
-    std::vector<StepRefusal> refusals;
-    for (std::size_t end = done.size(); end > 0;) {
-        std::size_t first = end - 1;
-        const int cycle = steps[done[first]].cycle;
-        if (cycle >= 0) {
-            while (first > 0 && steps[done[first - 1]].cycle == cycle)
-                --first;
-        }
-        for (std::size_t at = end; at > first; --at) {
-            const std::size_t index = done[at - 1];
-            const int error = Back(folder, steps[index], ops);
-            if (error == 0) {
-                Mark(marked, index, StepState::Undone);
-                continue;
-            }
-            StepRefusal refusal{index, error, {}};
-            for (std::size_t redo = at; redo < end; ++redo) {
-                if (Forward(folder, steps[done[redo]], ops) == 0)
-                    Mark(marked, done[redo], StepState::Done);
-                else
-                    refusal.stranded.push_back(done[redo]);
-            }
-            refusals.push_back(std::move(refusal));
-            break;
-        }
-        end = first;
-    }
-    return refusals;
-}
-
 namespace {
 
 // After a wait on the checks behind, so many steps have theirs in line: in a chain each step
@@ -134,7 +101,101 @@ void CarryOnChecksBehind(int folder, const std::vector<JournalStep>& steps,
                      [](const StepRefusal& a, const StepRefusal& b) { return a.step < b.step; });
 }
 
+// Where the cycle or the single step that ends at `end` (a place in `done`) begins.
+std::size_t GroupStart(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done,
+                       std::size_t end) {
+    std::size_t first = end - 1;
+    const int cycle = steps[done[first]].cycle;
+    if (cycle >= 0) {
+        while (first > 0 && steps[done[first - 1]].cycle == cycle)
+            --first;
+    }
+    return first;
+}
+
+// Walks the done steps at [first, end) of `done` back, last first, each checked right after its
+// rename. A cycle that cannot go back whole is carried out again.
+void WalkBackInLine(int folder, const std::vector<JournalStep>& steps,
+                    const std::vector<std::size_t>& done, std::size_t first, std::size_t end,
+                    FileOperations& ops, const StepMarked& marked,
+                    std::vector<StepRefusal>& refusals) {
+    for (std::size_t at = end; at > first; --at) {
+        const std::size_t index = done[at - 1];
+        const int error = Back(folder, steps[index], ops);
+        if (error == 0) {
+            Mark(marked, index, StepState::Undone);
+            continue;
+        }
+        StepRefusal refusal{index, error, {}};
+        for (std::size_t redo = at; redo < end; ++redo) {
+            if (Forward(folder, steps[done[redo]], ops) == 0)
+                Mark(marked, done[redo], StepState::Done);
+            else
+                refusal.stranded.push_back(done[redo]);
+        }
+        refusals.push_back(std::move(refusal));
+        return;
+    }
+}
+
+// The same with the checks of single steps of known files behind the renames, waited for as
+// CarryOnChecksBehind waits.
+void WalkBackChecksBehind(int folder, const std::vector<JournalStep>& steps,
+                          const std::vector<std::size_t>& done, FileOperations& ops,
+                          const StepMarked& marked, std::vector<StepRefusal>& refusals) {
+    // Each refusal with its place in `done`, so that they are told in the walk's order.
+    std::vector<std::pair<std::size_t, StepRefusal>> refused;
+    ArrivalChecks behind(folder, ops, [&](std::size_t at, int error) {
+        if (error == 0)
+            Mark(marked, done[at], StepState::Undone);
+        else
+            refused.push_back({at, {done[at], error, {}}});
+    });
+    std::size_t inLineFrom = done.size(); // the places at or above it go back in line
+    for (std::size_t end = done.size(), first = 0; end > 0; end = first) {
+        first = GroupStart(steps, done, end);
+        const JournalStep& step = steps[done[first]];
+        if (step.cycle >= 0 ? behind.Drain() : behind.WaitFor(step.to, step.from))
+            inLineFrom = first - std::min(first, kInLineAfterWait);
+        if (step.cycle >= 0 || first >= inLineFrom || !step.file.known() || step.from == step.to) {
+            std::vector<StepRefusal> group;
+            WalkBackInLine(folder, steps, done, first, end, ops, marked, group);
+            for (StepRefusal& refusal : group) {
+                std::size_t at = first;
+                while (done[at] != refusal.step)
+                    ++at;
+                refused.push_back({at, std::move(refusal)});
+            }
+            continue;
+        }
+        if (const int error = ops.MoveListed(folder, step.to, step.from, step.file); error != 0)
+            refused.push_back({first, {done[first], error, {}}});
+        else
+            behind.Moved(first, step.to, step.from, step.file);
+    }
+    behind.Drain();
+    std::stable_sort(refused.begin(), refused.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [at, refusal] : refused)
+        refusals.push_back(std::move(refusal));
+}
+
 } // namespace
+
+std::vector<StepRefusal> WalkBack(int folder, const std::vector<JournalStep>& steps,
+                                  const std::vector<std::size_t>& done, FileOperations& ops,
+                                  const StepMarked& marked, Checks checks) {
+    std::vector<StepRefusal> refusals;
+    if (checks == Checks::Behind) {
+        WalkBackChecksBehind(folder, steps, done, ops, marked, refusals);
+        return refusals;
+    }
+    for (std::size_t end = done.size(), first = 0; end > 0; end = first) {
+        first = GroupStart(steps, done, end);
+        WalkBackInLine(folder, steps, done, first, end, ops, marked, refusals);
+    }
+    return refusals;
+}
 
 std::vector<StepRefusal> CarryOn(int folder, const std::vector<JournalStep>& steps,
                                  const std::vector<bool>& done, FileOperations& ops,

@@ -21,18 +21,18 @@ struct StepRefusal {
 // Told (step, Undone) for a step walked back and (step, Done) for one carried out.
 using StepMarked = std::function<void(std::size_t step, StepState state)>;
 
+// Where the file each rename moved is checked: right after the rename, or on a second thread
+// behind the renames (ArrivalChecks), which `ops` must allow. Behind, a step is told done a
+// little after its rename; what ends up where, and what is refused, is the same.
+enum class Checks { InLine, Behind };
+
 // Walks the done steps (in the order they were done) back, last first: the file at a step's
 // new name goes back to its old name, never over anything. The steps of one cycle go back
 // together: when one of them cannot, those already back are carried out again, so no file is
 // left at a temporary name.
 std::vector<StepRefusal> WalkBack(int folder, const std::vector<JournalStep>& steps,
                                   const std::vector<std::size_t>& done, FileOperations& ops,
-                                  const StepMarked& marked = {});
-
-// Where the file each rename moved is checked: right after the rename, or on a second thread
-// behind the renames (ArrivalChecks), which `ops` must allow. Behind, a step is told done a
-// little after its rename; what ends up where, and what is refused, is the same.
-enum class Checks { InLine, Behind };
+                                  const StepMarked& marked = {}, Checks checks = Checks::InLine);
 
 // Carries out the steps not yet done (done[i] false), in order. When a step of a cycle fails,
 // the cycle's steps done so far are walked back.

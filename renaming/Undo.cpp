@@ -90,9 +90,9 @@ BatchFileOutcome WriteRefusedUndoScript(const BatchOutcome& batch, const QString
 
 std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
                                   const std::vector<std::size_t>& done, const FolderHandle& folder,
-                                  FileOperations& ops, const StepMarked& marked) {
+                                  FileOperations& ops, const StepMarked& marked, Checks checks) {
     std::vector<RowFailure> failures;
-    for (const StepRefusal& refusal : WalkBack(folder.fd(), steps, done, ops, marked))
+    for (const StepRefusal& refusal : WalkBack(folder.fd(), steps, done, ops, marked, checks))
         failures.push_back(FailureOf(steps, refusal));
     // Named in the order of the batch, as the list showed it.
     std::sort(failures.begin(), failures.end(),
@@ -130,7 +130,7 @@ std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHa
 }
 
 std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
-                                          FileOperations& ops) {
+                                          FileOperations& ops, Checks checks) {
     std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
     if (newest.empty())
         return std::nullopt;
@@ -139,13 +139,15 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
     StoredUndo undo;
     std::vector<std::size_t> undone;
-    undo.failures =
-        UndoSteps(record.steps, done, folder, ops, [&](std::size_t step, StepState state) {
+    undo.failures = UndoSteps(
+        record.steps, done, folder, ops,
+        [&](std::size_t step, StepState state) {
             if (journal != nullptr)
                 journal->Mark(step, state);
             if (state == StepState::Undone)
                 undone.push_back(step);
-        });
+        },
+        checks);
     // Only a message that some files could not go back says how many the batch had: a table of
     // 100,000 identities is not built for nothing.
     if (!undo.failures.empty())

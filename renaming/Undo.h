@@ -25,10 +25,12 @@ class JournalStore;
 // stays in the record, and a later undo tries it again.
 
 // Undoes steps[done...] (in the order they were done); returns a failure for each file that
-// could not go back, named by its current name and its old one.
+// could not go back, named by its current name and its old one. `checks`: where each rename
+// back is checked (WalkBack).
 std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
                                   const std::vector<std::size_t>& done, const FolderHandle& folder,
-                                  FileOperations& ops, const StepMarked& marked = {});
+                                  FileOperations& ops, const StepMarked& marked = {},
+                                  Checks checks = Checks::InLine);
 
 // The files the steps moved (a cycle's first file counts once): the given ones, or all.
 int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done);
@@ -48,7 +50,7 @@ struct StoredUndo {
     std::vector<FileMove> wentBack;
 };
 std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
-                                          FileOperations& ops);
+                                          FileOperations& ops, Checks checks = Checks::InLine);
 // How many files the newest undoable batch of the folder would give back; 0 for none.
 int UndoableFileCount(const JournalStore& store, const FolderHandle& folder);
 

@@ -224,7 +224,8 @@ void Form1::UndoLastRenaming() {
     if (!messages.Confirm(question, tr("Undo last renaming")))
         return;
     folderReads.RenamingBegins(File1->Path());
-    const std::optional<StoredUndo> undo = UndoNewestBatch(*store, listedFolder, fileOperations);
+    const std::optional<StoredUndo> undo =
+        UndoNewestBatch(*store, listedFolder, fileOperations, Checks::Behind);
     const ScriptFolder folder = PrivateScriptFolder();
     if (folder.ok())
         WriteUndoScript({}, folder.path, fileOperations);

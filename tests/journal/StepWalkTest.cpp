@@ -25,24 +25,28 @@ QString Numbered(const char* prefix, int number) {
     return prefix + QString::number(number).rightJustified(4, '0');
 }
 
-// A batch carried out over a real folder, as tolvane-cmd does it: which steps were told done
-// and which were refused, and why.
+// A batch walked over a real folder, as tolvane-cmd and the undo do it: which steps were told
+// done (or undone) and which were refused, and why.
 struct Walk {
     std::set<std::size_t> done;
     std::vector<std::pair<std::size_t, int>> refused;
 };
 
-Walk CarryOnIn(const QString& folder, const std::vector<JournalStep>& steps, Checks checks) {
+// The steps carried out, or with `back` the done ones walked back, told as Done or Undone.
+Walk WalkIn(const QString& folder, const std::vector<JournalStep>& steps, Checks checks,
+            const std::vector<std::size_t>* back = nullptr) {
     PosixFileOperations ops;
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
     Walk walk;
-    for (const StepRefusal& refusal : CarryOn(
-             fd, steps, std::vector<bool>(steps.size(), false), ops,
-             [&](std::size_t step, StepState state) {
-                 if (state == StepState::Done)
-                     walk.done.insert(step);
-             },
-             checks))
+    const StepMarked marked = [&](std::size_t step, StepState state) {
+        if (state == (back != nullptr ? StepState::Undone : StepState::Done))
+            walk.done.insert(step);
+    };
+    const std::vector<StepRefusal> refusals =
+        back != nullptr
+            ? WalkBack(fd, steps, *back, ops, marked, checks)
+            : CarryOn(fd, steps, std::vector<bool>(steps.size(), false), ops, marked, checks);
+    for (const StepRefusal& refusal : refusals)
         walk.refused.emplace_back(refusal.step, refusal.error);
     ::close(fd);
     return walk;
@@ -92,7 +96,7 @@ private slots:
         constexpr int kGone = 8;
         QVERIFY(QFile::remove(folder + "/" + Numbered("f", kGone)));
 
-        const Walk walk = CarryOnIn(folder, steps, checks);
+        const Walk walk = WalkIn(folder, steps, checks);
 
         const std::vector<std::pair<std::size_t, int>> refused{
             {7, FileOperations::NotTheListedFile},
@@ -130,7 +134,7 @@ private slots:
                              IdentityOf(folder + "/" + Numbered("n", i))});
         }
 
-        const Walk walk = CarryOnIn(folder, steps, checks);
+        const Walk walk = WalkIn(folder, steps, checks);
 
         const std::vector<std::pair<std::size_t, int>> refused{
             {0, FileOperations::NotTheListedFile}, {1, EEXIST}};
@@ -164,13 +168,64 @@ private slots:
         steps.push_back({"y", "x", y, 0});
         steps.push_back({".tolvane-swap", "y", x, 0});
 
-        const Walk walk = CarryOnIn(folder, steps, checks);
+        const Walk walk = WalkIn(folder, steps, checks);
 
         QVERIFY(walk.refused.empty());
         QCOMPARE(walk.done.size(), steps.size());
         QCOMPARE(Read(folder + "/x"), QByteArray("y"));
         QCOMPARE(Read(folder + "/y"), QByteArray("x"));
         QVERIFY(!QFile::exists(folder + "/.tolvane-swap"));
+    }
+
+    // A batch of a chain, single steps and a cycle walked back, with strangers put at two new
+    // names since: they stay, told in the walk's order (last first), and the rest goes back.
+    void walkBackLeavesStrangers_data() { checks_data(); }
+    void walkBackLeavesStrangers() {
+        QFETCH(Checks, checks);
+        const QString folder = temp->path();
+        std::vector<JournalStep> steps;
+        for (int i = 300; i-- > 0;) {
+            Put(folder + "/" + Numbered("n", i), Numbered("n", i).toUtf8());
+            steps.push_back({Numbered("n", i).toStdString(), Numbered("n", i + 1).toStdString(),
+                             IdentityOf(folder + "/" + Numbered("n", i))});
+        }
+        for (int i = 0; i < 2000; ++i) {
+            Put(folder + "/" + Numbered("f", i), Numbered("f", i).toUtf8());
+            steps.push_back({Numbered("f", i).toStdString(), Numbered("g", i).toStdString(),
+                             IdentityOf(folder + "/" + Numbered("f", i))});
+        }
+        Put(folder + "/x", "x");
+        Put(folder + "/y", "y");
+        const FileIdentity x = IdentityOf(folder + "/x");
+        steps.push_back({"x", ".tolvane-swap", x, 0});
+        steps.push_back({"y", "x", IdentityOf(folder + "/y"), 0});
+        steps.push_back({".tolvane-swap", "y", x, 0});
+        const QStringList before = Contents(folder);
+        QVERIFY(WalkIn(folder, steps, Checks::InLine).refused.empty());
+        for (const int i : {5, 1500}) {
+            QVERIFY(
+                QFile::rename(folder + "/" + Numbered("g", i), folder + "/" + Numbered("kept", i)));
+            Put(folder + "/" + Numbered("g", i), "stranger");
+        }
+        std::vector<std::size_t> done(steps.size());
+        for (std::size_t i = 0; i < done.size(); ++i)
+            done[i] = i;
+
+        const Walk walk = WalkIn(folder, steps, checks, &done);
+
+        const std::vector<std::pair<std::size_t, int>> refused{
+            {300 + 1500, FileOperations::NotTheListedFile},
+            {300 + 5, FileOperations::NotTheListedFile}};
+        QCOMPARE(walk.refused, refused);
+        QCOMPARE(walk.done.size(), steps.size() - refused.size());
+        QStringList expected = before;
+        for (const int i : {5, 1500}) {
+            expected.removeOne(Numbered("f", i) + "=" + Numbered("f", i));
+            expected << Numbered("g", i) + "=stranger"
+                     << Numbered("kept", i) + "=" + Numbered("f", i);
+        }
+        expected.sort();
+        QCOMPARE(Contents(folder), expected);
     }
 
 private:
