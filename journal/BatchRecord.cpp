@@ -1,6 +1,8 @@
 #include "journal/BatchRecord.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -30,27 +32,41 @@ public:
     explicit Reader(std::string_view bytes)
         : bytes(bytes) {}
 
-    bool Number(std::uint64_t& value, int count) {
-        if (bytes.size() - at < std::size_t(count))
+    // A little-endian number of `Count` bytes, on a little-endian machine by one load: a
+    // record of 100,000 steps holds 600,000 numbers, and a byte at a time was half its decode.
+    template <int Count, typename Value> bool Read(Value& value) {
+        if (bytes.size() - at < std::size_t(Count))
             return false;
-        value = 0;
-        for (int i = 0; i < count; ++i)
-            value |= std::uint64_t(std::uint8_t(bytes[at + i])) << (8 * i);
-        at += std::size_t(count);
+        std::uint64_t gathered = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&gathered, bytes.data() + at, Count);
+        } else {
+            for (int i = 0; i < Count; ++i)
+                gathered |= std::uint64_t(std::uint8_t(bytes[at + std::size_t(i)])) << (8 * i);
+        }
+        value = Value(gathered);
+        at += std::size_t(Count);
         return true;
     }
     // The length-prefixed string, into `text` unless it is null.
     bool String(std::string* text) {
-        std::uint64_t size = 0;
-        if (!Number(size, 4) || size > kLongestString || bytes.size() - at < size)
+        std::uint32_t size = 0;
+        if (!Read<4>(size) || size > kLongestString || bytes.size() - at < size)
             return false;
+        // Made, not assigned: assign() takes the general path of a replace.
         if (text != nullptr)
-            text->assign(bytes.substr(at, size));
+            *text = std::string(bytes.data() + at, size);
         at += size;
         return true;
     }
     bool Identity(FileIdentity& identity) {
-        return Number(identity.device, 8) && Number(identity.inode, 8);
+        return Read<8>(identity.device) && Read<8>(identity.inode);
+    }
+    bool Skip(std::size_t count) {
+        if (bytes.size() - at < count)
+            return false;
+        at += count;
+        return true;
     }
     bool Literal(std::string_view text) {
         if (bytes.substr(at, text.size()) != text)
@@ -59,11 +75,47 @@ public:
         return true;
     }
     std::size_t Left() const { return bytes.size() - at; }
+    std::string_view Rest() const { return bytes.substr(at); }
 
 private:
     std::string_view bytes;
     std::size_t at = 0;
 };
+
+// How much of each step a decode keeps.
+enum class StepsKept { Whole, WithoutNames, None };
+
+bool Decode(std::string_view bytes, BatchRecord& record, StepsKept kept) {
+    Reader reader(bytes);
+    std::uint32_t version = 0;
+    std::uint32_t count = 0;
+    record = {};
+    if (!reader.Literal(kMagic) || !reader.Read<4>(version) || version != kVersion ||
+        !reader.String(&record.folderPath) || !reader.Identity(record.folder) ||
+        !reader.Read<8>(record.time) || !reader.Read<4>(count))
+        return false;
+    // Each step takes at least 28 bytes: a count beyond what is left is damage, not a plan.
+    if (count > reader.Left() / 28)
+        return false;
+    if (kept == StepsKept::None) {
+        for (std::uint32_t i = 0; i < count; ++i) {
+            // The names, the file's identity and the cycle.
+            if (!reader.String(nullptr) || !reader.String(nullptr) || !reader.Skip(16 + 4))
+                return false;
+        }
+    } else {
+        const bool named = kept == StepsKept::Whole;
+        record.steps.resize(count);
+        for (JournalStep& step : record.steps) {
+            if (!reader.String(named ? &step.from : nullptr) ||
+                !reader.String(named ? &step.to : nullptr) || !reader.Identity(step.file) ||
+                !reader.Read<4>(step.cycle))
+                return false;
+        }
+    }
+    record.states.assign(count, StepState::Planned);
+    return ApplyMarks(reader.Rest(), record.states, record.ended);
+}
 
 } // namespace
 
@@ -126,47 +178,28 @@ std::string EncodeEndMark() {
 
 bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record) {
     Reader reader(bytes);
-    std::uint64_t version = 0;
+    std::uint32_t version = 0;
     record = {};
-    return reader.Literal(kMagic) && reader.Number(version, 4) && version == kVersion &&
+    return reader.Literal(kMagic) && reader.Read<4>(version) && version == kVersion &&
            reader.String(&record.folderPath) && reader.Identity(record.folder);
 }
 
 bool DecodeRecord(std::string_view bytes, BatchRecord& record, StepNames names) {
-    Reader reader(bytes);
-    std::uint64_t version = 0;
-    std::uint64_t time = 0;
-    std::uint64_t count = 0;
-    record = {};
-    if (!reader.Literal(kMagic) || !reader.Number(version, 4) || version != kVersion ||
-        !reader.String(&record.folderPath) || !reader.Identity(record.folder) ||
-        !reader.Number(time, 8) || !reader.Number(count, 4))
-        return false;
-    record.time = std::int64_t(time);
-    // Each step takes at least 28 bytes: a count beyond what is left is damage, not a plan.
-    if (count > reader.Left() / 28)
-        return false;
-    record.steps.resize(count);
-    for (JournalStep& step : record.steps) {
-        std::uint64_t cycle = 0;
-        const bool kept = names == StepNames::Kept;
-        if (!reader.String(kept ? &step.from : nullptr) ||
-            !reader.String(kept ? &step.to : nullptr) || !reader.Identity(step.file) ||
-            !reader.Number(cycle, 4))
-            return false;
-        step.cycle = std::int32_t(std::uint32_t(cycle));
-    }
-    record.states.assign(count, StepState::Planned);
-    return ApplyMarks(bytes.substr(bytes.size() - reader.Left()), record.states, record.ended);
+    return Decode(bytes, record,
+                  names == StepNames::Kept ? StepsKept::Whole : StepsKept::WithoutNames);
+}
+
+bool DecodeRecordStates(std::string_view bytes, BatchRecord& record) {
+    return Decode(bytes, record, StepsKept::None);
 }
 
 bool ApplyMarks(std::string_view marks, std::vector<StepState>& states, bool& ended) {
     Reader reader(marks);
     while (reader.Left() >= 5) {
-        std::uint64_t kind = 0;
-        std::uint64_t step = 0;
-        reader.Number(kind, 1);
-        reader.Number(step, 4);
+        std::uint8_t kind = 0;
+        std::uint32_t step = 0;
+        reader.Read<1>(kind);
+        reader.Read<4>(step);
         if (kind == kEndMark)
             ended = true;
         else if ((kind == std::uint8_t(StepState::Done) ||

@@ -62,6 +62,9 @@ enum class StepNames { Kept, Skipped };
 // The record with its marks applied; false for bytes that are not a whole record (a torn last
 // mark is ignored: marks are appended one after another).
 bool DecodeRecord(std::string_view bytes, BatchRecord& record, StepNames names = StepNames::Kept);
+// The same without the steps: `steps` stays empty and `states` has one a step. Enough to tell
+// whether a batch has anything to undo, without a step held for it.
+bool DecodeRecordStates(std::string_view bytes, BatchRecord& record);
 
 // The marks alone (the bytes after a record's fixed part) applied to `states`, one a step, and
 // `ended`; false where a mark is no mark.

@@ -22,20 +22,25 @@ constexpr std::string_view kSuffix = ".tvj";
 
 // Everything behind `fd` from `at` on, whatever its offset.
 bool ReadFrom(int fd, off_t at, std::string& bytes) {
-    // Sized at once: a record of 100,000 steps, grown 64 KiB at a time, is copied over and over.
+    // Read straight into place, sized at once: a record of 100,000 steps, grown 64 KiB at a
+    // time, is copied over and over.
     struct stat status;
-    if (::fstat(fd, &status) == 0 && status.st_size > at)
-        bytes.reserve(bytes.size() + std::size_t(status.st_size - at));
-    char buffer[1 << 16];
+    const std::size_t expected =
+        ::fstat(fd, &status) == 0 && status.st_size > at ? std::size_t(status.st_size - at) : 0;
+    std::size_t filled = bytes.size();
+    // A byte more than expected: the read that finds the end needs room for one.
+    bytes.resize(filled + expected + 1);
     while (true) {
-        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
+        if (filled == bytes.size())
+            bytes.resize(filled + (1 << 16));
+        const ssize_t got = ::pread(fd, bytes.data() + filled, bytes.size() - filled, at);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        bytes.append(buffer, std::size_t(got));
+        if (got <= 0) {
+            bytes.resize(filled);
+            return got == 0;
+        }
+        filled += std::size_t(got);
         at += got;
     }
 }
@@ -84,6 +89,11 @@ std::vector<std::string> RecordNames(int folder) {
     });
     std::sort(names.rbegin(), names.rend());
     return names;
+}
+
+// A batch of `folder` that ran to its end and still has a step done.
+bool Undoable(const BatchRecord& record, const FileIdentity& folder) {
+    return record.folder == folder && record.ended && record.AnyDone();
 }
 
 // The newest `kept` records stay; a batch that old is past any undo a user would ask for.
@@ -170,7 +180,7 @@ JournalStore JournalStore::Open(const std::string& privateFolder) {
     return store;
 }
 
-void JournalStore::VisitRecords(const FileIdentity* folder, StepNames names,
+void JournalStore::VisitRecords(const FileIdentity* folder, const Decoder& decode,
                                 const std::function<bool(Entry&)>& visit) const {
     if (!ok())
         return;
@@ -194,17 +204,20 @@ void JournalStore::VisitRecords(const FileIdentity* folder, StepNames names,
         const bool read = ReadFrom(record, off_t(bytes.size()), bytes);
         ::close(record);
         Entry entry{std::move(name), {}};
-        if (read && DecodeRecord(bytes, entry.record, names) && !visit(entry))
+        if (read && decode(bytes, entry.record) && !visit(entry))
             return;
     }
 }
 
 std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) const {
     std::vector<Entry> entries;
-    VisitRecords(folder, StepNames::Kept, [&](Entry& entry) {
-        entries.push_back(std::move(entry));
-        return true;
-    });
+    VisitRecords(
+        folder,
+        [](std::string_view bytes, BatchRecord& record) { return DecodeRecord(bytes, record); },
+        [&](Entry& entry) {
+            entries.push_back(std::move(entry));
+            return true;
+        });
     return entries;
 }
 
@@ -212,13 +225,27 @@ std::vector<JournalStore::Entry> JournalStore::UndoableOf(const FileIdentity& fo
                                                           StepNames names) const {
     // Newest first: the records older than the first undoable one are not read.
     std::vector<Entry> undoable;
-    VisitRecords(&folder, names, [&](Entry& entry) {
-        if (entry.record.folder != folder || !entry.record.ended || !entry.record.AnyDone())
-            return true;
-        undoable.push_back(std::move(entry));
-        return false;
-    });
+    VisitRecords(
+        &folder,
+        [names](std::string_view bytes, BatchRecord& record) {
+            return DecodeRecord(bytes, record, names);
+        },
+        [&](Entry& entry) {
+            if (!Undoable(entry.record, folder))
+                return true;
+            undoable.push_back(std::move(entry));
+            return false;
+        });
     return undoable;
+}
+
+bool JournalStore::HasUndoable(const FileIdentity& folder) const {
+    bool found = false;
+    VisitRecords(&folder, DecodeRecordStates, [&](Entry& entry) {
+        found = Undoable(entry.record, folder);
+        return !found;
+    });
+    return found;
 }
 
 std::vector<JournalStore::Entry> JournalStore::UnfinishedOf(const FileIdentity& folder) const {

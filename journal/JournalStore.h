@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The open record of one batch, taking its progress marks. Marks are buffered and written every
@@ -77,6 +78,8 @@ public:
     // nothing when there is none. Without its names, it is only good for counting its files.
     std::vector<Entry> UndoableOf(const FileIdentity& folder,
                                   StepNames names = StepNames::Kept) const;
+    // Whether the folder has such a batch, told from the records' marks without their steps.
+    bool HasUndoable(const FileIdentity& folder) const;
     // The batches of the folder that stopped before their end.
     std::vector<Entry> UnfinishedOf(const FileIdentity& folder) const;
 
@@ -101,9 +104,10 @@ public:
                     std::vector<StepState>& states) const;
 
 private:
-    // Each readable record, newest first (with `folder`, only that folder's), until `visit`
-    // answers false.
-    void VisitRecords(const FileIdentity* folder, StepNames names,
+    // Each readable record, newest first (with `folder`, only that folder's), decoded by
+    // `decode` as far as the caller needs it, until `visit` answers false.
+    using Decoder = std::function<bool(std::string_view, BatchRecord&)>;
+    void VisitRecords(const FileIdentity* folder, const Decoder& decode,
                       const std::function<bool(Entry&)>& visit) const;
 
     OwnedDescriptor history; // the history folder

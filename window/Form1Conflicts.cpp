@@ -146,7 +146,7 @@ JournalStore* Form1::Journal() {
 void Form1::UpdateUndoAction() {
     JournalStore* const store = Journal();
     actionUndo->setEnabled(store != nullptr && listedFolder.ok() &&
-                           UndoableFileCount(*store, listedFolder) > 0);
+                           store->HasUndoable(listedFolder.identity()));
 }
 
 bool Form1::RecoverUnfinishedBatches() {

@@ -57,6 +57,14 @@ private slots:
         }
         QVERIFY(counted.states == read.states);
         QVERIFY(counted.ended);
+
+        // Without the steps, their states: what tells whether the batch has anything to undo.
+        BatchRecord marked;
+        QVERIFY(DecodeRecordStates(bytes, marked));
+        QVERIFY(marked.steps.empty());
+        QCOMPARE(marked.folder, written.folder);
+        QVERIFY(marked.states == read.states);
+        QVERIFY(marked.ended);
     }
 
     // A record is appended to as the batch runs: a crash may cut its last mark short, and that
@@ -88,12 +96,16 @@ private slots:
             QCOMPARE(record.AnyDone(), firstDone);
             QVERIFY(!record.ended);
         }
+        BatchRecord marked;
+        QCOMPARE(DecodeRecordStates(bytes, marked), read);
+        QCOMPARE(marked.AnyDone(), read && firstDone);
     }
 
     void markForAStepThatDoesNotExistIsDamage() {
         const std::string bytes = EncodeRecord(TwoSteps("a", "b")) + EncodeMark(StepState::Done, 2);
         BatchRecord record;
         QVERIFY(!DecodeRecord(bytes, record));
+        QVERIFY(!DecodeRecordStates(bytes, record));
     }
 };
 

@@ -41,6 +41,7 @@ private slots:
             // Written before the first step: a crash now leaves an unfinished batch.
             QCOMPARE(store.UnfinishedOf(folder).size(), std::size_t(1));
             QVERIFY(store.UndoableOf(folder).empty());
+            QVERIFY(!store.HasUndoable(folder));
             journal->Mark(0, StepState::Done);
             journal->Mark(2, StepState::Done);
             journal->End();
@@ -54,12 +55,18 @@ private slots:
         QCOMPARE(undoable.size(), std::size_t(1));
         QVERIFY(undoable[0].record.states ==
                 (std::vector<StepState>{StepState::Done, StepState::Planned, StepState::Done}));
+        QVERIFY(store.HasUndoable(folder));
         QVERIFY(store.UnfinishedOf(folder).empty());
         QVERIFY(store.UndoableOf({1, 3}).empty());
+        QVERIFY(!store.HasUndoable({1, 3}));
 
         // An undo that got one step back marks it; the other stays to be tried again.
         store.Append(undoable[0].name)->Mark(0, StepState::Undone);
         QCOMPARE(store.UndoableOf(folder).at(0).record.DoneCount(), std::size_t(1));
+        QVERIFY(store.HasUndoable(folder));
+        store.Append(undoable[0].name)->Mark(2, StepState::Undone);
+        QVERIFY(store.UndoableOf(folder).empty());
+        QVERIFY(!store.HasUndoable(folder));
         QCOMPARE(QFileInfo(dir.filePath("data/tolvane/history")).permissions() &
                      (QFile::ReadGroup | QFile::ReadOther),
                  QFileDevice::Permissions());

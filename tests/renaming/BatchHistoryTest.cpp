@@ -60,6 +60,8 @@ public:
     }
 
     int Undoable() const { return UndoableFileCount(store, held); }
+    // What the window's action asks, from the records' marks alone.
+    bool AnyUndoable() const { return store.HasUndoable(held.identity()); }
 
     QTemporaryDir dir;
     QString folder;
@@ -166,9 +168,11 @@ private slots:
         QCOMPARE(session.Undo(), kUndone);
         QCOMPARE(Contents(session.folder), (QStringList{"b1=a", "b2=b"}));
         QCOMPARE(session.Undoable(), 2);
+        QVERIFY(session.AnyUndoable()); // behind the newest batch, undone whole
         QCOMPARE(session.Undo(), kUndone);
         QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=b"}));
         QCOMPARE(session.Undoable(), 0);
+        QVERIFY(!session.AnyUndoable());
         QCOMPARE(session.Undo(), "nothing to undo");
     }
 
@@ -183,6 +187,7 @@ private slots:
         QCOMPARE(session.Undo(), "1 of 2 files could not go back to their old names:\n"
                                  "x -> a: A file with that name already exists.");
         QCOMPARE(session.Undoable(), 1);
+        QVERIFY(session.AnyUndoable());
         QVERIFY(QFile::remove(session.folder + "/a"));
         QCOMPARE(session.Undo(), kUndone);
         QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=b"}));
