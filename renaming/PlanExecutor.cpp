@@ -255,6 +255,18 @@ QString HeldBackSentence(const QStringList& names) {
 }
 
 QString NameText(const std::string& stored) {
-    // Decoded where it lies: an undo names every file it moved, twice.
+    // An undo names every file it moved, twice. Most names are ASCII, which decodeName would
+    // only widen: widened here, they cost a quarter of the system decoder's call.
+    QString text(qsizetype(stored.size()), Qt::Uninitialized);
+    char16_t* const widened = reinterpret_cast<char16_t*>(text.data());
+    unsigned char bits = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(stored[i]);
+        bits |= byte;
+        widened[i] = byte;
+    }
+    if (bits < 0x80)
+        return text;
+    // Decoded where it lies.
     return QFile::decodeName(QByteArray::fromRawData(stored.data(), qsizetype(stored.size())));
 }

@@ -9,23 +9,23 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 
-namespace {
+// Files by identity in Qt's hash tables, which keep their entries in blocks instead of an
+// allocation each: a batch's files are counted before every undo and its cycles folded by
+// their files after it (a tree of 100,000 files costs tens of milliseconds, a node each half
+// of that).
+static std::size_t qHash(const FileIdentity& file, std::size_t seed = 0) {
+    return qHashMulti(seed, file.device, file.inode);
+}
 
-// Files by identity in hash tables: a batch's steps are counted and folded by their files at
-// every undo, and a tree set of 100,000 of them costs tens of milliseconds.
-struct IdentityHash {
-    std::size_t operator()(const FileIdentity& file) const {
-        return std::hash<std::uint64_t>()(file.inode ^ (file.device * 0x9E3779B97F4A7C15ULL));
-    }
-};
+namespace {
 
 // Failures named in the message; the rest are counted.
 constexpr std::size_t kFailuresNamed = 5;
@@ -38,15 +38,15 @@ std::vector<FileMove> WentBack(const std::vector<JournalStep>& steps,
     std::sort(undone.begin(), undone.end());
     std::vector<FileMove> moves;
     moves.reserve(undone.size());
-    std::unordered_map<FileIdentity, std::size_t, IdentityHash> moveOfFile;
+    QHash<FileIdentity, std::size_t> moveOfFile;
     for (const std::size_t index : undone) {
         const JournalStep& step = steps[index];
         if (step.cycle >= 0) {
-            const auto [found, first] = moveOfFile.try_emplace(step.file, moves.size());
-            if (!first) {
-                moves[found->second].newName = NameText(step.to);
+            if (const auto found = moveOfFile.constFind(step.file); found != moveOfFile.cend()) {
+                moves[*found].newName = NameText(step.to);
                 continue;
             }
+            moveOfFile.insert(step.file, moves.size());
         }
         moves.push_back({NameText(step.from), NameText(step.to)});
     }
@@ -101,8 +101,8 @@ std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
 }
 
 int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done) {
-    std::unordered_set<FileIdentity, IdentityHash> files;
-    files.reserve(done.size());
+    QSet<FileIdentity> files;
+    files.reserve(qsizetype(done.size()));
     int unknown = 0;
     for (const std::size_t index : done) {
         const FileIdentity& file = steps[index].file;

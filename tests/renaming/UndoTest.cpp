@@ -1,0 +1,150 @@
+#include "renaming/Undo.h"
+
+#include "journal/JournalStore.h"
+#include "platform/system/FileOperations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+JournalStep Step(std::uint64_t inode, std::int32_t cycle = -1) {
+    return {"from", "to", {0x801, inode}, cycle};
+}
+
+// A listed folder whose files a batch has renamed, with the batch's record, every step done.
+class RenamedFolder {
+public:
+    RenamedFolder()
+        : store(JournalStore::Open(QFile::encodeName(dir.filePath("data/tolvane")).toStdString())) {
+        QDir().mkpath(dir.filePath("listed"));
+        held = FolderHandle::Open(QFile::encodeName(dir.filePath("listed")).toStdString());
+    }
+
+    // A file made at `name`, by the bytes of its name.
+    FileIdentity Make(const std::string& name) {
+        ::close(::openat(held.fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644));
+        return At(name);
+    }
+    FileIdentity At(const std::string& name) {
+        FileOperations::Identity found;
+        return ops.StatAt(held.fd(), name, found) == 0 ? found.file() : FileIdentity{};
+    }
+    bool Record(const std::vector<JournalStep>& steps) {
+        BatchRecord plan;
+        plan.folderPath = held.path();
+        plan.folder = held.identity();
+        plan.steps = steps;
+        std::string error;
+        const std::unique_ptr<BatchJournal> journal = store.Begin(plan, error);
+        if (journal == nullptr)
+            return false;
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            journal->Mark(i, StepState::Done);
+        journal->End();
+        return true;
+    }
+    std::optional<StoredUndo> Undo() { return UndoNewestBatch(store, held, ops); }
+
+    QTemporaryDir dir;
+    JournalStore store;
+    FolderHandle held;
+    PosixFileOperations ops;
+};
+
+} // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The batch's files, as the question before an undo counts them: each file once, however
+    // many of its names the batch moved.
+    void filesCountedOnceEach_data() {
+        QTest::addColumn<QList<int>>("inodes"); // a step each, 0 for a file not known
+        QTest::addColumn<QList<int>>("cycles");
+        QTest::addColumn<QList<int>>("done");
+        QTest::addColumn<int>("files");
+        QTest::newRow("one-file-a-step")
+            << QList{5, 6, 7} << QList{-1, -1, -1} << QList{0, 1, 2} << 3;
+        QTest::newRow("cycle-first-file-twice")
+            << QList{5, 6, 5} << QList{0, 0, 0} << QList{0, 1, 2} << 2;
+        QTest::newRow("hard-links-one-file") << QList{5, 5} << QList{-1, -1} << QList{0, 1} << 1;
+        QTest::newRow("unknown-files-each-count")
+            << QList{0, 0, 5} << QList{-1, -1, -1} << QList{0, 1, 2} << 3;
+        QTest::newRow("only-steps-done") << QList{5, 6, 7} << QList{-1, -1, -1} << QList{0, 2} << 2;
+    }
+    void filesCountedOnceEach() {
+        QFETCH(QList<int>, inodes);
+        QFETCH(QList<int>, cycles);
+        QFETCH(QList<int>, done);
+        QFETCH(int, files);
+        std::vector<JournalStep> steps;
+        for (qsizetype i = 0; i < inodes.size(); ++i)
+            steps.push_back(Step(std::uint64_t(inodes[i]), cycles[i]));
+        QCOMPARE(FileCount(steps, std::vector<std::size_t>(done.begin(), done.end())), files);
+    }
+
+    // The files that went back are named as the list shows names, whatever bytes their names
+    // are, and each is at its old name again.
+    void wentBackNamedAsTheListShowsThem_data() {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("oldName");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("ascii") << QByteArray("IMG_1.jpg") << QByteArray("Trip 0001_IMG_1.jpg")
+                               << "IMG_1.jpg"
+                               << "Trip 0001_IMG_1.jpg";
+        QTest::newRow("utf-8") << QByteArray("\xc3\x84rger.txt")
+                               << QByteArray("Gr\xc3\xbc\xc3\x9f Gott.txt") << QString("Ärger.txt")
+                               << QString("Grüß Gott.txt");
+        QTest::newRow("bytes-not-text")
+            << QByteArray("\xff.jpg") << QByteArray("a.jpg") << QString("\uFFFD.jpg") << "a.jpg";
+    }
+    void wentBackNamedAsTheListShowsThem() {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, oldName);
+        QFETCH(QString, newName);
+        RenamedFolder folder;
+        const FileIdentity file = folder.Make(to.toStdString());
+        QVERIFY(folder.Record({{from.toStdString(), to.toStdString(), file, -1}}));
+
+        const std::optional<StoredUndo> undo = folder.Undo();
+
+        QVERIFY(undo && undo->failures.empty());
+        QCOMPARE(undo->wentBack.size(), std::size_t(1));
+        QCOMPARE(undo->wentBack[0].oldName, oldName);
+        QCOMPARE(undo->wentBack[0].newName, newName);
+        QCOMPARE(folder.At(from.toStdString()), file);
+    }
+
+    // A swap went through a temporary name; the list showed it as two files trading names, and
+    // its undo is the same two moves.
+    void swapWentBackAsTheListShowedIt() {
+        RenamedFolder folder;
+        const FileIdentity a = folder.Make("b"); // a and b as the swap left them
+        const FileIdentity b = folder.Make("a");
+        QVERIFY(folder.Record(
+            {{"a", ".tolvane-swap-1", a, 0}, {"b", "a", b, 0}, {".tolvane-swap-1", "b", a, 0}}));
+
+        const std::optional<StoredUndo> undo = folder.Undo();
+
+        QVERIFY(undo && undo->failures.empty());
+        QCOMPARE(undo->wentBack.size(), std::size_t(2));
+        QCOMPARE(undo->wentBack[0].oldName, "a");
+        QCOMPARE(undo->wentBack[0].newName, "b");
+        QCOMPARE(undo->wentBack[1].oldName, "b");
+        QCOMPARE(undo->wentBack[1].newName, "a");
+        QCOMPARE(folder.At("a"), a);
+        QCOMPARE(folder.At("b"), b);
+    }
+};
+
+QTEST_GUILESS_MAIN(UndoTest)
+#include "UndoTest.moc"
