@@ -195,9 +195,14 @@ private:
         folderSnapshotStale = true;
     }
     // The rows and the command line's files take the names the files have after a batch
-    // (`moves`, old -> new) or its undo (`moves` the other way round); allMoved: the batch or
-    // undo did all it planned, so the folder holds what the moves say.
-    void FollowMoves(const std::vector<FileMove>& moves, bool undo, bool allMoved);
+    // (`moves`, old -> new); allMoved: the batch did all it planned, so the folder holds what
+    // the moves say.
+    void FollowMoves(const std::vector<FileMove>& moves, bool allMoved);
+    // The same after an undo, `moves` as the batch made them (they are turned round in place).
+    void FollowUndoneMoves(std::vector<FileMove>& moves, bool allMoved);
+    // What both follow once the rows have: the list, the command line and the folder's read
+    // (`forward`: each file's name before, then after).
+    void FollowMovedFiles(const std::vector<FileMove>& forward, bool allMoved);
     void CreateFieldReading();
     // The list's context menu "Order rows by" and Ctrl+Up / Ctrl+Down.
     void CreateOrderActions();

@@ -93,21 +93,22 @@ void Form1::SelectConflictingRows() {
     }
 }
 
-void Form1::FollowMoves(const std::vector<FileMove>& moves, bool undo, bool allMoved) {
-    RenameListModel& list = ListBox1->Model();
-    if (undo)
-        FollowUndo(list.rows(), moves, File1->Path());
-    else
-        FollowRenames(list.rows(), moves, File1->Path());
-    list.NamesChanged();
-    // The moves as the files went: an undo's the other way round.
-    std::vector<FileMove> turned;
-    if (undo) {
-        turned = moves;
-        for (FileMove& move : turned)
-            std::swap(move.oldName, move.newName);
-    }
-    const std::vector<FileMove>& forward = undo ? turned : moves;
+void Form1::FollowMoves(const std::vector<FileMove>& moves, bool allMoved) {
+    FollowRenames(ListBox1->Model().rows(), moves, File1->Path());
+    FollowMovedFiles(moves, allMoved);
+}
+
+void Form1::FollowUndoneMoves(std::vector<FileMove>& moves, bool allMoved) {
+    FollowUndo(ListBox1->Model().rows(), moves, File1->Path());
+    // The moves as the files went, turned where they lie: a turned copy of 32,767 was 1.5 MB
+    // of fresh memory.
+    for (FileMove& move : moves)
+        std::swap(move.oldName, move.newName);
+    FollowMovedFiles(moves, allMoved);
+}
+
+void Form1::FollowMovedFiles(const std::vector<FileMove>& forward, bool allMoved) {
+    ListBox1->Model().NamesChanged();
     // The index is made again from the read (folderSnapshotStale); let go now, it leaves the read
     // unshared, so the read takes the new names without a copy of it.
     conflictIndex = {};
@@ -187,7 +188,7 @@ bool Form1::RecoverUnfinishedBatches() {
 QString Form1::RememberBatch(const BatchOutcome& outcome) {
     QString note;
     if (!outcome.renamed.empty())
-        FollowMoves(outcome.renamed, false, outcome.failed == 0);
+        FollowMoves(outcome.renamed, outcome.failed == 0);
     else if (outcome.failed != 0)
         folderReads.Forget();
     // A batch that renamed nothing leaves the undo of the one before it as it was.
@@ -224,13 +225,13 @@ void Form1::UndoLastRenaming() {
     if (!messages.Confirm(question, tr("Undo last renaming")))
         return;
     folderReads.RenamingBegins(File1->Path());
-    const std::optional<StoredUndo> undo =
+    std::optional<StoredUndo> undo =
         UndoNewestBatch(*store, listedFolder, fileOperations, Checks::Behind);
     const ScriptFolder folder = PrivateScriptFolder();
     if (folder.ok())
         WriteUndoScript({}, folder.path, fileOperations);
     if (undo)
-        FollowMoves(undo->wentBack, true, undo->failures.empty());
+        FollowUndoneMoves(undo->wentBack, undo->failures.empty());
     else
         MarkFolderChanged();
     UpdateUndoAction();
