@@ -114,9 +114,9 @@ struct WindowRun {
     double marked = 0; // the batch's conflict marks, after its message
 };
 
-// Waits for the list's conflict marks, which follow a batch's message once the event loop runs
-// (as under a message box); the time it took, or -1 when none came within 10 s.
-double MarksAfterMessage(const RenameListModel& list) {
+// Waits for the list's conflict marks, which follow a rule change or a batch's message once the
+// event loop runs (as under a message box); the time it took, or -1 when none came within 10 s.
+double WaitForMarks(const RenameListModel& list) {
     QElapsedTimer waited;
     waited.start();
     while (list.Conflicts().empty() && waited.elapsed() < 10000)
@@ -131,11 +131,13 @@ WindowRun RunWindow(const QString& folder, bool shell, bench::StopwatchPresenter
     form->Check1->setChecked(true);
     form->Text4->setText(kTemplate);
     (shell ? form->Option1 : form->Option2)->setChecked(true);
+    // A user's click comes once the window has shown the new names and their marks.
+    WaitForMarks(form->ListBox1->Model());
 
     messages.Arm();
     form->Command1_Click();
     run.batch = messages.StoppedMs();
-    run.marked = MarksAfterMessage(form->ListBox1->Model());
+    run.marked = WaitForMarks(form->ListBox1->Model());
     const QString finished = shell ? QStringLiteral("Finished renaming files!")
                                    : QStringLiteral("Finished Renaming Files");
     if (messages.Messages() != QStringList{finished})
