@@ -192,6 +192,28 @@ void ConflictIndex::Number(const std::vector<RenameRow>& rows,
               [&](std::size_t i, int id) { oldNameOfRow[i] = id; });
 }
 
+bool ConflictIndex::Serves(const std::vector<RenameRow>& rows,
+                           const std::vector<FolderNames>& folders) const {
+    if (rows.size() != rowCount() || folders.size() != keptFolders.size())
+        return false;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        const FolderNames& given = folders[i];
+        const FolderNames& kept = keptFolders[i];
+        if (given.folder != kept.folder || given.ignoresCase != kept.ignoresCase ||
+            given.read != kept.read || given.names != kept.names)
+            return false;
+    }
+    std::vector<int> groups;
+    GroupRows(rows, folders, groups);
+    if (groups != groupOfRow)
+        return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (table.Name(oldNameOfRow[i]) != rows[i].oldName)
+            return false;
+    }
+    return true;
+}
+
 std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const ConflictIndex& index,
                                      const std::vector<Conflict>& refused) {
     Q_ASSERT(rows.size() == index.rowCount());

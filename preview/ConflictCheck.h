@@ -38,6 +38,12 @@ public:
 
     // Built for a list of this many rows.
     std::size_t rowCount() const { return oldNameOfRow.size(); }
+    // Whether the index is the one these rows over these folders would give: the rows have the
+    // old names and folders it numbered, and the folders are the ones it keeps, each with the
+    // same names or the very same read (a read never changes while it is shared). An index kept
+    // from an earlier check serves a later one only then; checking costs a comparison of each
+    // row's old name, a fraction of building the index anew.
+    bool Serves(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders) const;
 
 private:
     friend std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>&, const ConflictIndex&,

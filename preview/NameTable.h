@@ -21,6 +21,8 @@ public:
     // The number of the name, given a new one when it was not there yet.
     int Intern(int group, QStringView name) { return Intern(group, name, Hash(group, name)); }
     int size() const { return int(entries.size()); }
+    // The name first seen with this number.
+    QStringView Name(int number) const { return entries[std::size_t(number)].name(); }
 
     // For passes over many names: hash them all first, then intern each while the cell of a
     // name a few places ahead is fetched, so the memory waits overlap instead of adding up.

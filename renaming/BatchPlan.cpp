@@ -81,7 +81,7 @@ void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
 
 RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFolder,
                    const FolderHandle& folder, FileOperations& ops, bool scriptMethod,
-                   std::shared_ptr<const DirectoryListing> current) {
+                   std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex) {
     std::vector<FolderNames> folders;
     FolderSnapshot snapshot;
     // A read that is still the folder as it is now serves as well as a new one, where no row
@@ -92,6 +92,8 @@ RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFold
         const bool ignoresCase = ReadIgnoresCase(folder, *current);
         folders.push_back({{}, {}, ignoresCase, std::move(current)});
     } else {
+        // An index of another read serves nothing: it goes before the new read is made.
+        listIndex = {};
         snapshot = ReadFolderSnapshot(folder, ops);
         // The check takes the snapshot's names, not a copy of them.
         if (snapshot.ok())
@@ -104,8 +106,10 @@ RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFold
             return row.folder.isEmpty() && !row.nameNotText &&
                    !(scriptMethod && ScriptCannotHoldRow(row, true));
         })) {
-        plan = PlanRenames(rows, folders);
+        plan = PlanRenames(rows, folders, std::move(listIndex));
     } else {
+        // The list's index numbers every row, not the inside ones alone.
+        listIndex = {};
         const InsideRows inside = SplitByFolder(rows, listedFolder, scriptMethod);
         plan = InListRows(PlanRenames(inside.rows, folders), inside);
     }
@@ -122,24 +126,26 @@ FolderHandle Opened(const QString& listedFolder) {
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
     PosixFileOperations ops;
-    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, false, nullptr);
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, false, nullptr, {});
 }
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                      const FolderHandle& folder, FileOperations& ops,
-                     std::shared_ptr<const DirectoryListing> current) {
-    return PlanFor(rows, listedFolder, folder, ops, false, std::move(current));
+                     std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex) {
+    return PlanFor(rows, listedFolder, folder, ops, false, std::move(current),
+                   std::move(listIndex));
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
     PosixFileOperations ops;
-    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, true, nullptr);
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, true, nullptr, {});
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                            const FolderHandle& folder, FileOperations& ops,
-                           std::shared_ptr<const DirectoryListing> current) {
-    return PlanFor(rows, listedFolder, folder, ops, true, std::move(current));
+                           std::shared_ptr<const DirectoryListing> current,
+                           ConflictIndex listIndex) {
+    return PlanFor(rows, listedFolder, folder, ops, true, std::move(current), std::move(listIndex));
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder) {

@@ -21,16 +21,21 @@
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder);
 // The same through the folder held since it was listed, read with the system's calls as `ops`
 // makes them. With `current`, a read of the folder known to be the folder as it is now
-// (FolderReads::Current), the folder is not read again where every row knows its file.
+// (FolderReads::Current), the folder is not read again where every row knows its file; and
+// `listIndex`, the list's conflict index over that read (ListConflictIndex), is checked against
+// instead of a new one where it still serves the rows (ConflictIndex::Serves). The index is let
+// go as soon as it is known not to serve, or once the rows are checked.
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                      const FolderHandle& folder, FileOperations& ops,
-                     std::shared_ptr<const DirectoryListing> current = nullptr);
+                     std::shared_ptr<const DirectoryListing> current = nullptr,
+                     ConflictIndex listIndex = {});
 // The same for the script method, which also refuses a row whose names (or the folder's path)
 // a script line cannot hold; the rest of the batch goes ahead without it.
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder);
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                            const FolderHandle& folder, FileOperations& ops,
-                           std::shared_ptr<const DirectoryListing> current = nullptr);
+                           std::shared_ptr<const DirectoryListing> current = nullptr,
+                           ConflictIndex listIndex = {});
 
 // The conflict check's index for the list against the listed folder as it stands now: what the
 // window builds when the list is filled or rows go, and after a batch. Rows of another folder

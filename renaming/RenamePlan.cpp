@@ -55,11 +55,22 @@ private:
     QHash<QString, int> nextNumber;
 };
 
+// The rows checked against `index` where it serves them, else against an index of their own;
+// either index is let go before the steps are planned.
+std::vector<RowCheck> Checked(const std::vector<RenameRow>& rows,
+                              const std::vector<FolderNames>& folders, ConflictIndex index) {
+    if (!index.Serves(rows, folders)) {
+        index = {};
+        return CheckConflicts(rows, folders);
+    }
+    return CheckConflicts(rows, index);
+}
+
 } // namespace
 
-RenamePlan PlanRenames(const std::vector<RenameRow>& rows,
-                       const std::vector<FolderNames>& folders) {
-    const std::vector<RowCheck> checks = CheckConflicts(rows, folders);
+RenamePlan PlanRenames(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders,
+                       ConflictIndex index) {
+    const std::vector<RowCheck> checks = Checked(rows, folders, std::move(index));
     RenamePlan plan;
     plan.steps.reserve(rows.size());
     TemporaryNames temporaries(rows, folders);

@@ -44,4 +44,7 @@ struct RenamePlan {
 // conflict is left out, and so is every row waiting on it. When no row waits on another, the
 // steps are the rows themselves in row order; rows whose new name is their old name keep their
 // step (a script still lists them). Deterministic; linear in the number of rows.
-RenamePlan PlanRenames(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders);
+// `index`, when it serves these rows over these folders (ConflictIndex::Serves), is checked
+// against instead of an index built anew; it goes once the rows are checked, as a built one would.
+RenamePlan PlanRenames(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders,
+                       ConflictIndex index = {});

@@ -8,9 +8,11 @@ BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& l
                             const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
                             const StopRequest& stopRequested,
-                            std::shared_ptr<const DirectoryListing> current) {
-    return CarryOutPlan(rows, PlanBatch(rows, listedFolder, folder, ops, std::move(current)),
-                        folder, ops, store, progress, failure, stopRequested);
+                            std::shared_ptr<const DirectoryListing> current,
+                            ConflictIndex listIndex) {
+    return CarryOutPlan(
+        rows, PlanBatch(rows, listedFolder, folder, ops, std::move(current), std::move(listIndex)),
+        folder, ops, store, progress, failure, stopRequested);
 }
 
 Message RowFailureMessage(const RowFailure& failure) {

@@ -278,10 +278,12 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops, JournalStore& store,
                            const ScriptProgress& progress,
-                           std::shared_ptr<const DirectoryListing> current) {
+                           std::shared_ptr<const DirectoryListing> current,
+                           ConflictIndex listIndex) {
     ScriptBatch batch;
     batch.outcome.folder = listedFolder;
-    RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current));
+    RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current),
+                                      std::move(listIndex));
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     // A name of its own for each run, so two windows never run each other's script.
@@ -376,11 +378,12 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, JournalStore& store,
                            const ScriptProgress& progress,
-                           std::shared_ptr<const DirectoryListing> current) {
+                           std::shared_ptr<const DirectoryListing> current,
+                           ConflictIndex listIndex) {
     const ScriptFolder scripts = PrivateScriptFolder();
     if (!scripts.ok())
         return {Warning(scripts.error), {}};
     PosixFileOperations ops;
     return RunBatchScript(list, listedFolder, folder, scripts.path, InterpreterPath(), ops, store,
-                          progress, std::move(current));
+                          progress, std::move(current), std::move(listIndex));
 }

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 MessagePresenter::Icon IconOf(MessageIcon icon) {
@@ -54,12 +56,13 @@ void Form1::Command1_Click() {
     }
     // The batch plans against the folder as it is now, and the marks are made again after it
     // (its end always calls RememberBatch): a check still pending would run in the batch's event
-    // loop against the folder as it was, and the index held meanwhile would only add to the
-    // batch's peak of memory. The read the list was made from serves the plan while nothing has
-    // changed in the folder since (else the plan reads it anew); it is let go with the plan, so
-    // the read can take the batch's new names afterwards without a copy.
+    // loop against the folder as it was. The read the list was made from serves the plan while
+    // nothing has changed in the folder since (else the plan reads it anew), and so does the
+    // index of it, where it still numbers the rows: it is handed to the plan, not kept, since
+    // held through the batch it would only add to the batch's peak of memory. Both are let go
+    // with the plan, so the read can take the batch's new names afterwards without a copy.
     pendingConflictCheck->stop();
-    conflictIndex = {};
+    ConflictIndex listIndex = std::exchange(conflictIndex, {});
     folderSnapshotStale = true;
     std::shared_ptr<const DirectoryListing> current =
         folderReads.Current(File1->Path(), listedFolder.identity());
@@ -74,7 +77,8 @@ void Form1::Command1_Click() {
             // The script has a line for each row, and one more for each cycle.
             batch = RunBatchScript(
                 ListBox1->Model(), File1->Path(), listedFolder, *store,
-                [&](int lines) { progress.Step(std::min(lines, rows)); }, std::move(current));
+                [&](int lines) { progress.Step(std::min(lines, rows)); }, std::move(current),
+                std::move(listIndex));
         }
         batchRunning = false;
         ProgressBar1->setValue(0);
@@ -122,7 +126,7 @@ void Form1::Command1_Click() {
                 }
                 progress.Resume();
             },
-            [&] { return stopRequested; }, std::move(current));
+            [&] { return stopRequested; }, std::move(current), std::move(listIndex));
     }
     batchRunning = false;
     const bool stopped = stopRequested;

@@ -46,6 +46,8 @@ private slots:
     void rowsOfAnUnlistedFolderMeetOnlyEachOther();
     void rowsOfTwoFoldersNeverCollide();
     void everyEntryOfASharedReadCounts();
+    void indexServesOnlyTheRowsAndFoldersItNumbered_data();
+    void indexServesOnlyTheRowsAndFoldersItNumbered();
     void modelShowsReasonsInColumn1();
     void modelDropsVerdictsWhenRowsChange();
 };
@@ -169,6 +171,61 @@ void ConflictCheckTest::everyEntryOfASharedReadCounts() {
     const std::vector<FolderNames> folders = {{{}, {"c2"}, false, read}};
     QCOMPARE(Verdicts(rows, CheckConflicts(rows, folders)),
              (QStringList{kExists, kExists, kExists, kMissing, ""}));
+}
+
+void ConflictCheckTest::indexServesOnlyTheRowsAndFoldersItNumbered_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("serves");
+
+    QTest::newRow("nothing") << "" << true;
+    // The index knows the old names only: the rules may change the new ones at will.
+    QTest::newRow("new-name") << "new-name" << true;
+    QTest::newRow("old-name") << "old-name" << false;
+    QTest::newRow("old-name-case") << "old-name-case" << false;
+    QTest::newRow("rows-swapped") << "rows-swapped" << false;
+    QTest::newRow("row-added") << "row-added" << false;
+    QTest::newRow("row-removed") << "row-removed" << false;
+    QTest::newRow("row-of-another-folder") << "row-of-another-folder" << false;
+    QTest::newRow("read-again-same-names") << "read-again-same-names" << false;
+    QTest::newRow("case-rule") << "case-rule" << false;
+    QTest::newRow("names-given-not-read") << "names-given-not-read" << false;
+    QTest::newRow("folder-unknown") << "folder-unknown" << false;
+}
+
+void ConflictCheckTest::indexServesOnlyTheRowsAndFoldersItNumbered() {
+    QFETCH(QString, change);
+    QFETCH(bool, serves);
+
+    auto read = std::make_shared<DirectoryListing>();
+    read->names = {"a", "b", "c"};
+    const std::vector<RenameRow> numbered = Rows({"a|b", "b|x", "gone|y"});
+    const ConflictIndex index(numbered, {{{}, {}, false, read}});
+
+    std::vector<RenameRow> rows = numbered;
+    std::vector<FolderNames> folders = {{{}, {}, false, read}};
+    if (change == "new-name")
+        rows[1].newName = "a";
+    else if (change == "old-name")
+        rows[1].oldName = "c";
+    else if (change == "old-name-case")
+        rows[1].oldName = "B";
+    else if (change == "rows-swapped")
+        std::swap(rows[0], rows[1]);
+    else if (change == "row-added")
+        rows.push_back({"c", "z", {}});
+    else if (change == "row-removed")
+        rows.pop_back();
+    else if (change == "row-of-another-folder")
+        rows[2].folder = QStringLiteral("/elsewhere");
+    else if (change == "read-again-same-names")
+        folders[0].read = std::make_shared<DirectoryListing>(*read);
+    else if (change == "case-rule")
+        folders[0].ignoresCase = true;
+    else if (change == "names-given-not-read")
+        folders[0] = {{}, read->names, false};
+    else if (change == "folder-unknown")
+        folders.clear();
+    QCOMPARE(index.Serves(rows, folders), serves);
 }
 
 void ConflictCheckTest::modelShowsReasonsInColumn1() {

@@ -83,6 +83,8 @@ private slots:
     void plannedScriptIsWhatRuns();
     void caseOnlyRenameOnFat();
     void currentReadServesThePlan();
+    void listIndexServesThePlanOnlyWhileItNumbersTheRows_data();
+    void listIndexServesThePlanOnlyWhileItNumbersTheRows();
 };
 
 void PlannedRenamingTest::batches_data() {
@@ -376,6 +378,76 @@ void PlannedRenamingTest::currentReadServesThePlan() {
     QCOMPARE(PlanBatch(rows, dir.path(), held, ops).refused.size(), std::size_t(0));
     rows[0].file = {};
     QCOMPARE(PlanBatch(rows, dir.path(), held, ops, current).refused.size(), std::size_t(0));
+}
+
+void PlannedRenamingTest::listIndexServesThePlanOnlyWhileItNumbersTheRows_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("indexedRows");
+    QTest::addColumn<QStringList>("madeSince"); // files made after the index's read
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("planned"); // steps "from>to", refusals "old: reason"
+
+    const QString exists = "a: A file of that name exists and no row moves it away.";
+    QTest::newRow("serves/chain") << QStringList{"a", "b"} << QStringList{"a|b", "b|c"}
+                                  << QStringList{} << QStringList{"a|b", "b|c"}
+                                  << QStringList{"b>c", "a>b"};
+    QTest::newRow("serves/cycle") << QStringList{"a", "b"} << QStringList{"a|b", "b|a"}
+                                  << QStringList{} << QStringList{"a|b", "b|a"}
+                                  << QStringList{"a>.tolvane-swap-1", "b>a", ".tolvane-swap-1>b"};
+    // The index holds the old names only: the new names may have changed since.
+    QTest::newRow("serves/new-names-changed")
+        << QStringList{"a", "b"} << QStringList{"a|x", "b|y"} << QStringList{}
+        << QStringList{"a|b", "b|z"} << QStringList{"b>z", "a>b"};
+    QTest::newRow("serves/target-exists")
+        << QStringList{"a", "b"} << QStringList{"a|b"} << QStringList{} << QStringList{"a|b"}
+        << QStringList{exists};
+    // Checked against the index of a|x, c|y, b would be refused as a file that is gone.
+    QTest::newRow("stale/old-names")
+        << QStringList{"a", "b"} << QStringList{"a|x", "c|y"} << QStringList{}
+        << QStringList{"a|x", "b|a"} << QStringList{"a>x", "b>a"};
+    QTest::newRow("stale/row-added") << QStringList{"a", "b"} << QStringList{"b|a"} << QStringList{}
+                                     << QStringList{"b|a", "a|x"} << QStringList{"a>x", "b>a"};
+    // Checked against the index of the read before c was made, a -> c would go ahead.
+    QTest::newRow("stale/read") << QStringList{"a", "b"} << QStringList{"a|c"} << QStringList{"c"}
+                                << QStringList{"a|c"} << QStringList{exists};
+}
+
+// The list's conflict index, handed to the plan, is checked against only while it is the index
+// of these rows over the read the plan uses; otherwise the plan checks as without it.
+void PlannedRenamingTest::listIndexServesThePlanOnlyWhileItNumbersTheRows() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, indexedRows);
+    QFETCH(QStringList, madeSince);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, planned);
+
+    QTemporaryDir dir;
+    Fixture(dir.path(), files);
+    auto read = std::make_shared<const DirectoryListing>(ReadDirectory(dir.path()));
+    const ConflictIndex index = ListConflictIndex(Rows(indexedRows), dir.path(), read);
+    if (!madeSince.isEmpty()) {
+        Fixture(dir.path(), madeSince);
+        read = std::make_shared<const DirectoryListing>(ReadDirectory(dir.path()));
+    }
+    const FolderHandle held = Held(dir.path());
+    PosixFileOperations ops;
+    std::vector<RenameRow> listed = Rows(rows);
+    for (RenameRow& row : listed) {
+        FileOperations::Identity file;
+        QCOMPARE(ops.StatAt(held.fd(), QFile::encodeName(row.oldName).toStdString(), file), 0);
+        row.file = file.file();
+    }
+    const auto shown = [&](const RenamePlan& plan) {
+        QStringList lines;
+        for (const RenameStep& step : plan.steps)
+            lines << step.from + ">" + step.to;
+        for (const RowRefusal& refusal : plan.refused)
+            lines << listed[std::size_t(refusal.row)].oldName + ": " + refusal.reason;
+        return lines;
+    };
+    QCOMPARE(shown(PlanBatch(listed, dir.path(), held, ops, read, index)), planned);
+    QCOMPARE(shown(PlanScriptBatch(listed, dir.path(), held, ops, read, index)), planned);
+    QCOMPARE(shown(PlanBatch(listed, dir.path(), held, ops, read)), planned);
 }
 
 QTEST_GUILESS_MAIN(PlannedRenamingTest)

@@ -1,0 +1,117 @@
+// The plan of a "Shell" batch as the window makes it: over the read the list was made from, once
+// with an index of its own and once checked against the list's conflict index, which the window
+// hands over while it still serves the rows. The two plans must be the same; the time saved is
+// the index's building, less the comparison of each row's old name that tells it still serves.
+// The list's index is built outside the clock (the window built it for the marks already), and
+// so is the bare copy of the rows into steps that the figures are set against.
+//
+// Target: with the list's index, the plan takes at most 0.85 of its time without it. Sizes may be
+// given as arguments; the folder is made on tmpfs.
+
+#include "platform/LargeBlocks.h"
+#include "platform/system/FileOperations.h"
+#include "platform/system/FolderHandle.h"
+#include "renaming/BatchPlan.h"
+#include "sources/FolderListing.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 9;
+constexpr double kTarget = 0.85;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double MsSince(const QElapsedTimer& timer) {
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+bool MakeFiles(const QString& folder, int count) {
+    const QByteArray prefix = QFile::encodeName(folder) + '/';
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = prefix + "IMG_" + QByteArray::number(i) + ".jpg";
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+    }
+    return true;
+}
+
+bool SamePlan(const RenamePlan& a, const RenamePlan& b) {
+    return a.steps == b.steps && a.refused == b.refused;
+}
+
+bool Measure(const QString& base, int count) {
+    QTemporaryDir dir(base + QStringLiteral("/bench_plan-XXXXXX"));
+    if (!dir.isValid() || !MakeFiles(dir.path(), count)) {
+        std::printf("cannot make %d files under %s\n", count, qPrintable(base));
+        return false;
+    }
+    const QString folder = dir.path();
+    const auto read = std::make_shared<const DirectoryListing>(SortedRead(folder));
+    std::vector<RenameRow> rows = ListedRows(ListedFiles(*read, QStringLiteral("*.*")));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].newName = QStringLiteral("Trip %1.jpg").arg(i + 1, 5, 10, QLatin1Char('0'));
+    const FolderHandle held = FolderHandle::Open(QFile::encodeName(folder).toStdString());
+    PosixFileOperations ops;
+
+    std::vector<double> own, listed, copied;
+    bool same = true;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const RenamePlan ownPlan = PlanScriptBatch(rows, folder, held, ops, read);
+        own.push_back(MsSince(timer));
+
+        ConflictIndex index = ListConflictIndex(rows, folder, read);
+        timer.start();
+        const RenamePlan listedPlan =
+            PlanScriptBatch(rows, folder, held, ops, read, std::move(index));
+        listed.push_back(MsSince(timer));
+        same = same && SamePlan(ownPlan, listedPlan);
+
+        timer.start();
+        RenamePlan bare;
+        bare.steps.reserve(rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            bare.steps.push_back({int(i), rows[i].oldName, rows[i].newName, -1, -1, rows[i].file});
+        copied.push_back(MsSince(timer));
+    }
+    const double ownMs = Median(own), listedMs = Median(listed), copyMs = Median(copied);
+    const double ratio = listedMs / ownMs;
+    std::printf("%6d rows: own index %.2f ms (%.1fx the bare copy), the list's index %.2f ms "
+                "(%.1fx): %.2f of the time (target %.1f)%s\n",
+                count, ownMs, ownMs / copyMs, listedMs, listedMs / copyMs, ratio, kTarget,
+                same ? "" : "  FAULT: the plans differ");
+    return same && ratio <= kTarget;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    GiveLargeBlocksBackWhenFreed(); // as the program does
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    if (sizes.empty())
+        sizes = {32767, 100000};
+    bool met = true;
+    for (int count : sizes)
+        met = Measure(QStringLiteral("/dev/shm"), count) && met;
+    std::printf("targets: %s\n", met ? "met" : "MISSED");
+    return met ? 0 : 1;
+}
