@@ -82,10 +82,9 @@ private:
     std::size_t at = 0;
 };
 
-// How much of each step a decode keeps.
-enum class StepsKept { Whole, WithoutNames, None };
-
-bool Decode(std::string_view bytes, BatchRecord& record, StepsKept kept) {
+// The record with its steps, or without them and then, with `files`, each step's file.
+bool Decode(std::string_view bytes, BatchRecord& record, bool withSteps,
+            std::vector<FileIdentity>* files) {
     Reader reader(bytes);
     std::uint32_t version = 0;
     std::uint32_t count = 0;
@@ -97,20 +96,24 @@ bool Decode(std::string_view bytes, BatchRecord& record, StepsKept kept) {
     // Each step takes at least 28 bytes: a count beyond what is left is damage, not a plan.
     if (count > reader.Left() / 28)
         return false;
-    if (kept == StepsKept::None) {
-        for (std::uint32_t i = 0; i < count; ++i) {
-            // The names, the file's identity and the cycle.
-            if (!reader.String(nullptr) || !reader.String(nullptr) || !reader.Skip(16 + 4))
+    if (withSteps) {
+        record.steps.resize(count);
+        for (JournalStep& step : record.steps) {
+            if (!reader.String(&step.from) || !reader.String(&step.to) ||
+                !reader.Identity(step.file) || !reader.Read<4>(step.cycle))
                 return false;
         }
     } else {
-        const bool named = kept == StepsKept::Whole;
-        record.steps.resize(count);
-        for (JournalStep& step : record.steps) {
-            if (!reader.String(named ? &step.from : nullptr) ||
-                !reader.String(named ? &step.to : nullptr) || !reader.Identity(step.file) ||
-                !reader.Read<4>(step.cycle))
+        if (files != nullptr)
+            files->assign(count, {});
+        for (std::uint32_t i = 0; i < count; ++i) {
+            FileIdentity file;
+            // The names, the file's identity and the cycle.
+            if (!reader.String(nullptr) || !reader.String(nullptr) || !reader.Identity(file) ||
+                !reader.Skip(4))
                 return false;
+            if (files != nullptr)
+                (*files)[i] = file;
         }
     }
     record.states.assign(count, StepState::Planned);
@@ -184,13 +187,13 @@ bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record) {
            reader.String(&record.folderPath) && reader.Identity(record.folder);
 }
 
-bool DecodeRecord(std::string_view bytes, BatchRecord& record, StepNames names) {
-    return Decode(bytes, record,
-                  names == StepNames::Kept ? StepsKept::Whole : StepsKept::WithoutNames);
+bool DecodeRecord(std::string_view bytes, BatchRecord& record) {
+    return Decode(bytes, record, true, nullptr);
 }
 
-bool DecodeRecordStates(std::string_view bytes, BatchRecord& record) {
-    return Decode(bytes, record, StepsKept::None);
+bool DecodeRecordStates(std::string_view bytes, BatchRecord& record,
+                        std::vector<FileIdentity>* files) {
+    return Decode(bytes, record, false, files);
 }
 
 bool ApplyMarks(std::string_view marks, std::vector<StepState>& states, bool& ended) {

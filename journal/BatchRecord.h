@@ -55,16 +55,15 @@ std::string EncodeEndMark();
 // records of other folders without reading them whole. False when the bytes do not hold them.
 bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record);
 
-// Whether a decoded record keeps its steps' names. Without them the steps keep their files and
-// cycles: enough to count a batch's files, without an allocation for each name.
-enum class StepNames { Kept, Skipped };
-
 // The record with its marks applied; false for bytes that are not a whole record (a torn last
 // mark is ignored: marks are appended one after another).
-bool DecodeRecord(std::string_view bytes, BatchRecord& record, StepNames names = StepNames::Kept);
+bool DecodeRecord(std::string_view bytes, BatchRecord& record);
 // The same without the steps: `steps` stays empty and `states` has one a step. Enough to tell
-// whether a batch has anything to undo, without a step held for it.
-bool DecodeRecordStates(std::string_view bytes, BatchRecord& record);
+// whether a batch has anything to undo, without a step held for it. With `files`, each step's
+// file too, in order: enough to count the batch's files, at 16 bytes a step instead of a step's
+// 88.
+bool DecodeRecordStates(std::string_view bytes, BatchRecord& record,
+                        std::vector<FileIdentity>* files = nullptr);
 
 // The marks alone (the bytes after a record's fixed part) applied to `states`, one a step, and
 // `ended`; false where a mark is no mark.

@@ -249,37 +249,57 @@ void JournalStore::VisitRecords(const FileIdentity* folder, const Decoder& decod
 
 std::vector<JournalStore::Entry> JournalStore::Load(const FileIdentity* folder) const {
     std::vector<Entry> entries;
-    VisitRecords(
-        folder,
-        [](std::string_view bytes, BatchRecord& record) { return DecodeRecord(bytes, record); },
-        [&](Entry& entry) {
-            entries.push_back(std::move(entry));
-            return true;
-        });
+    VisitRecords(folder, DecodeRecord, [&](Entry& entry) {
+        entries.push_back(std::move(entry));
+        return true;
+    });
     return entries;
 }
 
-std::vector<JournalStore::Entry> JournalStore::UndoableOf(const FileIdentity& folder,
-                                                          StepNames names) const {
+std::vector<JournalStore::Entry> JournalStore::UndoableOf(const FileIdentity& folder) const {
     // Newest first: the records older than the first undoable one are not read.
     std::vector<Entry> undoable;
+    VisitRecords(&folder, DecodeRecord, [&](Entry& entry) {
+        if (!Undoable(entry.record, folder))
+            return true;
+        undoable.push_back(std::move(entry));
+        return false;
+    });
+    return undoable;
+}
+
+std::vector<FileIdentity> JournalStore::UndoableFilesOf(const FileIdentity& folder) const {
+    std::vector<FileIdentity> files;
+    bool found = false;
     VisitRecords(
         &folder,
-        [names](std::string_view bytes, BatchRecord& record) {
-            return DecodeRecord(bytes, record, names);
+        [&](std::string_view bytes, BatchRecord& record) {
+            return DecodeRecordStates(bytes, record, &files);
         },
         [&](Entry& entry) {
             if (!Undoable(entry.record, folder))
                 return true;
-            undoable.push_back(std::move(entry));
+            // The done steps' files, in order, kept where they lie.
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < files.size(); ++i) {
+                if (entry.record.states[i] == StepState::Done)
+                    files[kept++] = files[i];
+            }
+            files.resize(kept);
+            found = true;
             return false;
         });
-    return undoable;
+    if (!found)
+        files.clear();
+    return files;
 }
 
 bool JournalStore::HasUndoable(const FileIdentity& folder) const {
     bool found = false;
-    VisitRecords(&folder, DecodeRecordStates, [&](Entry& entry) {
+    const auto decode = [](std::string_view bytes, BatchRecord& record) {
+        return DecodeRecordStates(bytes, record);
+    };
+    VisitRecords(&folder, decode, [&](Entry& entry) {
         found = Undoable(entry.record, folder);
         return !found;
     });

@@ -75,9 +75,11 @@ public:
     // Every readable record, newest first; with `folder`, only that folder's.
     std::vector<Entry> Load(const FileIdentity* folder = nullptr) const;
     // The newest batch of the folder `folder` that ran to its end and still has a step done;
-    // nothing when there is none. Without its names, it is only good for counting its files.
-    std::vector<Entry> UndoableOf(const FileIdentity& folder,
-                                  StepNames names = StepNames::Kept) const;
+    // nothing when there is none.
+    std::vector<Entry> UndoableOf(const FileIdentity& folder) const;
+    // The files of that batch's done steps, one a step, read without the steps' names: what
+    // the question before an undo counts. Empty when there is no such batch.
+    std::vector<FileIdentity> UndoableFilesOf(const FileIdentity& folder) const;
     // Whether the folder has such a batch, told from the records' marks without their steps.
     bool HasUndoable(const FileIdentity& folder) const;
     // The batches of the folder that stopped before their end.

@@ -53,6 +53,22 @@ std::vector<FileMove> WentBack(const std::vector<JournalStep>& steps,
     return moves;
 }
 
+// Each known file once, and each file not known as one: `fileAt` gives the `count` files of
+// steps.
+template <typename FileAt> int CountFiles(std::size_t count, FileAt fileAt) {
+    QSet<FileIdentity> files;
+    files.reserve(qsizetype(count));
+    int unknown = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const FileIdentity& file = fileAt(i);
+        if (file.known())
+            files.insert(file);
+        else
+            ++unknown;
+    }
+    return int(files.size()) + unknown;
+}
+
 RowFailure FailureOf(const std::vector<JournalStep>& steps, const StepRefusal& refusal) {
     const JournalStep& failing = steps[refusal.step];
     // The file was renamed or removed since the batch.
@@ -101,17 +117,8 @@ std::vector<RowFailure> UndoSteps(const std::vector<JournalStep>& steps,
 }
 
 int FileCount(const std::vector<JournalStep>& steps, const std::vector<std::size_t>& done) {
-    QSet<FileIdentity> files;
-    files.reserve(qsizetype(done.size()));
-    int unknown = 0;
-    for (const std::size_t index : done) {
-        const FileIdentity& file = steps[index].file;
-        if (file.known())
-            files.insert(file);
-        else
-            ++unknown;
-    }
-    return int(files.size()) + unknown;
+    return CountFiles(done.size(),
+                      [&](std::size_t i) -> const FileIdentity& { return steps[done[i]].file; });
 }
 
 int FileCount(const std::vector<JournalStep>& steps) {
@@ -157,11 +164,8 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
 }
 
 int UndoableFileCount(const JournalStore& store, const FolderHandle& folder) {
-    const std::vector<JournalStore::Entry> newest =
-        store.UndoableOf(folder.identity(), StepNames::Skipped);
-    if (newest.empty())
-        return 0;
-    return FileCount(newest.front().record.steps, newest.front().record.DoneSteps());
+    const std::vector<FileIdentity> files = store.UndoableFilesOf(folder.identity());
+    return CountFiles(files.size(), [&](std::size_t i) -> const FileIdentity& { return files[i]; });
 }
 
 Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {

@@ -46,25 +46,16 @@ private slots:
         QVERIFY(read.states == (std::vector<StepState>{StepState::Done, StepState::Undone}));
         QVERIFY(read.ended);
 
-        // Without the names, each step keeps its file and cycle: what counting a batch needs.
-        BatchRecord counted;
-        QVERIFY(DecodeRecord(bytes, counted, StepNames::Skipped));
-        QCOMPARE(counted.steps.size(), written.steps.size());
-        for (std::size_t i = 0; i < written.steps.size(); ++i) {
-            QVERIFY(counted.steps[i].from.empty() && counted.steps[i].to.empty());
-            QCOMPARE(counted.steps[i].file, written.steps[i].file);
-            QCOMPARE(counted.steps[i].cycle, written.steps[i].cycle);
-        }
-        QVERIFY(counted.states == read.states);
-        QVERIFY(counted.ended);
-
-        // Without the steps, their states: what tells whether the batch has anything to undo.
+        // Without the steps, their states: what tells whether the batch has anything to undo;
+        // and each step's file, what counting the batch's files needs.
         BatchRecord marked;
-        QVERIFY(DecodeRecordStates(bytes, marked));
+        std::vector<FileIdentity> files;
+        QVERIFY(DecodeRecordStates(bytes, marked, &files));
         QVERIFY(marked.steps.empty());
         QCOMPARE(marked.folder, written.folder);
         QVERIFY(marked.states == read.states);
         QVERIFY(marked.ended);
+        QVERIFY(files == (std::vector<FileIdentity>{{0x801, 7}, {0x801, 0x1'0000'0001}}));
     }
 
     // A record is appended to as the batch runs: a crash may cut its last mark short, and that

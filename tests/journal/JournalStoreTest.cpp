@@ -56,6 +56,7 @@ private slots:
         QVERIFY(undoable[0].record.states ==
                 (std::vector<StepState>{StepState::Done, StepState::Planned, StepState::Done}));
         QVERIFY(store.HasUndoable(folder));
+        QVERIFY(store.UndoableFilesOf(folder) == (std::vector<FileIdentity>{{1, 100}, {1, 102}}));
         QVERIFY(store.UnfinishedOf(folder).empty());
         QVERIFY(store.UndoableOf({1, 3}).empty());
         QVERIFY(!store.HasUndoable({1, 3}));
@@ -67,6 +68,7 @@ private slots:
         store.Append(undoable[0].name)->Mark(2, StepState::Undone);
         QVERIFY(store.UndoableOf(folder).empty());
         QVERIFY(!store.HasUndoable(folder));
+        QVERIFY(store.UndoableFilesOf(folder).empty());
         QCOMPARE(QFileInfo(dir.filePath("data/tolvane/history")).permissions() &
                      (QFile::ReadGroup | QFile::ReadOther),
                  QFileDevice::Permissions());
