@@ -108,7 +108,7 @@ bool Decode(std::string_view bytes, BatchRecord& record, bool withSteps,
             files->assign(count, {});
         for (std::uint32_t i = 0; i < count; ++i) {
             FileIdentity file;
-            // The names, the file's identity and the cycle.
+            // The names and the cycle are passed over.
             if (!reader.String(nullptr) || !reader.String(nullptr) || !reader.Identity(file) ||
                 !reader.Skip(4))
                 return false;

@@ -17,10 +17,9 @@
 #include <cerrno>
 #include <utility>
 
-// Files by identity in Qt's hash tables, which keep their entries in blocks instead of an
-// allocation each: a batch's files are counted before every undo and its cycles folded by
-// their files after it (a tree of 100,000 files costs tens of milliseconds, a node each half
-// of that).
+// Files by identity in Qt's hash tables, which keep their entries in blocks: a batch's files
+// are counted before every undo and its cycles folded by their files after it, and a node
+// allocated for each file (std::unordered_set) took nearly three times the instructions.
 static std::size_t qHash(const FileIdentity& file, std::size_t seed = 0) {
     return qHashMulti(seed, file.device, file.inode);
 }
