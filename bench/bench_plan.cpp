@@ -51,6 +51,14 @@ bool MakeFiles(const QString& folder, int count) {
     return true;
 }
 
+// The plan runs on a click, long after the list and its index were made: by then the caches
+// hold other things. Both plans start from caches filled with something else.
+void EvictCaches() {
+    static std::vector<char> other(std::size_t(64) << 20);
+    for (std::size_t i = 0; i < other.size(); i += 64)
+        other[i] = char(other[i] + 1);
+}
+
 bool SamePlan(const RenamePlan& a, const RenamePlan& b) {
     return a.steps == b.steps && a.refused == b.refused;
 }
@@ -72,12 +80,14 @@ bool Measure(const QString& base, int count) {
     std::vector<double> own, listed, copied;
     bool same = true;
     for (int run = 0; run < kRuns; ++run) {
+        EvictCaches();
         QElapsedTimer timer;
         timer.start();
         const RenamePlan ownPlan = PlanScriptBatch(rows, folder, held, ops, read);
         own.push_back(MsSince(timer));
 
         ConflictIndex index = ListConflictIndex(rows, folder, read);
+        EvictCaches();
         timer.start();
         const RenamePlan listedPlan =
             PlanScriptBatch(rows, folder, held, ops, read, std::move(index));
@@ -94,7 +104,7 @@ bool Measure(const QString& base, int count) {
     const double ownMs = Median(own), listedMs = Median(listed), copyMs = Median(copied);
     const double ratio = listedMs / ownMs;
     std::printf("%6d rows: own index %.2f ms (%.1fx the bare copy), the list's index %.2f ms "
-                "(%.1fx): %.2f of the time (target %.1f)%s\n",
+                "(%.1fx): %.2f of the time (target %.2f)%s\n",
                 count, ownMs, ownMs / copyMs, listedMs, listedMs / copyMs, ratio, kTarget,
                 same ? "" : "  FAULT: the plans differ");
     return same && ratio <= kTarget;
