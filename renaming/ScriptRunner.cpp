@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -284,6 +285,16 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     batch.outcome.folder = listedFolder;
     RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current),
                                       std::move(listIndex));
+    KnowStepFiles(plan, folder, ops);
+    // From here the plan is only read: its record is written and forced to disk on a second
+    // thread (where one can be had) while this one writes the script, so the wait on the disk
+    // overlaps the script's work. Both are done before anything runs; leaving this function by
+    // any way waits for the thread.
+    QString refusal;
+    std::future<std::unique_ptr<BatchJournal>> recording;
+    if (!plan.steps.empty())
+        recording = std::async(std::launch::async | std::launch::deferred,
+                               [&] { return BeginBatch(store, folder, plan, refusal); });
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     // A name of its own for each run, so two windows never run each other's script.
@@ -293,7 +304,11 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const BatchFileOutcome written =
         WriteBatchFile(scriptFolder, runName, list, listedFolder, plan, ops, Durability::Transient);
+    std::unique_ptr<BatchJournal> journal = recording.valid() ? recording.get() : nullptr;
     if (!written.ok()) {
+        // Nothing runs, so the batch leaves no record.
+        if (journal != nullptr)
+            journal->Discard();
         batch.message = Warning(written.error);
         return batch;
     }
@@ -315,19 +330,13 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     } kept{scriptFd, scriptName, QFile::encodeName(FolderPrefix(scriptFolder) + BatchFileName)};
     const QString scriptToRun =
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
-    KnowStepFiles(plan, folder, ops);
-    std::unique_ptr<BatchJournal> journal;
+    if (!plan.steps.empty() && journal == nullptr) {
+        batch.message = Warning(refusal);
+        batch.outcome.failed = list.ListCount();
+        return batch;
+    }
     // The interpreter gets the record as an inherited descriptor, as it gets the script.
     OwnedDescriptor record;
-    if (!plan.steps.empty()) {
-        QString refusal;
-        journal = BeginBatch(store, folder, plan, refusal);
-        if (journal == nullptr) {
-            batch.message = Warning(refusal);
-            batch.outcome.failed = list.ListCount();
-            return batch;
-        }
-    }
     if (journal != nullptr)
         record = OwnedDescriptor(::dup(journal->descriptor()));
     ScriptRun run = RunInterpreter(

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -142,6 +143,46 @@ private slots:
         QCOMPARE(session.Undo(), kUndone);
         QCOMPARE(Contents(moved), (QStringList{"a=a", "b=b", "keep=keep"}));
         QCOMPARE(Contents(session.folder), (QStringList{"a=decoy a", "b=decoy b"}));
+    }
+
+    // A script batch runs only when both its script and its record are written: when either
+    // cannot be, nothing is renamed, the script's failure is told first, and the history is left
+    // without a record of a batch that never ran.
+    void scriptBatchNeedsItsScriptAndItsRecord_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("scriptsLeft");
+        const QString noScript =
+            "The file %1/tolvane-run-N.bat could not be written: The file does not exist.";
+        QTest::newRow("script") << "script" << noScript << QStringList{};
+        QTest::newRow("record") << "record"
+                                << "Nothing was renamed: the record of the batch, which lets it "
+                                   "be undone, could not be written (No such file or directory)."
+                                << QStringList{"tolvane.bat"};
+        QTest::newRow("both") << "both" << noScript << QStringList{};
+    }
+    void scriptBatchNeedsItsScriptAndItsRecord() {
+        QFETCH(QString, fault);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, scriptsLeft);
+        Session session;
+        session.Files({"a", "b"});
+        const QString history = session.dir.filePath("data/tolvane/history");
+        if (fault != "record")
+            QVERIFY(QDir(session.scripts).removeRecursively());
+        // The store holds its history folder open: a new record in it can no longer be made.
+        if (fault != "script")
+            QVERIFY(QDir().rmdir(history));
+
+        QStringList messages = session.Rename("script", {"a|x", "b|a"});
+        messages.replaceInStrings(QRegularExpression("tolvane-run-\\d+-[0-9a-f]{8}\\.bat"),
+                                  "tolvane-run-N.bat");
+        QCOMPARE(messages, QStringList{shown.contains("%1") ? shown.arg(session.scripts) : shown});
+        QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=b"}));
+        const auto entries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(history).entryList(entries), QStringList{});
+        QCOMPARE(QDir(session.scripts).entryList(entries), scriptsLeft);
+        QCOMPARE(session.Undoable(), 0);
     }
 
     // Each batch that renamed something is kept; undo takes the newest first, then the one
