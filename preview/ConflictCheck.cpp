@@ -87,16 +87,6 @@ std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
     return groups;
 }
 
-// Each run of a folder's names: those given one by one, then the entries of its read.
-template <typename Visit> void ForEachNameRun(const FolderNames& folder, Visit visit) {
-    visit(folder.names);
-    if (folder.read != nullptr) {
-        for (const auto* run :
-             {&folder.read->names, &folder.read->subfolders, &folder.read->otherNames})
-            visit(*run);
-    }
-}
-
 // A row waiting on a row that cannot be renamed cannot be renamed either; so, in turn, can the
 // row waiting on it. Each row is walked once: a chain is settled as a whole.
 void HoldBackChains(std::vector<RowCheck>& checks, const std::vector<bool>& noOp) {

@@ -24,6 +24,16 @@ struct FolderNames {
     std::shared_ptr<const DirectoryListing> read = {};
 };
 
+// Each run of a folder's names: those given one by one, then the entries of its read.
+template <typename Visit> void ForEachNameRun(const FolderNames& folder, Visit visit) {
+    visit(folder.names);
+    if (folder.read != nullptr) {
+        for (const auto* run :
+             {&folder.read->names, &folder.read->subfolders, &folder.read->otherNames})
+            visit(*run);
+    }
+}
+
 // What the check knows before it looks at a new name: which folder each row lives in, the
 // names each folder holds, and each row's old name among them. Building it takes about as long
 // as a check; it depends on the rows' old names and the folders only, never on the rules, so

@@ -37,8 +37,10 @@ private:
             if (listed.folder != folder)
                 continue;
             ignoresCase = listed.ignoresCase;
-            for (const QString& name : listed.names)
-                names.insert(ignoresCase ? name.toCaseFolded() : name);
+            ForEachNameRun(listed, [&](const std::vector<QString>& run) {
+                for (const QString& name : run)
+                    names.insert(ignoresCase ? name.toCaseFolded() : name);
+            });
         }
         for (const RenameRow& row : rows) {
             if (row.folder != folder)

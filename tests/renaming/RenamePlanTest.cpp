@@ -50,6 +50,8 @@ private slots:
     void shiftByOne_data();
     void shiftByOne();
     void stepsCarryTheirRowWaitAndCycle();
+    void temporaryMissesAnEntryOfTheRead_data();
+    void temporaryMissesAnEntryOfTheRead();
 };
 
 void RenamePlanTest::plans_data() {
@@ -154,6 +156,29 @@ void RenamePlanTest::stepsCarryTheirRowWaitAndCycle() {
         {2, ".tolvane-swap-1", "y", -1, 0, {}},
     };
     QCOMPARE(plan.steps, expected);
+}
+
+void RenamePlanTest::temporaryMissesAnEntryOfTheRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("file") << "file";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("other") << "other";
+}
+
+// The folder given as its read, as the window plans a batch: any entry of the read at the first
+// temporary name is passed over, as a name given one by one is.
+void RenamePlanTest::temporaryMissesAnEntryOfTheRead() {
+    QFETCH(QString, kind);
+    auto read = std::make_shared<DirectoryListing>();
+    read->names = {"a", "b"};
+    const QString taken = QStringLiteral(".tolvane-swap-1");
+    (kind == "file"     ? read->names
+     : kind == "folder" ? read->subfolders
+                        : read->otherNames)
+        .push_back(taken);
+    const RenamePlan plan = PlanRenames(Rows({"a|b", "b|a"}), {{{}, {}, false, read}});
+    QCOMPARE(Steps(plan), (QStringList{"a|.tolvane-swap-2", "b|a", ".tolvane-swap-2|b"}));
+    QVERIFY(plan.refused.empty());
 }
 
 QTEST_GUILESS_MAIN(RenamePlanTest)
