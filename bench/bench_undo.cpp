@@ -10,6 +10,7 @@
 // Runs offscreen on /dev/shm; the store goes to a throw-away XDG_DATA_HOME. Arguments: sizes,
 // and "--rounds N" (5 unless given).
 
+#include "bench/BareRenames.h"
 #include "bench/WindowBench.h"
 #include "journal/JournalStore.h"
 #include "platform/LargeBlocks.h"
@@ -32,26 +33,8 @@ double MsSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
-using NamePairs = std::vector<std::pair<QByteArray, QByteArray>>;
-
-// The renames of the list's rows, from each old name to its new one, by bare names.
-double BareLoop(const QString& folder, const NamePairs& pairs, bool back) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    QElapsedTimer timer;
-    timer.start();
-    int failed = 0;
-    for (const auto& [from, to] : pairs) {
-        const QByteArray& source = back ? to : from;
-        const QByteArray& target = back ? from : to;
-        failed +=
-            ::renameat2(fd, source.constData(), fd, target.constData(), RENAME_NOREPLACE) != 0;
-    }
-    const double ms = MsSince(timer);
-    ::close(fd);
-    if (failed)
-        std::printf("  FAULT: the bare loop failed %d renames\n", failed);
-    return ms;
-}
+using bench::BareLoop;
+using bench::NamePairs;
 
 // The newest record of the store under `dataHome`.
 QString NewestRecord(const QString& dataHome) {

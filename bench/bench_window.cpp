@@ -14,6 +14,7 @@
 // XDG_DATA_HOME on disk, as a home folder would be. Sizes may be given as arguments.
 
 #include "bench/BareListing.h"
+#include "bench/BareRenames.h"
 #include "bench/WindowBench.h"
 #include "platform/LargeBlocks.h"
 #include "rows/RenameListModel.h"
@@ -42,34 +43,11 @@ constexpr double kOpenTarget = 1.5;
 constexpr unsigned long kExt4Magic = 0xEF53;
 const QString kTemplate = QStringLiteral("Trip ####_*");
 
-using NamePairs = std::vector<std::pair<QByteArray, QByteArray>>;
+using bench::BareLoop;
+using bench::NamePairs;
 
 double MsSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
-}
-
-// Each rename by bare names from the folder's descriptor: the least any renamer pays. `checked`
-// adds the one lookup of the new name a step needs to know that the file that arrived is the
-// one listed: the least a renamer that never renames the wrong file pays.
-double BareLoop(const QString& folder, const NamePairs& pairs, bool back, bool checked = false) {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    QElapsedTimer timer;
-    timer.start();
-    int failed = 0;
-    struct stat arrived;
-    for (const auto& [from, to] : pairs) {
-        const QByteArray& source = back ? to : from;
-        const QByteArray& target = back ? from : to;
-        failed +=
-            ::renameat2(fd, source.constData(), fd, target.constData(), RENAME_NOREPLACE) != 0;
-        if (checked)
-            failed += ::fstatat(fd, target.constData(), &arrived, AT_SYMLINK_NOFOLLOW) != 0;
-    }
-    const double ms = MsSince(timer);
-    ::close(fd);
-    if (failed)
-        std::printf("  FAULT: the bare loop failed %d renames\n", failed);
-    return ms;
 }
 
 // A program in `folder`, its standard input given, waited for.
