@@ -4,7 +4,6 @@
 #include "platform/system/FileOperations.h"
 
 #include <algorithm>
-
 #include <map>
 #include <utility>
 
@@ -27,11 +26,6 @@ int Back(int folder, const JournalStep& step, FileOperations& ops) {
 
 namespace {
 
-// After a wait on the checks behind, so many steps have theirs in line: in a chain each step
-// takes the name the step before it freed, and a wait at every step would cost more than the
-// checks it saves.
-constexpr std::size_t kInLineAfterWait = 256;
-
 // One past the last step of the cycle or the single step that begins at `first`.
 std::size_t GroupEnd(const std::vector<JournalStep>& steps, std::size_t first) {
     std::size_t end = first + 1;
@@ -41,6 +35,49 @@ std::size_t GroupEnd(const std::vector<JournalStep>& steps, std::size_t first) {
     }
     return end;
 }
+
+// The checks behind a walk's renames (ArrivalChecks), and which groups of steps go in line
+// instead: a cycle, a step with no known file or nothing to move, and the steps right after a
+// wait, since in a chain each step takes the name the step before it freed, and a wait at
+// every step would cost more than the checks it saves.
+class ChecksBehind {
+public:
+    ChecksBehind(int folder, FileOperations& ops, ArrivalChecks::Outcome outcome)
+        : folder(folder)
+        , ops(ops)
+        , checks(folder, ops, std::move(outcome)) {}
+
+    // Whether the group of `size` steps that begins with `step`, its file going from `from` to
+    // `to`, goes in line; first waits for the checks the group must see done.
+    bool InLine(const JournalStep& step, const std::string& from, const std::string& to,
+                std::size_t size) {
+        if (step.cycle >= 0 ? checks.Drain() : checks.WaitFor(from, to))
+            inLineLeft = kInLineAfterWait + size;
+        const bool inLine = inLineLeft > 0 || step.cycle >= 0 || !step.file.known() || from == to;
+        inLineLeft -= std::min(inLineLeft, size);
+        return inLine;
+    }
+
+    // Moves the file of the single step `step` (told as `id`) from `from` to `to` and hands its
+    // check over; the error when it did not move.
+    int Move(std::size_t id, const JournalStep& step, const std::string& from,
+             const std::string& to) {
+        const int error = ops.MoveListed(folder, from, to, step.file);
+        if (error == 0)
+            checks.Moved(id, from, to, step.file);
+        return error;
+    }
+
+    void Drain() { checks.Drain(); }
+
+private:
+    static constexpr std::size_t kInLineAfterWait = 256;
+
+    const int folder;
+    FileOperations& ops;
+    ArrivalChecks checks;
+    std::size_t inLineLeft = 0; // steps still to go in line after a wait
+};
 
 // Carries out the steps [first, end), each checked right after its rename.
 void CarryOnInLine(int folder, const std::vector<JournalStep>& steps, const std::vector<bool>& done,
@@ -72,28 +109,23 @@ void CarryOnInLine(int folder, const std::vector<JournalStep>& steps, const std:
 void CarryOnChecksBehind(int folder, const std::vector<JournalStep>& steps,
                          const std::vector<bool>& done, FileOperations& ops,
                          const StepMarked& marked, std::vector<StepRefusal>& refusals) {
-    ArrivalChecks behind(folder, ops, [&](std::size_t step, int error) {
+    ChecksBehind behind(folder, ops, [&](std::size_t step, int error) {
         if (error == 0)
             Mark(marked, step, StepState::Done);
         else
             refusals.push_back({step, error, {}});
     });
-    std::size_t inLineUntil = 0;
     for (std::size_t first = 0, end = 0; first < steps.size(); first = end) {
         end = GroupEnd(steps, first);
         const JournalStep& step = steps[first];
         if (step.cycle < 0 && done[first])
             continue;
-        if (step.cycle >= 0 ? behind.Drain() : behind.WaitFor(step.from, step.to))
-            inLineUntil = end + kInLineAfterWait;
-        if (step.cycle >= 0 || first < inLineUntil || !step.file.known() || step.from == step.to) {
+        if (behind.InLine(step, step.from, step.to, end - first)) {
             CarryOnInLine(folder, steps, done, first, end, ops, marked, refusals);
             continue;
         }
-        if (const int error = ops.MoveListed(folder, step.from, step.to, step.file); error != 0)
+        if (const int error = behind.Move(first, step, step.from, step.to); error != 0)
             refusals.push_back({first, error, {}});
-        else
-            behind.Moved(first, step.from, step.to, step.file);
     }
     behind.Drain();
     // Refused as in line: in the order of the steps.
@@ -138,26 +170,23 @@ void WalkBackInLine(int folder, const std::vector<JournalStep>& steps,
     }
 }
 
-// The same with the checks of single steps of known files behind the renames, waited for as
-// CarryOnChecksBehind waits.
+// The same with the checks of single steps behind the renames, as CarryOnChecksBehind makes
+// them.
 void WalkBackChecksBehind(int folder, const std::vector<JournalStep>& steps,
                           const std::vector<std::size_t>& done, FileOperations& ops,
                           const StepMarked& marked, std::vector<StepRefusal>& refusals) {
     // Each refusal with its place in `done`, so that they are told in the walk's order.
     std::vector<std::pair<std::size_t, StepRefusal>> refused;
-    ArrivalChecks behind(folder, ops, [&](std::size_t at, int error) {
+    ChecksBehind behind(folder, ops, [&](std::size_t at, int error) {
         if (error == 0)
             Mark(marked, done[at], StepState::Undone);
         else
             refused.push_back({at, {done[at], error, {}}});
     });
-    std::size_t inLineFrom = done.size(); // the places at or above it go back in line
     for (std::size_t end = done.size(), first = 0; end > 0; end = first) {
         first = GroupStart(steps, done, end);
         const JournalStep& step = steps[done[first]];
-        if (step.cycle >= 0 ? behind.Drain() : behind.WaitFor(step.to, step.from))
-            inLineFrom = first - std::min(first, kInLineAfterWait);
-        if (step.cycle >= 0 || first >= inLineFrom || !step.file.known() || step.from == step.to) {
+        if (behind.InLine(step, step.to, step.from, end - first)) {
             std::vector<StepRefusal> group;
             WalkBackInLine(folder, steps, done, first, end, ops, marked, group);
             for (StepRefusal& refusal : group) {
@@ -168,10 +197,8 @@ void WalkBackChecksBehind(int folder, const std::vector<JournalStep>& steps,
             }
             continue;
         }
-        if (const int error = ops.MoveListed(folder, step.to, step.from, step.file); error != 0)
+        if (const int error = behind.Move(first, step, step.to, step.from); error != 0)
             refused.push_back({first, {done[first], error, {}}});
-        else
-            behind.Moved(first, step.to, step.from, step.file);
     }
     behind.Drain();
     std::stable_sort(refused.begin(), refused.end(),
