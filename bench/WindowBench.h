@@ -4,6 +4,7 @@
 // stops the clock, the window opened on a folder as the program opens it, and keystrokes in its
 // template field timed until the list has painted them.
 
+#include "bench/Median.h"
 #include "platform/Volumes.h"
 #include "rows/RenameListModel.h"
 #include "window/Form1.h"
@@ -77,11 +78,6 @@ inline std::unique_ptr<Form1> OpenWindow(const QString& folder, MessagePresenter
     auto form = std::make_unique<Form1>(Form1Setup{MountedVolumes(), folder, {}}, messages);
     form->Form1_Load();
     return form;
-}
-
-inline double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 inline double Worst(const std::vector<double>& values) {

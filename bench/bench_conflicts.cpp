@@ -3,6 +3,7 @@
 // it is measured over a shift by one (one chain through every row) and over a batch where no
 // row waits on another, against a bare copy of the rows into steps in the same run.
 
+#include "bench/Median.h"
 #include "preview/ConflictCheck.h"
 #include "preview/Preview.h"
 #include "renaming/RenamePlan.h"
@@ -19,10 +20,7 @@ namespace {
 constexpr int kRuns = 9;
 constexpr int kRows = 100000;
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
 
 template <typename Pass> double MedianMilliseconds(Pass&& pass) {
     std::vector<double> times;

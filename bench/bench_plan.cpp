@@ -8,6 +8,7 @@
 // Target: with the list's index, the plan takes at most 0.85 of its time without it. Sizes may be
 // given as arguments; the folder is made on tmpfs.
 
+#include "bench/Median.h"
 #include "platform/LargeBlocks.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
@@ -30,10 +31,7 @@ namespace {
 constexpr int kRuns = 9;
 constexpr double kTarget = 0.85;
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
 
 double MsSince(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;

@@ -2,6 +2,7 @@
 // against a floor pass that does the least a pass can do: one case conversion and one store a
 // row. Both run in the same process over the same names.
 
+#include "bench/Median.h"
 #include "preview/Preview.h"
 #include "rows/RenameListModel.h"
 
@@ -35,10 +36,7 @@ std::vector<RenameRow> RealisticRows(int count) {
     return rows;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
 
 template <typename Pass> double Milliseconds(Pass&& pass) {
     QElapsedTimer timer;

@@ -4,6 +4,7 @@
 // removal over big lists. Targets: script within 1.5x of the bare loop, per-row within 2x,
 // search-and-replace and removal of 100,000 rows under 100 ms each.
 
+#include "bench/Median.h"
 #include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
@@ -171,10 +172,7 @@ Run RunMethods(const QString& base, int count, int turn) {
     return run;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using bench::Median;
 
 double Worst(const std::vector<double>& values) {
     return *std::max_element(values.begin(), values.end());
