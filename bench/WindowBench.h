@@ -73,6 +73,26 @@ private:
     QStringList messages;
 };
 
+// The milliseconds from `act` to the first message it shows, with a FAULT line when that
+// message is not the one alone that `expected` says (`what` names the action).
+template <typename Act>
+double TimedToMessage(StopwatchPresenter& messages, const char* what, const QString& expected,
+                      Act act) {
+    messages.Arm();
+    act();
+    if (messages.Messages() != QStringList{expected})
+        std::printf("  FAULT: the %s said \"%s\"\n", what,
+                    qPrintable(messages.Messages().join(" | ").left(300)));
+    return messages.StoppedMs();
+}
+
+// "Undo last renaming" of `form`'s last batch, timed as TimedToMessage times it.
+inline double TimedUndo(Form1& form, StopwatchPresenter& messages) {
+    return TimedToMessage(messages, "undo",
+                          QStringLiteral("Every file of the last renaming has its old name again."),
+                          [&] { form.UndoLastRenaming(); });
+}
+
 // The window on `folder`, loaded as main loads it.
 inline std::unique_ptr<Form1> OpenWindow(const QString& folder, MessagePresenter& messages) {
     auto form = std::make_unique<Form1>(Form1Setup{MountedVolumes(), folder, {}}, messages);

@@ -83,20 +83,11 @@ Round RunRound(int count, const QString& dataHome, bench::StopwatchPresenter& me
     NamePairs pairs;
     for (const RenameRow& row : form->ListBox1->Model().rows())
         pairs.emplace_back(QFile::encodeName(row.oldName), QFile::encodeName(row.newName));
-    messages.Arm();
-    form->Command1_Click();
-    if (messages.Messages() != QStringList{QStringLiteral("Finished Renaming Files")})
-        std::printf("  FAULT: the batch said \"%s\"\n",
-                    qPrintable(messages.Messages().join(" | ").left(300)));
+    bench::TimedToMessage(messages, "batch", QStringLiteral("Finished Renaming Files"),
+                          [&] { form->Command1_Click(); });
     TimeRecord(NewestRecord(dataHome), round);
 
-    messages.Arm();
-    form->UndoLastRenaming();
-    round.undo = messages.StoppedMs();
-    if (messages.Messages() !=
-        QStringList{QStringLiteral("Every file of the last renaming has its old name again.")})
-        std::printf("  FAULT: the undo said \"%s\"\n",
-                    qPrintable(messages.Messages().join(" | ").left(300)));
+    round.undo = bench::TimedUndo(*form, messages);
     // The same renames forward and back by the bare loop, timed back.
     BareLoop(folder.path(), pairs, false);
     round.bareBack = BareLoop(folder.path(), pairs, true);

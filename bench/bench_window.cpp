@@ -122,13 +122,7 @@ WindowRun RunWindow(const QString& folder, bool shell, bench::StopwatchPresenter
         std::printf("  FAULT: the batch said \"%s\"\n",
                     qPrintable(messages.Messages().join(" | ").left(300)));
 
-    messages.Arm();
-    form->UndoLastRenaming();
-    run.undo = messages.StoppedMs();
-    if (messages.Messages() !=
-        QStringList{QStringLiteral("Every file of the last renaming has its old name again.")})
-        std::printf("  FAULT: the undo said \"%s\"\n",
-                    qPrintable(messages.Messages().join(" | ").left(300)));
+    run.undo = bench::TimedUndo(*form, messages);
     return run;
 }
 
