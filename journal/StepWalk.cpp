@@ -1,6 +1,6 @@
 #include "journal/StepWalk.h"
 
-#include "platform/system/ArrivalChecks.h"
+#include "journal/ChecksBehind.h"
 #include "platform/system/FileOperations.h"
 
 #include <algorithm>
@@ -35,49 +35,6 @@ std::size_t GroupEnd(const std::vector<JournalStep>& steps, std::size_t first) {
     }
     return end;
 }
-
-// The checks behind a walk's renames (ArrivalChecks), and which groups of steps go in line
-// instead: a cycle, a step with no known file or nothing to move, and the steps right after a
-// wait, since in a chain each step takes the name the step before it freed, and a wait at
-// every step would cost more than the checks it saves.
-class ChecksBehind {
-public:
-    ChecksBehind(int folder, FileOperations& ops, ArrivalChecks::Outcome outcome)
-        : folder(folder)
-        , ops(ops)
-        , checks(folder, ops, std::move(outcome)) {}
-
-    // Whether the group of `size` steps that begins with `step`, its file going from `from` to
-    // `to`, goes in line; first waits for the checks the group must see done.
-    bool InLine(const JournalStep& step, const std::string& from, const std::string& to,
-                std::size_t size) {
-        if (step.cycle >= 0 ? checks.Drain() : checks.WaitFor(from, to))
-            inLineLeft = kInLineAfterWait + size;
-        const bool inLine = inLineLeft > 0 || step.cycle >= 0 || !step.file.known() || from == to;
-        inLineLeft -= std::min(inLineLeft, size);
-        return inLine;
-    }
-
-    // Moves the file of the single step `step` (told as `id`) from `from` to `to` and hands its
-    // check over; the error when it did not move.
-    int Move(std::size_t id, const JournalStep& step, const std::string& from,
-             const std::string& to) {
-        const int error = ops.MoveListed(folder, from, to, step.file);
-        if (error == 0)
-            checks.Moved(id, from, to, step.file);
-        return error;
-    }
-
-    void Drain() { checks.Drain(); }
-
-private:
-    static constexpr std::size_t kInLineAfterWait = 256;
-
-    const int folder;
-    FileOperations& ops;
-    ArrivalChecks checks;
-    std::size_t inLineLeft = 0; // steps still to go in line after a wait
-};
 
 // Carries out the steps [first, end), each checked right after its rename.
 void CarryOnInLine(int folder, const std::vector<JournalStep>& steps, const std::vector<bool>& done,

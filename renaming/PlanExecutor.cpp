@@ -1,5 +1,6 @@
 #include "renaming/PlanExecutor.h"
 
+#include "journal/ChecksBehind.h"
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
 #include "renaming/BatchRecording.h"
@@ -29,7 +30,7 @@ class Executor {
 public:
     Executor(const std::vector<RenameRow>& rows, RenamePlan plan, const FolderHandle& folder,
              FileOperations& ops, const RenameProgress& progress,
-             const RenameFailureReport& failure, const StopRequest& stopRequested)
+             const RenameFailureReport& failure, const StopRequest& stopRequested, Checks checks)
         : rows(rows)
         , plan(std::move(plan))
         , folder(folder)
@@ -37,6 +38,7 @@ public:
         , progress(progress)
         , failure(failure)
         , stopRequested(stopRequested)
+        , checks(checks)
         , dependantOf(rows.size(), -1)
         , failed(rows.size(), false)
         , stepDone(this->plan.steps.size(), false) {}
@@ -59,12 +61,17 @@ public:
             if (refusal.waitsOn >= 0)
                 dependantOf[size_t(refusal.waitsOn)] = refusal.row;
         }
+        if (checks == Checks::Behind && !plan.steps.empty())
+            behind.emplace(folder.fd(), ops,
+                           [this](std::size_t index, int error) { Checked(index, error); });
         for (std::size_t step = 0; step < plan.steps.size();) {
             ReportRefusalsBefore(plan.steps[step].row);
             if (StopAsked())
                 break;
             step = plan.steps[step].cycle >= 0 ? RunCycle(step) : RunStep(step);
         }
+        // A row renamed before a stop whose check then fails is still reported.
+        TellChecked();
         ReportRefusalsBefore(int(rows.size()));
         if (StopAsked())
             outcome.notTried = int(rows.size()) - handled;
@@ -93,11 +100,11 @@ private:
         return false;
     }
 
+    // Renames the step that `stored` holds, checked in line.
     QString Rename(std::size_t index) {
         const QString reason = NewNameRefusal(plan.steps[index].to);
         if (!reason.isEmpty())
             return reason;
-        StoreStep(plan.steps[index], stored);
         const int error = ops.RenameListed(folder.fd(), stored.from, stored.to, stored.file);
         if (error != 0)
             return ReasonText(error);
@@ -108,6 +115,38 @@ private:
                 journal->Mark(index, StepState::Done);
         }
         return {};
+    }
+
+    // The outcome of a step's check behind its rename, told in the order of the steps.
+    void Checked(std::size_t index, int error) {
+        const int row = plan.steps[index].row;
+        if (error != 0) {
+            Report(row, ReasonText(error));
+            return;
+        }
+        // A step that moves nothing is never checked behind.
+        stepDone[index] = true;
+        if (journal != nullptr)
+            journal->Mark(index, StepState::Done);
+        Renamed(row);
+    }
+
+    // Tells every check still under way, so what follows is told after it, in row order.
+    void TellChecked() {
+        if (behind)
+            behind->Drain();
+    }
+
+    // Puts the single step in `stored`; whether its check goes behind its rename. Where it goes
+    // in line, the checks before it are told first.
+    bool StoredGoesBehind(std::size_t index) {
+        StoreStep(plan.steps[index], stored);
+        if (!behind)
+            return false;
+        if (!behind->InLine(stored, stored.from, stored.to, 1))
+            return true;
+        behind->Drain();
+        return false;
     }
 
     void Renamed(int row) {
@@ -125,6 +164,9 @@ private:
             const RowRefusal& refusal = plan.refused[nextRefusal];
             if (refusal.waitsOn >= 0)
                 continue;
+            TellChecked();
+            if (StopAsked())
+                break;
             progress(++handled);
             Report(refusal.row, refusal.reason);
         }
@@ -145,20 +187,39 @@ private:
 
     std::size_t RunStep(std::size_t index) {
         const RenameStep& step = plan.steps[index];
+        // Behind, a failed check of a step this one waits on is told by now.
+        const bool checkedBehind = StoredGoesBehind(index);
+        if (StopAsked())
+            return index; // asked in a report told just now
         if (failed[size_t(step.row)])
             return index + 1;
         progress(++handled);
-        const QString reason = Rename(index);
-        if (reason.isEmpty())
-            Renamed(step.row);
-        else
-            Report(step.row, reason);
+        if (!checkedBehind) {
+            const QString reason = Rename(index);
+            if (reason.isEmpty())
+                Renamed(step.row);
+            else
+                Report(step.row, reason);
+            return index + 1;
+        }
+        QString reason = NewNameRefusal(step.to);
+        if (reason.isEmpty()) {
+            const int error = behind->Move(index, stored, stored.from, stored.to);
+            if (error == 0)
+                return index + 1; // the rest when its check is told
+            reason = ReasonText(error);
+        }
+        TellChecked();
+        Report(step.row, reason);
         return index + 1;
     }
 
     // A cycle's first row moves to a temporary name first and to its new name last; the other
     // steps are the other rows, once each. Its report names the rows left with it.
     std::size_t RunCycle(std::size_t first) {
+        TellChecked();
+        if (StopAsked())
+            return first;
         const std::size_t end = CycleEnd(plan, first);
         const int rowsBefore = handled;
         std::vector<std::size_t> done;
@@ -167,6 +228,7 @@ private:
         for (std::size_t index = first; index < end && !failedStep; ++index) {
             if (index + 1 < end)
                 progress(++handled);
+            StoreStep(plan.steps[index], stored);
             reason = Rename(index);
             if (reason.isEmpty())
                 done.push_back(index);
@@ -205,8 +267,10 @@ private:
     const RenameProgress& progress;
     const RenameFailureReport& failure;
     const StopRequest& stopRequested;
+    const Checks checks;
     JournalStep stored; // the step being renamed, its buffers kept from one step to the next
     std::unique_ptr<BatchJournal> journal;
+    std::optional<ChecksBehind> behind;
     std::vector<int> dependantOf;
     std::vector<bool> failed;
     std::vector<bool> stepDone;
@@ -233,8 +297,8 @@ std::vector<RenameStep> KeptSteps(std::vector<RenameStep> steps, const std::vect
 BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, RenamePlan plan,
                           const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                           const RenameProgress& progress, const RenameFailureReport& failure,
-                          const StopRequest& stopRequested) {
-    return Executor(rows, std::move(plan), folder, ops, progress, failure, stopRequested)
+                          const StopRequest& stopRequested, Checks checks) {
+    return Executor(rows, std::move(plan), folder, ops, progress, failure, stopRequested, checks)
         .Run(store);
 }
 

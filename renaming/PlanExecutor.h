@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
+#include "journal/StepWalk.h"
 #include "renaming/RenamePlan.h"
 #include "rows/FileMove.h"
 #include "rows/RenameRow.h"
@@ -58,10 +59,13 @@ std::vector<RenameStep> KeptSteps(std::vector<RenameStep> steps, const std::vect
 // are put back, last first, each only while the file at the temporary name is the row's file (one
 // that cannot be put back is named in the report, with the name it now has). When stopRequested
 // answers true, no further row is renamed or reported; a cycle is never stopped halfway.
+// With the checks Behind, a step is told renamed, or reported when its file was a stranger (given
+// its name back), a few rows after its rename; a step that waits on it, a refusal and a failed
+// call are told after it, as in line. Such a row renamed before a stop is reported after it.
 BatchOutcome CarryOutPlan(const std::vector<RenameRow>& rows, RenamePlan plan,
                           const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                           const RenameProgress& progress, const RenameFailureReport& failure,
-                          const StopRequest& stopRequested = {});
+                          const StopRequest& stopRequested = {}, Checks checks = Checks::InLine);
 
 // The sentences a report adds, each empty for no names: " Rows that wait on it were left as
 // they are: b, a." and " The other rows of its cycle were left as they are: b."

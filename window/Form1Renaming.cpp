@@ -108,7 +108,9 @@ void Form1::Command1_Click() {
                 events.Pump();
             },
             [&](const RowFailure& failure) {
-                if (skipAll) {
+                // A row renamed before a stop whose check fails is told after it: asking
+                // whether to go on would come too late.
+                if (skipAll || stopRequested) {
                     skipped.push_back(failure);
                     return;
                 }
@@ -126,7 +128,8 @@ void Form1::Command1_Click() {
                 }
                 progress.Resume();
             },
-            [&] { return stopRequested; }, std::move(current), std::move(listIndex));
+            [&] { return stopRequested; }, std::move(current), std::move(listIndex),
+            Checks::Behind);
     }
     batchRunning = false;
     const bool stopped = stopRequested;

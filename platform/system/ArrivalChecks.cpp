@@ -38,8 +38,14 @@ void ArrivalChecks::Moved(std::size_t step, const std::string& from, const std::
         WaitUntilChecked(at - kSlots + 1);
         Take();
     }
-    Slot& slot = slots[at % kSlots];
-    slot = {step, &from, &to, listed, CounterOf(from), CounterOf(to), 0};
+    Slot& slot = ring[at % kSlots];
+    slot.step = step;
+    slot.from.assign(from);
+    slot.to.assign(to);
+    slot.listed = listed;
+    slot.fromCounter = CounterOf(from);
+    slot.toCounter = CounterOf(to);
+    slot.error = 0;
     ++namesUnderCheck[slot.fromCounter];
     ++namesUnderCheck[slot.toCounter];
     sent.store(at + 1);
@@ -50,7 +56,7 @@ void ArrivalChecks::Moved(std::size_t step, const std::string& from, const std::
 void ArrivalChecks::Take() {
     const std::size_t upTo = checked.load(std::memory_order_acquire);
     for (; told < upTo; ++told) {
-        const Slot& slot = slots[told % kSlots];
+        const Slot& slot = ring[told % kSlots];
         --namesUnderCheck[slot.fromCounter];
         --namesUnderCheck[slot.toCounter];
         outcome(slot.step, slot.error);
@@ -70,8 +76,8 @@ bool ArrivalChecks::UnderCheck(const std::string& name) const {
     // Another name may share the counter: the names under check tell.
     const std::size_t upTo = sent.load(std::memory_order_relaxed);
     for (std::size_t at = told; at < upTo; ++at) {
-        const Slot& slot = slots[at % kSlots];
-        if (*slot.from == name || *slot.to == name)
+        const Slot& slot = ring[at % kSlots];
+        if (slot.from == name || slot.to == name)
             return true;
     }
     return false;
@@ -120,8 +126,8 @@ void ArrivalChecks::Check() {
             continue;
         }
         for (; next < upTo; ++next) {
-            Slot& slot = slots[next % kSlots];
-            slot.error = ops.CheckArrival(folder, *slot.from, *slot.to, slot.listed);
+            Slot& slot = ring[next % kSlots];
+            slot.error = ops.CheckArrival(folder, slot.from, slot.to, slot.listed);
             checked.store(next + 1);
         }
         if (ownerAsleep.load()) {

@@ -21,7 +21,8 @@ class FileOperations;
 // One thread (the owner's) renames, hands over each rename it made (Moved), and takes the
 // outcomes, in the order of the renames, from Take, WaitFor and Drain: a failed check has given
 // the stranger its name back by then. The owner must not touch a name of a step still being
-// checked; WaitFor tells it when it would. `ops` must allow StatAt and a move from a second
+// checked; WaitFor tells it when it would. The names are copied as they are handed over, so the
+// owner may reuse its own. `ops` must allow StatAt and a move from a second
 // thread beside the owner's renames (the system's calls do).
 class ArrivalChecks {
 public:
@@ -35,7 +36,6 @@ public:
     ArrivalChecks& operator=(const ArrivalChecks&) = delete;
 
     // Step `step` has moved the file `listed` from `from` to `to` (FileOperations::MoveListed).
-    // The names must stay as they are until its outcome has been told.
     void Moved(std::size_t step, const std::string& from, const std::string& to,
                const FileIdentity& listed);
     // Tells the outcomes of the checks done so far, without waiting.
@@ -58,8 +58,8 @@ private:
 
     struct Slot {
         std::size_t step = 0;
-        const std::string* from = nullptr;
-        const std::string* to = nullptr;
+        std::string from; // kept from one use of the slot to the next, so most names need no
+        std::string to;   // allocation
         FileIdentity listed;
         std::size_t fromCounter = 0;
         std::size_t toCounter = 0;
@@ -75,7 +75,7 @@ private:
     const int folder;
     FileOperations& ops;
     const Outcome outcome;
-    std::array<Slot, kSlots> slots;
+    std::array<Slot, kSlots> ring;              // "slots" is a word of Qt's
     std::vector<std::uint16_t> namesUnderCheck; // at most two a slot
     std::size_t told = 0;                       // the owner's: outcomes told
     std::size_t wokenAt = 0;                    // the owner's: sent when the checker was last woken

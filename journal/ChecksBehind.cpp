@@ -1,0 +1,32 @@
+#include "journal/ChecksBehind.h"
+
+#include "platform/system/FileOperations.h"
+
+#include <algorithm>
+#include <utility>
+
+ChecksBehind::ChecksBehind(int folder, FileOperations& ops, ArrivalChecks::Outcome outcome)
+    : folder(folder)
+    , ops(ops)
+    , checks(folder, ops, std::move(outcome)) {}
+
+bool ChecksBehind::InLine(const JournalStep& step, const std::string& from, const std::string& to,
+                          std::size_t size) {
+    if (step.cycle >= 0 ? checks.Drain() : checks.WaitFor(from, to))
+        inLineLeft = kInLineAfterWait + size;
+    const bool inLine = inLineLeft > 0 || step.cycle >= 0 || !step.file.known() || from == to;
+    inLineLeft -= std::min(inLineLeft, size);
+    return inLine;
+}
+
+int ChecksBehind::Move(std::size_t id, const JournalStep& step, const std::string& from,
+                       const std::string& to) {
+    const int error = ops.MoveListed(folder, from, to, step.file);
+    if (error == 0)
+        checks.Moved(id, from, to, step.file);
+    return error;
+}
+
+void ChecksBehind::Drain() {
+    checks.Drain();
+}
