@@ -27,6 +27,20 @@ void PutIdentity(std::string& out, const FileIdentity& identity) {
     PutNumber(out, identity.inode, 8);
 }
 
+// The same as the Put functions above, at `at` in room made beforehand: a step, made of six
+// parts, is one resize of the record's buffer instead of 36 appends. Returns where it ends.
+template <int Count> char* PutNumberAt(char* at, std::uint64_t value) {
+    for (int i = 0; i < Count; ++i)
+        at[i] = char((value >> (8 * i)) & 0xff);
+    return at + Count;
+}
+
+char* PutStringAt(char* at, std::string_view text) {
+    at = PutNumberAt<4>(at, text.size());
+    std::memcpy(at, text.data(), text.size());
+    return at + text.size();
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view bytes)
@@ -149,10 +163,13 @@ void EncodeRecordHeader(const BatchRecord& header, std::size_t stepCount, std::s
 }
 
 void EncodeStep(const JournalStep& step, std::string& out) {
-    PutString(out, step.from);
-    PutString(out, step.to);
-    PutIdentity(out, step.file);
-    PutNumber(out, std::uint32_t(step.cycle), 4);
+    const std::size_t size = out.size();
+    out.resize(size + 4 + step.from.size() + 4 + step.to.size() + 16 + 4);
+    char* at = PutStringAt(out.data() + size, step.from);
+    at = PutStringAt(at, step.to);
+    at = PutNumberAt<8>(at, step.file.device);
+    at = PutNumberAt<8>(at, step.file.inode);
+    PutNumberAt<4>(at, std::uint32_t(step.cycle));
 }
 
 std::string EncodeRecord(const BatchRecord& record) {

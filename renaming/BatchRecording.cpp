@@ -3,22 +3,19 @@
 #include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
+#include "renaming/StoredName.h"
 
 #include <QCoreApplication>
-#include <QStringEncoder>
 
 #include <ctime>
 
 namespace {
 
-// A name as QFile::encodeName gives it, straight into `into`'s buffer: every step of a batch is
-// stored at least once, and an allocation a name is a tenth of the time it takes.
+// A name as QFile::encodeName gives it, straight into `into`'s buffer, which keeps its room
+// from one step to the next.
 void StoreName(const QString& name, std::string& into) {
-    // The encoder QFile::encodeName uses; stateless, so one serves every name.
-    thread_local QStringEncoder encoder(QStringConverter::System,
-                                        QStringConverter::Flag::Stateless);
-    into.resize(std::size_t(encoder.requiredSpace(name.size())));
-    char* const end = encoder.appendToBuffer(into.data(), name);
+    into.resize(std::size_t(StoredNameSpace(name.size())));
+    char* const end = PutStoredName(name, into.data());
     into.resize(std::size_t(end - into.data()));
 }
 

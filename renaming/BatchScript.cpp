@@ -6,15 +6,16 @@
 #include "renaming/BatchPlan.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
+#include "renaming/StoredName.h"
 #include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
 #include <QStringList>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -42,38 +43,56 @@ QString Shown(QString name) {
     return name;
 }
 
-// Appends names to a script as the system stores them (QFile::encodeName), each straight into
-// the script's bytes, with "%" doubled.
+// Appends to a script's bytes, names as the system stores them (StoredName) with "%" doubled,
+// each part straight into place: a line is one resize and a cut, not five appends.
 class ScriptBytes {
 public:
     explicit ScriptBytes(QByteArray& bytes)
         : bytes(bytes) {}
 
-    void AppendBytes(QByteArrayView text) { bytes.append(text); }
-
-    // Most names hold no "%", and are encoded as they stand.
     void AppendName(QStringView name) {
-        if (!name.contains(u'%')) {
-            Encode(name);
-            return;
-        }
-        QString doubled = name.toString();
-        Encode(doubled.replace(QLatin1Char('%'), QLatin1String("%%")));
+        const qsizetype size = bytes.size();
+        bytes.resize(size + NameSpace(name));
+        Close(PutName(name, bytes.data() + size));
+    }
+
+    // RENAME "<prefix><from>" "<to>" CR LF, `prefix` already as the system stores it.
+    void AppendLine(QByteArrayView prefix, QStringView from, QStringView to) {
+        constexpr QByteArrayView command = "RENAME \"", between = "\" \"", end = "\"\r\n";
+        const qsizetype size = bytes.size();
+        bytes.resize(size + command.size() + prefix.size() + NameSpace(from) + between.size() +
+                     NameSpace(to) + end.size());
+        char* out = Put(bytes.data() + size, command);
+        out = PutName(from, Put(out, prefix));
+        out = PutName(to, Put(out, between));
+        Close(Put(out, end));
     }
 
     qsizetype size() const { return bytes.size(); }
 
 private:
-    void Encode(QStringView text) {
-        const qsizetype size = bytes.size();
-        bytes.resize(size + encoder.requiredSpace(text.size()));
-        char* const end = encoder.appendToBuffer(bytes.data() + size, text);
-        bytes.truncate(end - bytes.constData());
+    // Room for a name with each of its characters a "%" written twice.
+    static qsizetype NameSpace(QStringView name) { return StoredNameSpace(2 * name.size()); }
+
+    static char* Put(char* out, QByteArrayView text) {
+        std::memcpy(out, text.data(), std::size_t(text.size()));
+        return out + text.size();
     }
 
+    // Most names hold no "%", and are written as they stand; the bytes written are looked
+    // through, which is a quarter of the time a search of the text takes.
+    static char* PutName(QStringView name, char* out) {
+        char* const end = PutStoredName(name, out);
+        if (std::memchr(out, '%', std::size_t(end - out)) == nullptr)
+            return end;
+        QString doubled = name.toString();
+        return PutStoredName(doubled.replace(QLatin1Char('%'), QLatin1String("%%")), out);
+    }
+
+    // The bytes end at `end`: the room a part did not take goes.
+    void Close(const char* end) { bytes.truncate(end - bytes.constData()); }
+
     QByteArray& bytes;
-    // Stateless: a lone surrogate at the end of one name is not joined to the next one.
-    QStringEncoder encoder{QStringConverter::System, QStringConverter::Flag::Stateless};
 };
 
 // The rows the script leaves out, or why it cannot be written at all.
@@ -133,12 +152,7 @@ bool ScriptLines::Append(QByteArray& bytes, qsizetype limit) {
     for (; written < steps.size() && script.size() < limit; ++written) {
         const bool back = order == Order::Back;
         const RenameStep& step = steps[back ? steps.size() - 1 - written : written];
-        script.AppendBytes("RENAME \"");
-        script.AppendBytes(prefix);
-        script.AppendName(back ? step.to : step.from);
-        script.AppendBytes("\" \"");
-        script.AppendName(back ? step.from : step.to);
-        script.AppendBytes("\"\r\n");
+        script.AppendLine(prefix, back ? step.to : step.from, back ? step.from : step.to);
     }
     return written < steps.size();
 }
@@ -152,9 +166,10 @@ qsizetype ScriptLines::ExpectedSize() const {
 }
 
 bool ScriptLineCanHold(QStringView text) {
+    // All four come before "#", and most characters of a name after it: one comparison each.
     for (const QChar c : text) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n') ||
-            c == QChar(0))
+        if (c.unicode() < u'#' && (c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+                                   c == QLatin1Char('\n') || c == QChar(0)))
             return false;
     }
     return true;

@@ -58,6 +58,47 @@ private slots:
         QVERIFY(files == (std::vector<FileIdentity>{{0x801, 7}, {0x801, 0x1'0000'0001}}));
     }
 
+    // Records are kept from one version of the program to the next, and tolvane-cmd, recovery
+    // and the undo read them back: the bytes of a record, written out here, never change.
+    void recordBytesStayTheSame() {
+        using namespace std::string_literals;
+        const std::string expected = "TLVJRNL\n"
+                                     "\x01\x00\x00\x00" // version
+                                     "\x0d\x00\x00\x00"
+                                     "/photos/a.txt"                    // folder path
+                                     "\x01\x08\x00\x00\x00\x00\x00\x00" // folder device
+                                     "\x2a\x00\x00\x00\x00\x00\x00\x00" // folder inode
+                                     "\x00\x20\x49\x69\x00\x00\x00\x00" // time
+                                     "\x02\x00\x00\x00"                 // steps
+                                     "\x05\x00\x00\x00"
+                                     "a.txt"
+                                     "\x05\x00\x00\x00"
+                                     "b.txt"
+                                     "\x01\x08\x00\x00\x00\x00\x00\x00"
+                                     "\x07\x00\x00\x00\x00\x00\x00\x00"
+                                     "\xff\xff\xff\xff" // no cycle
+                                     "\x06\x00\x00\x00"
+                                     "b.txt2"
+                                     "\x05\x00\x00\x00"
+                                     "a.txt"
+                                     "\x01\x08\x00\x00\x00\x00\x00\x00"
+                                     "\x01\x00\x00\x00\x01\x00\x00\x00"
+                                     "\x03\x00\x00\x00" // cycle 3
+                                     "\x01"
+                                     "\x01\x00\x00\x00" // step 1 done
+                                     "\xee"
+                                     "\x00\x00\x00\x00"s; // the end
+        const BatchRecord record = TwoSteps("a.txt", "b.txt");
+        QCOMPARE(EncodeRecord(record) + EncodeMark(StepState::Done, 1) + EncodeEndMark(), expected);
+
+        // Written a piece at a time, as a batch writes it, the same bytes.
+        std::string pieces;
+        EncodeRecordHeader(record, record.steps.size(), pieces);
+        for (const JournalStep& step : record.steps)
+            EncodeStep(step, pieces);
+        QCOMPARE(pieces, EncodeRecord(record));
+    }
+
     // A record is appended to as the batch runs: a crash may cut its last mark short, and that
     // mark is then simply missing. Anything else that does not fit is not a record.
     void cutOrDamagedRecords_data() {
