@@ -9,6 +9,7 @@
 // Target: side by side within 1.3x of the floor. Sizes may be given as arguments.
 
 #include "bench/Median.h"
+#include "bench/NumberedFiles.h"
 #include "journal/JournalStore.h"
 #include "platform/LargeBlocks.h"
 #include "platform/system/FileOperations.h"
@@ -41,18 +42,6 @@ using bench::Median;
 
 double MsSince(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-bool MakeFiles(const QString& folder, int count) {
-    const QByteArray prefix = QFile::encodeName(folder) + '/';
-    for (int i = 0; i < count; ++i) {
-        const QByteArray name = prefix + "IMG_" + QByteArray::number(i) + ".jpg";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0)
-            return false;
-        ::close(fd);
-    }
-    return true;
 }
 
 // The record a batch of `plan` writes, whole, as JournalStore::Begin's floor writes it.
@@ -116,7 +105,7 @@ double BatchStart(JournalStore& store, const FolderHandle& held, const QString& 
 
 bool Measure(const QString& base, const QString& home, int count) {
     QTemporaryDir dir(base + QStringLiteral("/bench_batch_start-XXXXXX"));
-    if (!dir.isValid() || !MakeFiles(dir.path(), count)) {
+    if (!dir.isValid() || !bench::MakeNumberedFiles(dir.path(), count)) {
         std::printf("cannot make %d files under %s\n", count, qPrintable(base));
         return false;
     }

@@ -9,6 +9,7 @@
 // given as arguments; the folder is made on tmpfs.
 
 #include "bench/Median.h"
+#include "bench/NumberedFiles.h"
 #include "platform/LargeBlocks.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderHandle.h"
@@ -22,8 +23,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -35,18 +34,6 @@ using bench::Median;
 
 double MsSince(const QElapsedTimer& timer) {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-bool MakeFiles(const QString& folder, int count) {
-    const QByteArray prefix = QFile::encodeName(folder) + '/';
-    for (int i = 0; i < count; ++i) {
-        const QByteArray name = prefix + "IMG_" + QByteArray::number(i) + ".jpg";
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd < 0)
-            return false;
-        ::close(fd);
-    }
-    return true;
 }
 
 // The plan runs on a click, long after the list and its index were made: by then the caches
@@ -63,7 +50,7 @@ bool SamePlan(const RenamePlan& a, const RenamePlan& b) {
 
 bool Measure(const QString& base, int count) {
     QTemporaryDir dir(base + QStringLiteral("/bench_plan-XXXXXX"));
-    if (!dir.isValid() || !MakeFiles(dir.path(), count)) {
+    if (!dir.isValid() || !bench::MakeNumberedFiles(dir.path(), count)) {
         std::printf("cannot make %d files under %s\n", count, qPrintable(base));
         return false;
     }
