@@ -117,8 +117,8 @@ struct Outcome {
     bool killedMidway = false;
 };
 
-// The per-row executor in a child process that tells each step on a pipe; killed once it has
-// told `killAt` steps.
+// The per-row executor in a child process, its checks behind the renames as the window runs it,
+// that tells each step on a pipe; killed once it has told `killAt` steps.
 inline void KillPerRow(const std::string& folder, const std::string& data,
                        const std::vector<RenameRow>& rows, int killAt) {
     int pipeFds[2];
@@ -136,7 +136,7 @@ inline void KillPerRow(const std::string& folder, const std::string& data,
                 if (step == killAt)
                     (void)!::write(pipeFds[1], "k", 1);
             },
-            [](const RowFailure&) {});
+            [](const RowFailure&) {}, {}, nullptr, {}, Checks::Behind);
         (void)!::write(pipeFds[1], "k", 1);
         ::_exit(0);
     }
