@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 // Plain, slow forms of the rules, written from their descriptions and sharing no code with the
 // program's fast ones: the fuzz targets check the real code against them.
@@ -143,6 +148,94 @@ inline QStringList CommandLine(const QString& text) {
     if (arguments.isEmpty())
         arguments.append(QString());
     return arguments;
+}
+
+// tolvane-cmd's reading of a script, a line at a time from its description: lines end in LF or
+// CR LF; a line of blanks (space, tab) is passed over; a line that is not text (bytes that do not
+// decode and encode back to themselves) or that holds a NUL is refused; otherwise its words are
+// runs of non-blanks, or a double-quoted run that a blank or the end must follow, and it must be
+// RENAME or REN in any case and two names, in which "%%" stands for "%".
+struct ScriptLine {
+    int lineNumber = 0;
+    QByteArray sourcePath;
+    QByteArray newName;
+    QByteArray refusal;
+    bool operator==(const ScriptLine&) const = default;
+};
+
+inline QList<ScriptLine> ParseScript(const QByteArray& script) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto undoubled = [](const QByteArray& name) {
+        QByteArray out;
+        for (qsizetype i = 0; i < name.size(); ++i) {
+            out += name[i];
+            if (name[i] == '%' && i + 1 < name.size() && name[i + 1] == '%')
+                ++i;
+        }
+        return out;
+    };
+    QList<ScriptLine> lines;
+    QList<QByteArray> split = script.split('\n');
+    if (script.endsWith('\n') || script.isEmpty())
+        split.removeLast();
+    for (qsizetype n = 0; n < split.size(); ++n) {
+        QByteArray line = split[n];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const int number = int(n + 1);
+        if (std::all_of(line.begin(), line.end(), blank))
+            continue;
+        if (QFile::encodeName(QFile::decodeName(line)) != line) {
+            lines.append({number,
+                          {},
+                          {},
+                          "The line is not valid text in this system's encoding, "
+                          "so its names cannot be used safely."});
+            continue;
+        }
+        if (line.contains('\0')) {
+            lines.append({number, {}, {}, "The line holds a NUL character."});
+            continue;
+        }
+        QList<QByteArray> words;
+        QByteArray error;
+        for (qsizetype i = 0; i < line.size() && error.isEmpty();) {
+            if (blank(line[i])) {
+                ++i;
+                continue;
+            }
+            // The command word is a run of non-blanks, quotes and all.
+            if (line[i] == '"' && !words.isEmpty()) {
+                const qsizetype close = line.indexOf('"', i + 1);
+                if (close < 0)
+                    error = "A name has no closing double quote.";
+                else if (close + 1 < line.size() && !blank(line[close + 1]))
+                    error = "A closing double quote is followed by more text.";
+                else
+                    words.append(line.mid(i + 1, close - i - 1));
+                i = close + 1;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < line.size() && !blank(line[end]))
+                ++end;
+            const QByteArray word = line.mid(i, end - i);
+            if (words.isEmpty() && word.toUpper() != "RENAME" && word.toUpper() != "REN") {
+                error = "Only RENAME and REN lines are carried out; this line is not.";
+            } else if (!words.isEmpty() && word.contains('"')) {
+                error = "A double quote stands inside a name.";
+            }
+            words.append(word);
+            i = end;
+        }
+        if (error.isEmpty() && words.size() != 3)
+            error = "A RENAME line takes exactly two names.";
+        if (!error.isEmpty())
+            lines.append({number, {}, {}, error});
+        else
+            lines.append({number, undoubled(words[1]), undoubled(words[2]), {}});
+    }
+    return lines;
 }
 
 } // namespace Reference
