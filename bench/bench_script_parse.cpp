@@ -97,7 +97,7 @@ void Run(int lines) {
         floor = std::min(floor, MsSince(floorStart));
 
         const Clock::time_point start = Clock::now();
-        std::string script;
+        ScriptText script;
         if (!ReadScript(path, script).empty())
             std::exit(1);
         const double read = MsSince(start);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interpreter/ScriptParser.h"
+
 #include <cstddef>
 #include <string>
 
@@ -10,4 +12,4 @@ inline constexpr std::size_t kLargestScript = std::size_t(64) << 20;
 inline constexpr std::size_t kLongestLine = std::size_t(16) << 10;
 
 // The whole script into `content`; empty text, or why it is refused, as a sentence.
-std::string ReadScript(const char* path, std::string& content);
+std::string ReadScript(const char* path, ScriptText& content);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -22,28 +23,35 @@ ScriptCommand Refused(int lineNumber, std::string_view reason) {
     return {lineNumber, {}, {}, reason};
 }
 
-// Whether `word` is `upper` in any case; a command word is plain ASCII.
-bool IsWord(std::string_view word, std::string_view upper) {
-    return std::equal(word.begin(), word.end(), upper.begin(), upper.end(), [](char a, char b) {
-        return (a >= 'a' && a <= 'z' ? char(a - 'a' + 'A') : a) == b;
-    });
-}
-
-// Whether the line is ASCII without NUL, and so text with nothing more to look at. Eight bytes at
-// a time: the byte loop of the full check was the largest part of a parse.
-bool IsPlainAscii(std::string_view line) {
+// The first byte from `at` on that keeps a line from being plain ASCII without NUL (a byte of
+// 0x80 or more, or NUL), or the end. Over the whole script once, 32 bytes a step: line by line,
+// eight at a time, this check was the largest part of a parse.
+std::size_t NextUnplain(std::string_view text, std::size_t at) {
     constexpr std::uint64_t ones = 0x0101010101010101;
     constexpr std::uint64_t highs = 0x8080808080808080;
-    std::size_t at = 0;
-    for (; at + 8 <= line.size(); at += 8) {
+    // A high bit set, or one that (bytes - ones) & ~bytes sets only where a byte is zero.
+    const auto flagged = [&](std::size_t from) {
         std::uint64_t bytes;
-        std::memcpy(&bytes, line.data() + at, 8);
-        // Without a high bit set, (bytes - ones) & ~bytes has a high bit exactly at a zero byte.
-        if (((bytes | ((bytes - ones) & ~bytes)) & highs) != 0)
-            return false;
+        std::memcpy(&bytes, text.data() + from, 8);
+        return (bytes | ((bytes - ones) & ~bytes)) & highs;
+    };
+    for (; at + 32 <= text.size(); at += 32) {
+        if ((flagged(at) | flagged(at + 8) | flagged(at + 16) | flagged(at + 24)) != 0)
+            break;
     }
-    return std::all_of(line.begin() + std::ptrdiff_t(at), line.end(),
-                       [](char c) { return c != '\0' && static_cast<unsigned char>(c) < 0x80; });
+    for (; at + 8 <= text.size() && flagged(at) == 0; at += 8) {
+    }
+    for (; at < text.size(); ++at) {
+        if (text[at] == '\0' || static_cast<unsigned char>(text[at]) >= 0x80)
+            return at;
+    }
+    return at;
+}
+
+// Where `c` next stands from `at` on, or the end.
+std::size_t Next(std::string_view text, char c, std::size_t at) {
+    const std::size_t found = text.find(c, at);
+    return found == std::string_view::npos ? text.size() : found;
 }
 
 // "%%" stands for one "%"; a "%" alone is kept as it is, never expanded. Undoubling only
@@ -110,17 +118,29 @@ Arguments SplitArguments(std::string_view line, std::size_t at) {
     }
 }
 
-// A line that is text and holds no NUL; its names are undoubled in place.
-ScriptCommand ParseLine(char* start, std::size_t size, int lineNumber) {
+// Whether `upper`, a word of capital letters, stands at `at` in any case as a word of its own: a
+// blank or the end follows. A letter differs from its lower case in the bit 0x20 alone, and no
+// other byte equals a capital letter without that bit.
+bool IsWordAt(std::string_view line, std::size_t at, std::string_view upper) {
+    const std::size_t end = at + upper.size();
+    if (line.size() < end || (end < line.size() && !IsBlank(line[end])))
+        return false;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        if ((line[at + i] & ~0x20) != upper[i])
+            return false;
+    }
+    return true;
+}
+
+// A line that is text and holds no NUL, its command word at `at`; with `percent`, its names are
+// undoubled in place.
+ScriptCommand ParseLine(char* start, std::size_t size, std::size_t at, int lineNumber,
+                        bool percent) {
     const std::string_view line(start, size);
-    std::size_t at = 0;
-    while (at < line.size() && IsBlank(line[at]))
-        ++at;
-    std::size_t wordEnd = at;
-    while (wordEnd < line.size() && !IsBlank(line[wordEnd]))
-        ++wordEnd;
-    const std::string_view word = line.substr(at, wordEnd - at);
-    if (!IsWord(word, "RENAME") && !IsWord(word, "REN"))
+    const std::size_t wordEnd = IsWordAt(line, at, "RENAME") ? at + 6
+                                : IsWordAt(line, at, "REN")  ? at + 3
+                                                             : 0;
+    if (wordEnd == 0)
         return Refused(
             lineNumber,
             QT_TRANSLATE_NOOP("SystemReason",
@@ -131,6 +151,8 @@ ScriptCommand ParseLine(char* start, std::size_t size, int lineNumber) {
     if (arguments.count != 2)
         return Refused(lineNumber,
                        QT_TRANSLATE_NOOP("SystemReason", "A RENAME line takes exactly two names."));
+    if (!percent)
+        return {lineNumber, arguments.names[0], arguments.names[1], {}};
     const auto undoubled = [&](std::string_view name) {
         return UndoublePercent(start + (name.data() - line.data()), name.size());
     };
@@ -146,32 +168,56 @@ std::size_t LineCount(std::string_view text) {
     return lines;
 }
 
+ScriptText Copied(std::string_view script) {
+    ScriptText text{std::make_unique_for_overwrite<char[]>(script.size()), script.size()};
+    std::copy(script.begin(), script.end(), text.bytes.get());
+    return text;
+}
+
 } // namespace
 
-ParsedScript::ParsedScript(std::string script)
+ParsedScript::ParsedScript(std::string_view script)
+    : ParsedScript(Copied(script)) {}
+
+ParsedScript::ParsedScript(ScriptText script)
     : text(std::move(script)) {
-    commands.reserve(LineCount(text));
+    char* const bytes = text.bytes.get();
+    const std::string_view all(bytes, text.size);
+    commands.reserve(LineCount(all));
+    // Where the next byte stands that the plain path cannot take, and the next "%": a line
+    // before them needs neither the full text check nor undoubling.
+    std::size_t unplain = NextUnplain(all, 0);
+    std::size_t percent = Next(all, '%', 0);
     int lineNumber = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = Next(all, '\n', start);
         ++lineNumber;
-        char* const lineStart = text.data() + start;
-        std::string_view line(lineStart, end - start);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
+        const std::size_t lineStart = start;
+        std::size_t lineEnd = end;
+        if (lineEnd > lineStart && bytes[lineEnd - 1] == '\r')
+            --lineEnd;
         start = end + 1;
-        if (std::all_of(line.begin(), line.end(), IsBlank))
+        std::size_t word = lineStart;
+        while (word < lineEnd && IsBlank(bytes[word]))
+            ++word;
+        if (word == lineEnd)
             continue;
-        const bool plain = IsPlainAscii(line);
+        const std::string_view line(bytes + lineStart, lineEnd - lineStart);
+        if (unplain < lineStart)
+            unplain = NextUnplain(all, lineStart);
         // A name holding bytes that are not text would reach another file, or none.
-        if (!plain && !BytesAreText(line))
+        if (unplain < lineEnd && !BytesAreText(line)) {
             commands.push_back(Refused(lineNumber, NotTextRefusal));
-        else if (!plain && line.find('\0') != std::string_view::npos)
+            continue;
+        }
+        if (unplain < lineEnd && line.find('\0') != std::string_view::npos) {
             commands.push_back(Refused(
                 lineNumber, QT_TRANSLATE_NOOP("SystemReason", "The line holds a NUL character.")));
-        else
-            commands.push_back(ParseLine(lineStart, line.size(), lineNumber));
+            continue;
+        }
+        if (percent < lineStart)
+            percent = Next(all, '%', lineStart);
+        commands.push_back(ParseLine(bytes + lineStart, line.size(), word - lineStart, lineNumber,
+                                     percent < lineEnd));
     }
 }

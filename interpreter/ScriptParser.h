@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,12 +17,20 @@ struct ScriptCommand {
     std::string_view refusal;    // why the line is not carried out; empty when it can be
 };
 
+// A script's bytes in a block of their own: a std::string is filled with zeros before it can be
+// read into, a pass over every byte of a script that is read whole.
+struct ScriptText {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
 // Every line of a script that is not blank, in order, over the script's own text: a name costs
 // no allocation of its own, which at 100,000 lines is most of the time a parse takes. Its
 // commands view its text, so it is never copied or moved.
 class ParsedScript {
 public:
-    explicit ParsedScript(std::string script);
+    explicit ParsedScript(ScriptText script);
+    explicit ParsedScript(std::string_view script); // copied
     ParsedScript(const ParsedScript&) = delete;
     ParsedScript& operator=(const ParsedScript&) = delete;
 
@@ -33,7 +42,7 @@ public:
     std::vector<ScriptCommand>::const_iterator end() const { return commands.end(); }
 
 private:
-    std::string text;
+    ScriptText text;
     std::vector<ScriptCommand> commands;
 };
 
@@ -41,6 +50,9 @@ private:
 // Names are taken literally: no wildcards, no variables; "%%" stands for "%", as in a batch file.
 // Any other command, and a line of the wrong shape, is refused. Lines end in LF or CR LF; the
 // text is in the system's encoding. A line that is not text there (BytesAreText) is refused.
-inline ParsedScript ParseScript(std::string script) {
+inline ParsedScript ParseScript(ScriptText script) {
     return ParsedScript(std::move(script));
+}
+inline ParsedScript ParseScript(std::string_view script) {
+    return ParsedScript(script);
 }

@@ -81,7 +81,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
         record = std::async(std::launch::async, OpenRecord, recordPath);
     // The whole script is read before the first rename, so a script that changes meanwhile
     // cannot change what runs.
-    std::string script;
+    ScriptText script;
     if (const std::string refusal = ReadScript(scriptPath, script); !refusal.empty()) {
         std::fprintf(stderr, "tolvane-cmd: cannot read %s: %s\n", scriptPath, refusal.c_str());
         return 2;
