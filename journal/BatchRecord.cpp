@@ -62,15 +62,20 @@ public:
         at += std::size_t(Count);
         return true;
     }
-    // The length-prefixed string, into `text` unless it is null.
-    bool String(std::string* text) {
+    // The length-prefixed string, as a view into the bytes.
+    bool String(std::string_view& text) {
         std::uint32_t size = 0;
         if (!Read<4>(size) || size > kLongestString || bytes.size() - at < size)
             return false;
-        // Made, not assigned: assign() takes the general path of a replace.
-        if (text != nullptr)
-            *text = std::string(bytes.data() + at, size);
+        text = bytes.substr(at, size);
         at += size;
+        return true;
+    }
+    bool String(std::string& text) {
+        std::string_view view;
+        if (!String(view))
+            return false;
+        text = std::string(view);
         return true;
     }
     bool Identity(FileIdentity& identity) {
@@ -104,26 +109,34 @@ bool Decode(std::string_view bytes, BatchRecord& record, bool withSteps,
     std::uint32_t count = 0;
     record = {};
     if (!reader.Literal(kMagic) || !reader.Read<4>(version) || version != kVersion ||
-        !reader.String(&record.folderPath) || !reader.Identity(record.folder) ||
+        !reader.String(record.folderPath) || !reader.Identity(record.folder) ||
         !reader.Read<8>(record.time) || !reader.Read<4>(count))
         return false;
     // Each step takes at least 28 bytes: a count beyond what is left is damage, not a plan.
     if (count > reader.Left() / 28)
         return false;
     if (withSteps) {
-        record.steps.resize(count);
-        for (JournalStep& step : record.steps) {
-            if (!reader.String(&step.from) || !reader.String(&step.to) ||
-                !reader.Identity(step.file) || !reader.Read<4>(step.cycle))
+        // Each step made once in place: sized first, every step was made empty and then
+        // assigned, two passes over 88 bytes a step.
+        record.steps.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            std::string_view from;
+            std::string_view to;
+            FileIdentity file;
+            std::int32_t cycle = -1;
+            if (!reader.String(from) || !reader.String(to) || !reader.Identity(file) ||
+                !reader.Read<4>(cycle))
                 return false;
+            record.steps.push_back({std::string(from), std::string(to), file, cycle});
         }
     } else {
         if (files != nullptr)
             files->assign(count, {});
         for (std::uint32_t i = 0; i < count; ++i) {
             FileIdentity file;
+            std::string_view name;
             // The names and the cycle are passed over.
-            if (!reader.String(nullptr) || !reader.String(nullptr) || !reader.Identity(file) ||
+            if (!reader.String(name) || !reader.String(name) || !reader.Identity(file) ||
                 !reader.Skip(4))
                 return false;
             if (files != nullptr)
@@ -201,7 +214,7 @@ bool DecodeRecordFolder(std::string_view bytes, BatchRecord& record) {
     std::uint32_t version = 0;
     record = {};
     return reader.Literal(kMagic) && reader.Read<4>(version) && version == kVersion &&
-           reader.String(&record.folderPath) && reader.Identity(record.folder);
+           reader.String(record.folderPath) && reader.Identity(record.folder);
 }
 
 bool DecodeRecord(std::string_view bytes, BatchRecord& record) {
