@@ -157,10 +157,16 @@ std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& reco
         commands.empty() ? std::string_view() : FolderAndName(commands.front().sourcePath).first;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const ScriptCommand& command = commands[i];
-        const auto [folder, name] = FolderAndName(command.sourcePath);
         const JournalStep& step = record.steps[i];
-        if (!command.refusal.empty() || name != step.from || command.newName != step.to ||
-            folder != firstFolder)
+        // The line's first name is the first line's folder and the step's name, which holds no
+        // "/": then that folder ends where the line's last "/" stands. The search for each
+        // line's last "/" cost a sixth of the match.
+        const std::string_view path = command.sourcePath;
+        const bool same = command.refusal.empty() &&
+                          path.size() == firstFolder.size() + step.from.size() &&
+                          path.starts_with(firstFolder) && path.ends_with(step.from) &&
+                          step.from.find('/') == std::string::npos && command.newName == step.to;
+        if (!same)
             return "line " + std::to_string(command.lineNumber) + " is not the record's step " +
                    std::to_string(i + 1);
     }
@@ -182,8 +188,8 @@ OpenedRecord OpenRecord(const char* recordPath) {
     return opened;
 }
 
-std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord opened, FileOperations& ops,
-                             std::vector<LineFailureOf<std::string>>& failures,
+std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord& opened,
+                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled) {
     if (!opened.refusal.empty())
         return opened.refusal;

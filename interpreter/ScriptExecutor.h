@@ -39,9 +39,9 @@ std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& reco
 // its source is the step's file. Progress is marked in the record. A cycle stops at its first
 // failed step, and the steps of it already done go back by identity, so no file keeps a
 // temporary name. Returns why the record cannot be used with this script (nothing is renamed
-// then), or an empty text.
-std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord record, FileOperations& ops,
-                             std::vector<LineFailureOf<std::string>>& failures,
+// then), or an empty text. The record's descriptor is taken; its steps stay where they are.
+std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord& record,
+                             FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled = {});
 
 // The one line on standard error for a failure, read back by the program that started us:

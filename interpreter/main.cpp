@@ -102,8 +102,10 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
         handled = [&](int count) { lines.Handled(count); };
     std::vector<LineFailureOf<std::string>> failures;
     if (recordPath != nullptr) {
-        if (const std::string refusal =
-                RunAgainstRecord(commands, record.get(), ops, failures, handled);
+        // Left to the process's end, which gives its memory back at once: its names given back
+        // one by one, 32,767 of them, took about a millisecond before the exit.
+        static OpenedRecord* const kept = new OpenedRecord(record.get());
+        if (const std::string refusal = RunAgainstRecord(commands, *kept, ops, failures, handled);
             !refusal.empty()) {
             std::fprintf(stderr, "tolvane-cmd: nothing was renamed: %s.\n", refusal.c_str());
             return 2;
