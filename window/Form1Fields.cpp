@@ -95,8 +95,10 @@ void Form1::ShowFieldProgress() {
 
 bool Form1::FieldsStillPending() {
     const std::vector<RenameRow>& rows = ListBox1->Model().rows();
-    const auto pending = std::count_if(rows.begin(), rows.end(), [](const RenameRow& row) {
-        return row.fieldProblem == PendingReason();
+    // Translated once: a translation a row cost more than the rest of a batch's first step.
+    const QString pendingReason = PendingReason();
+    const auto pending = std::count_if(rows.begin(), rows.end(), [&](const RenameRow& row) {
+        return !row.fieldProblem.isEmpty() && row.fieldProblem == pendingReason;
     });
     if (pending == 0)
         return false;
