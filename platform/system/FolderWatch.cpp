@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -29,7 +32,30 @@ bool KernelSeesEveryChange(long type) {
 constexpr std::uint32_t kChanges =
     IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
+void CloseAside(int fd) {
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error&) {
+        ::close(fd);
+    }
+}
+
 } // namespace
+
+FolderWatch::~FolderWatch() {
+    CloseAside(inotify.release());
+}
+
+FolderWatch& FolderWatch::operator=(FolderWatch&& other) noexcept {
+    if (this != &other) {
+        CloseAside(inotify.release());
+        inotify = std::move(other.inotify);
+        watched = other.watched;
+    }
+    return *this;
+}
 
 FolderWatch FolderWatch::Start(const std::string& path) {
     FolderWatch watch;

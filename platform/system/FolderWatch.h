@@ -12,6 +12,14 @@
 // set, it always answers that they may have changed.
 class FolderWatch {
 public:
+    FolderWatch() = default;
+    // The descriptor of a watch that goes is closed on a thread of its own: the close waits for
+    // the kernel to retire the watch, 5-20 ms here, which would hold up a batch's start and each
+    // read of a folder.
+    ~FolderWatch();
+    FolderWatch(FolderWatch&& other) noexcept = default;
+    FolderWatch& operator=(FolderWatch&& other) noexcept;
+
     // Watches the folder at `path` from now on.
     static FolderWatch Start(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "platform/system/FolderWatch.h"
 #include "tests/support/TestFiles.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -54,6 +55,25 @@ private slots:
             QVERIFY(QDir(dir.path()).rename("photos", "moved"));
 
         QCOMPARE(watch.Unchanged(change == "other" ? IdentityOf(dir.path()) : identity), unchanged);
+    }
+
+    // A watch that goes, replaced or destroyed, leaves no descriptor open behind it, though it is
+    // closed on another thread.
+    void aWatchThatGoesIsClosed() {
+        QTemporaryDir dir;
+        const std::string folder = QFile::encodeName(dir.path()).toStdString();
+        const auto openDescriptors = [] { return QDir("/proc/self/fd").count(); };
+        const auto before = openDescriptors();
+        {
+            FolderWatch watch = FolderWatch::Start(folder);
+            QVERIFY(watch.Unchanged(IdentityOf(dir.path())));
+            watch = FolderWatch::Start(folder);
+            QVERIFY(watch.Unchanged(IdentityOf(dir.path())));
+            watch = {};
+            QCOMPARE(watch.Unchanged(IdentityOf(dir.path())), false);
+            watch = FolderWatch::Start(folder);
+        }
+        QTRY_COMPARE(openDescriptors(), before);
     }
 
     void noWatchNoTrust() {
