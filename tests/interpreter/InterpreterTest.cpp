@@ -157,6 +157,23 @@ private slots:
         QCOMPARE(outcome.standardError, "tolvane-cmd: cannot read " + path + ": " + reason + "\n");
     }
 
+    // A file whose size the system gives as 0 while it holds lines (a /proc file) is still read
+    // to its end, its buffer growing as it fills: every line of it is there, refused.
+    void scriptLargerThanItsSizeReadWhole() {
+        QFile own("/proc/self/status");
+        QVERIFY(own.open(QIODevice::ReadOnly));
+        const qsizetype lines = own.readAll().count('\n');
+        QVERIFY(lines > 10);
+        const Outcome outcome = Run({"--recorded", "/proc/self/status"});
+        QCOMPARE(outcome.exitCode, 1);
+        QString expected;
+        for (qsizetype line = 1; line <= lines; ++line)
+            expected += QStringLiteral("tolvane-cmd: line %1: Only RENAME and REN lines are "
+                                       "carried out; this line is not.\n")
+                            .arg(line);
+        QCOMPARE(outcome.standardError, expected);
+    }
+
     // Each folder of a script is held by the path the script gives, its last name never through
     // a link; a folder at a file's name is not renamed.
     void foldersHeldAsTheScriptNamesThem() {
