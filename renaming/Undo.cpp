@@ -189,17 +189,29 @@ Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {
 
 BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scriptFolder,
                                  FileOperations& ops) {
+    if (!UndoScriptCanHold(batch.folder, batch.done))
+        return WriteRefusedUndoScript(batch, scriptFolder, ops);
+    return WriteUndoLines(batch.folder, batch.done, scriptFolder, ops);
+}
+
+bool UndoScriptCanHold(const QString& folder, const std::vector<RenameStep>& done) {
+    if (done.empty())
+        return true;
+    if (!ScriptLineCanHold(FolderPrefix(folder)))
+        return false;
+    return std::all_of(done.begin(), done.end(), [](const RenameStep& step) {
+        return ScriptLineCanHold(step.from) && ScriptLineCanHold(step.to);
+    });
+}
+
+BatchFileOutcome WriteUndoLines(const QString& folder, const std::vector<RenameStep>& done,
+                                const QString& scriptFolder, FileOperations& ops) {
     const QString scriptPath = FolderPrefix(scriptFolder) + UndoFileName;
     // The done steps walked back, last first: each gives its file the name it had before the
     // step, freed by that step and by the later steps that have gone back by then, so the batch
     // already is the undo's plan and the folder need not be read again for it. Its names are
     // the bytes the system stores, written as they are with "%" doubled.
-    bool allFit = batch.renamed.empty() || ScriptLineCanHold(FolderPrefix(batch.folder));
-    for (const RenameStep& step : batch.done)
-        allFit = allFit && ScriptLineCanHold(step.from) && ScriptLineCanHold(step.to);
-    if (!allFit)
-        return WriteRefusedUndoScript(batch, scriptFolder, ops);
-    ScriptLines lines(batch.folder, batch.done, ScriptLines::Order::Back);
+    ScriptLines lines(folder, done, ScriptLines::Order::Back);
     // The batch's record in the store is what undoes it after a crash; this is its readable
     // copy for the user, not worth a flush to disk before the message.
     return {

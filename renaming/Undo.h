@@ -66,3 +66,8 @@ inline const QString UndoFileName = QStringLiteral("tolvane-undo.bat");
 // names the error): an empty script, so an older undo cannot be run by mistake.
 BatchFileOutcome WriteUndoScript(const BatchOutcome& batch, const QString& scriptFolder,
                                  FileOperations& ops);
+// Whether the undo script of the done steps in `folder` can hold their names (and the folder's).
+bool UndoScriptCanHold(const QString& folder, const std::vector<RenameStep>& done);
+// The undo script of done steps that it can hold; an empty script where `done` is.
+BatchFileOutcome WriteUndoLines(const QString& folder, const std::vector<RenameStep>& done,
+                                const QString& scriptFolder, FileOperations& ops);

@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 
+#include "renaming/UndoScriptInBackground.h"
 #include "window/DriveList.h"
 #include "window/FileList.h"
 #include "window/FolderList.h"

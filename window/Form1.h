@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 struct BatchOutcome;
@@ -27,6 +28,7 @@ class FileList;
 class FolderList;
 class MessagePresenter;
 class RenameListView;
+class UndoScriptInBackground;
 struct Message;
 class QAction;
 class QActionGroup;
@@ -219,7 +221,12 @@ private:
     void ShowFieldProgress();
     // After a batch: its undo script, the undo action, the conflict marks. Returns a sentence
     // for the closing message when the undo script could not hold the batch, else empty text.
-    QString RememberBatch(const BatchOutcome& outcome);
+    // The undo script is written on a second thread (its done steps are handed over to it) until
+    // FinishUndoScript, which the closing message does not wait for.
+    QString RememberBatch(BatchOutcome& outcome);
+    // Waits for the batch's undo script; with `tell`, a script that could not be written is told
+    // in a message of its own (a window that closes after its batch tells nothing more).
+    void FinishUndoScript(bool tell);
     // "Undo last renaming" is offered while the listed folder has a batch to undo.
     void UpdateUndoAction();
     // A batch of the listed folder that stopped before its end (the program was killed, the
@@ -245,6 +252,8 @@ private:
     QString handedOverFile;
     StoredNameLookup directoryLookup;
     PosixFileOperations fileOperations;
+    // The last batch's undo script while it is written (RememberBatch, FinishUndoScript).
+    std::unique_ptr<UndoScriptInBackground> undoScript;
     bool folderSnapshotStale = true;
     ConflictIndex conflictIndex;
     QTimer* pendingConflictCheck;

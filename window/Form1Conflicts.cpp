@@ -8,6 +8,7 @@
 #include "renaming/KnownRefusals.h"
 #include "renaming/ListFollows.h"
 #include "renaming/Undo.h"
+#include "renaming/UndoScriptInBackground.h"
 #include "rows/RenameListModel.h"
 #include "sources/CommandLineFiles.h"
 #include "window/FileList.h"
@@ -185,21 +186,24 @@ bool Form1::RecoverUnfinishedBatches() {
     return moved;
 }
 
-QString Form1::RememberBatch(const BatchOutcome& outcome) {
+QString Form1::RememberBatch(BatchOutcome& outcome) {
     QString note;
-    if (!outcome.renamed.empty())
-        FollowMoves(outcome.renamed, outcome.failed == 0);
-    else if (outcome.failed != 0)
-        folderReads.Forget();
-    // A batch that renamed nothing leaves the undo of the one before it as it was.
+    // A write of the one before is over before this one begins.
+    undoScript.reset();
+    // A batch that renamed nothing leaves the undo of the one before it as it was. This batch's
+    // undo, and no older one, is for tolvane-cmd after the window has closed; it is written while
+    // the list follows the batch and the message is read.
     if (!outcome.renamed.empty()) {
-        // The undo of this batch, and no older one, for tolvane-cmd after the window has closed.
-        const ScriptFolder folder = PrivateScriptFolder();
-        if (folder.ok() && !WriteUndoScript(outcome, folder.path, fileOperations).ok())
-            note = QLatin1Char('\n') +
-                   tr("Some names cannot be written as script lines; \"Undo last renaming\" in "
-                      "the window holds this batch.");
-    }
+        if (const ScriptFolder folder = PrivateScriptFolder(); folder.ok())
+            undoScript = std::make_unique<UndoScriptInBackground>(
+                outcome.folder, std::move(outcome.done), folder.path, fileOperations);
+        FollowMoves(outcome.renamed, outcome.failed == 0);
+    } else if (outcome.failed != 0)
+        folderReads.Forget();
+    if (undoScript != nullptr && !undoScript->Fits())
+        note = QLatin1Char('\n') +
+               tr("Some names cannot be written as script lines; \"Undo last renaming\" in "
+                  "the window holds this batch.");
     // A batch kept in the store is the folder's newest undoable one: the store need not be read.
     if (outcome.record.empty())
         UpdateUndoAction();
@@ -210,6 +214,17 @@ QString Form1::RememberBatch(const BatchOutcome& outcome) {
     folderSnapshotStale = true;
     ScheduleConflictCheck();
     return note;
+}
+
+void Form1::FinishUndoScript(bool tell) {
+    if (undoScript == nullptr)
+        return;
+    const BatchFileOutcome written = undoScript->Wait();
+    undoScript.reset();
+    if (tell && !written.ok())
+        Show({written.error + QLatin1Char('\n') +
+                  tr("\"Undo last renaming\" in the window holds this batch."),
+              tr("Rename status"), MessageIcon::Warning});
 }
 
 void Form1::UndoLastRenaming() {

@@ -85,10 +85,12 @@ void Form1::Command1_Click() {
         Message message = batch.message;
         message.text += RememberBatch(batch.outcome);
         if (closeAfterBatch) {
+            FinishUndoScript(false);
             close();
             return;
         }
         Show(message);
+        FinishUndoScript(true);
         return;
     }
     ProgressBar1->setMinimum(0);
@@ -135,6 +137,7 @@ void Form1::Command1_Click() {
     const bool stopped = stopRequested;
     const QString undoNote = RememberBatch(outcome);
     if (closeAfterBatch) {
+        FinishUndoScript(false);
         close();
         return;
     }
@@ -145,6 +148,7 @@ void Form1::Command1_Click() {
     Message closing = RowBatchClosingMessage(outcome, stopped, skipped);
     closing.text += undoNote;
     Show(closing);
+    FinishUndoScript(true);
     ProgressBar1->setValue(0);
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void selectConflictingRows();
     void undoLastRenamingAfterAConfirmation();
     void undoHistoryOutlivesTheWindow();
+    void undoScriptBesideTheClosingMessage_data();
+    void undoScriptBesideTheClosingMessage();
     void marksAfterABatchAndItsUndoSeeTheFolderAsItIsNow();
     void unfinishedBatchOfferedAtStart_data();
     void unfinishedBatchOfferedAtStart();
@@ -208,6 +211,66 @@ void Form1ConflictsTest::undoHistoryOutlivesTheWindow() {
     form->actionUndo->trigger();
     QCOMPARE(Files(), (QStringList{"a.txt", "b.txt"}));
     QVERIFY(!form->actionUndo->isEnabled());
+}
+
+// The undo script is written while the closing message is read: the message says when a
+// script line cannot hold the batch's names (the script is then left empty, so an older undo is
+// never run by mistake), and a script that could not be written is told once the message is
+// closed. The window's undo holds the batch either way.
+void Form1ConflictsTest::undoScriptBesideTheClosingMessage_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("blocked"); // a folder stands at the script's name
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("script"); // %1: the listed folder
+    QTest::addColumn<QString>("toldAfter");
+    const QString walkedBack =
+        "RENAME \"%1/n2.txt\" \"b.txt\"\r\nRENAME \"%1/n1.txt\" \"a.txt\"\r\n";
+    QTest::newRow("written") << QStringList{"a.txt", "b.txt"} << false << "" << walkedBack << "";
+    QTest::newRow("a quote in a name")
+        << QStringList{"a.txt", "say \"b\".txt"} << false
+        << "\nSome names cannot be written as script lines; \"Undo last renaming\" in the "
+           "window holds this batch."
+        << ""
+        << "";
+    QTest::newRow("not written") << QStringList{"a.txt", "b.txt"} << true << ""
+                                 << ""
+                                 << "\n\"Undo last renaming\" in the window holds this batch.";
+}
+
+void Form1ConflictsTest::undoScriptBesideTheClosingMessage() {
+    QFETCH(QStringList, files);
+    QFETCH(bool, blocked);
+    QFETCH(QString, note);
+    QFETCH(QString, script);
+    QFETCH(QString, toldAfter);
+    const QString undoScript =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+        "/tolvane-undo.bat";
+    QFile::remove(undoScript);
+    const auto cleanUp = qScopeGuard([&] { QDir(undoScript).removeRecursively(); });
+    if (blocked)
+        QVERIFY(QDir().mkpath(undoScript));
+    const auto form = MakeForm(files);
+    form->Check1->setChecked(true);
+    form->Text4->setText("n#");
+    form->Option2->setChecked(true);
+
+    form->Command1_Click();
+
+    QCOMPARE(Files(), (QStringList{"n1.txt", "n2.txt"}));
+    QCOMPARE(messages.shown.size(), toldAfter.isEmpty() ? 1 : 2);
+    QCOMPARE(messages.shown[0], "Rename status: Finished Renaming Files" + note + " (information)");
+    if (!toldAfter.isEmpty()) {
+        QVERIFY2(messages.shown[1].startsWith("Rename status: The file " + undoScript +
+                                              " could not be written: "),
+                 qPrintable(messages.shown[1]));
+        QVERIFY(messages.shown[1].endsWith(toldAfter + " (warning)"));
+    } else {
+        QFile written(undoScript);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), script.arg(folder).toUtf8());
+    }
+    QVERIFY(form->actionUndo->isEnabled());
 }
 
 // The marks after a batch and after its undo come from the folder's read updated by their

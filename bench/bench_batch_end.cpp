@@ -1,0 +1,86 @@
+// A batch as the window runs it, by one method, from the handler of "&Ok" to its message, on
+// tmpfs: a short run for probes and profilers, where bench_window runs every contender on two
+// file systems. Under callgrind (--toggle-collect=Form1::Command1_Click()) one round counts the
+// click's instructions, and the inclusive counts of its parts show what the window does after
+// the renames (RememberBatch, and for the Shell method what RunBatchScript does after
+// RunInterpreter).
+//
+// Arguments: "shell" or "api" (both unless given), sizes (32,767 unless given), "--rounds N"
+// (5 unless given). The undo record goes to a throw-away XDG_DATA_HOME on disk.
+
+#include "bench/WindowBench.h"
+#include "platform/LargeBlocks.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// One batch of `count` files by the window and its undo, which readies the next round; the
+// milliseconds from the click to the batch's message.
+double RunRound(int count, bool shell, bench::StopwatchPresenter& messages) {
+    QTemporaryDir folder(QStringLiteral("/dev/shm/bench_batch_end-XXXXXX"));
+    if (!folder.isValid() || !bench::MakeFiles(folder.path(), count)) {
+        std::printf("cannot make %d files in /dev/shm\n", count);
+        std::exit(2);
+    }
+    const auto form = bench::OpenWindow(folder.path(), messages);
+    form->Check1->setChecked(true);
+    form->Text4->setText(QStringLiteral("Trip ####_*"));
+    (shell ? form->Option1 : form->Option2)->setChecked(true);
+    // A user's click comes once the window has shown the new names and their marks.
+    while (form->ListBox1->Model().Conflicts().empty())
+        QCoreApplication::processEvents();
+    const double ms = bench::TimedToMessage(messages, "batch",
+                                            shell ? QStringLiteral("Finished renaming files!")
+                                                  : QStringLiteral("Finished Renaming Files"),
+                                            [&] { form->Command1_Click(); });
+    bench::TimedUndo(*form, messages);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home(QStringLiteral("/var/tmp/bench_batch_end_home-XXXXXX"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    GiveLargeBlocksBackWhenFreed(); // as the program does
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("tolvane"));
+    std::vector<int> sizes;
+    std::vector<bool> methods;
+    int rounds = 5;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
+            rounds = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "shell") == 0 || std::strcmp(argv[i], "api") == 0)
+            methods.push_back(argv[i][0] == 's');
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
+    if (sizes.empty())
+        sizes = {32767};
+    if (methods.empty())
+        methods = {true, false};
+
+    bench::StopwatchPresenter messages;
+    for (const int count : sizes) {
+        for (const bool shell : methods) {
+            std::vector<double> times;
+            for (int i = 0; i < rounds; ++i)
+                times.push_back(RunRound(count, shell, messages));
+            std::printf("tmpfs %6d files, %-9s median of %d rounds: %.1f ms to the message "
+                        "(worst %.1f)\n",
+                        count, shell ? "Shell" : "API(slow)", rounds, bench::Median(times),
+                        bench::Worst(times));
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,48 @@
+#include "renaming/UndoScriptInBackground.h"
+
+#include "renaming/Undo.h"
+
+#include <system_error>
+#include <utility>
+
+UndoScriptInBackground::UndoScriptInBackground(QString folder, std::vector<RenameStep> done,
+                                               QString scriptFolder, FileOperations& ops)
+    : folder(std::move(folder))
+    , done(std::move(done))
+    , scriptFolder(std::move(scriptFolder))
+    , ops(ops)
+    , checking(checked.get_future()) {
+    try {
+        writing = std::async(std::launch::async, [this] { return Write(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: written here, before the message, as it always was.
+        written = Write();
+    }
+}
+
+UndoScriptInBackground::~UndoScriptInBackground() {
+    if (writing.valid())
+        writing.wait();
+}
+
+bool UndoScriptInBackground::Fits() {
+    if (checking.valid())
+        fits = checking.get();
+    return fits;
+}
+
+BatchFileOutcome UndoScriptInBackground::Wait() {
+    if (writing.valid())
+        written = writing.get();
+    return written;
+}
+
+BatchFileOutcome UndoScriptInBackground::Write() {
+    const bool canHold = UndoScriptCanHold(folder, done);
+    checked.set_value(canHold);
+    // A script that cannot hold the names is left empty, so an older undo is never run by
+    // mistake; the window's undo holds the batch.
+    if (!canHold)
+        done.clear();
+    return WriteUndoLines(folder, done, scriptFolder, ops);
+}
