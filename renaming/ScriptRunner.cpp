@@ -25,6 +25,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -220,20 +221,41 @@ std::vector<const LineFailure*> FailureOfStep(const RenamePlan& plan,
     return failureOfStep;
 }
 
-// The steps the interpreter carried out and did not put back, as its marks in the batch record
-// say; where the record cannot be read back, every line that did not fail. A name given its own
-// name again is not marked: it ran when its line did not fail.
+// The interpreter's marks in the batch record, one a step; none where it cannot be read back.
+std::vector<StepState> RecordedStates(const JournalStore& store, const BatchJournal* journal,
+                                      std::size_t stepCount) {
+    std::vector<StepState> states;
+    if (journal == nullptr || !store.ReadStates(*journal, stepCount, states))
+        states.clear();
+    return states;
+}
+
+// The steps the interpreter carried out and did not put back, as its marks (`recorded`) say;
+// without them, every line that did not fail. A name given its own name again is not marked: it
+// ran when its line did not fail.
 std::vector<bool> StepsRan(const RenamePlan& plan, const std::vector<LineFailure>& lineFailures,
-                           const JournalStore& store, const BatchJournal* journal) {
+                           const std::vector<StepState>& recorded) {
     const std::vector<RenameStep>& steps = plan.steps;
     const std::vector<const LineFailure*> failureOfStep = FailureOfStep(plan, lineFailures);
-    std::vector<StepState> states;
-    const bool recorded = journal != nullptr && store.ReadStates(*journal, steps.size(), states);
     std::vector<bool> ran(steps.size(), false);
     for (std::size_t i = 0; i < steps.size(); ++i)
-        ran[i] = recorded && steps[i].from != steps[i].to ? states[i] == StepState::Done
-                                                          : failureOfStep[i] == nullptr;
+        ran[i] = !recorded.empty() && steps[i].from != steps[i].to ? recorded[i] == StepState::Done
+                                                                   : failureOfStep[i] == nullptr;
     return ran;
+}
+
+// The record ends up saying which steps are done: the interpreter's marks (`recorded`) already
+// say it for most, and only the steps they get wrong are marked again. Those are the steps done
+// with no mark of it (the record could not be read back, the run was killed before its marks
+// were written) and the steps marked done that were put back after the run (a cycle the
+// interpreter left open). Marking every done step again cost 2 ms at 32,767 rows.
+void MarkWhatTheRunDidNotSay(BatchJournal& journal, const std::vector<StepState>& recorded,
+                             const std::vector<bool>& doneSteps) {
+    for (std::size_t index = 0; index < doneSteps.size(); ++index) {
+        const bool markedDone = !recorded.empty() && recorded[index] == StepState::Done;
+        if (doneSteps[index] != markedDone)
+            journal.Mark(index, doneSteps[index] ? StepState::Done : StepState::Undone);
+    }
 }
 
 // After a run that stopped early (killed, crashed), what ran is told by where each file is now,
@@ -271,6 +293,25 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
             outcome.renamed.push_back({rows[row].oldName, rows[row].newName});
     }
     outcome.failed = int(rows.size() - outcome.renamed.size());
+}
+
+// The run's script, read through `fd`, kept at `last` once the run is over. Replacing the last
+// run's script there frees that one's pages, 2-5 ms at 32,767 rows, which the message need not
+// wait for: it is done on a second thread (where one can be had), which the batch's outcome
+// waits for when it goes.
+std::future<void> KeepScript(int fd, QByteArray name, QByteArray last) {
+    const auto keep = [fd, name, last] {
+        if (fd >= 0)
+            ::close(fd);
+        if (::rename(name.constData(), last.constData()) != 0)
+            ::unlink(name.constData());
+    };
+    try {
+        return std::async(std::launch::async, keep);
+    } catch (const std::system_error&) {
+        keep();
+        return {};
+    }
 }
 
 } // namespace
@@ -321,13 +362,10 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         int fd;
         const QByteArray& name;
         QByteArray last;
-        ~Kept() {
-            if (fd >= 0)
-                ::close(fd);
-            if (::rename(name.constData(), last.constData()) != 0)
-                ::unlink(name.constData());
-        }
-    } kept{scriptFd, scriptName, QFile::encodeName(FolderPrefix(scriptFolder) + BatchFileName)};
+        std::future<void>& keeping;
+        ~Kept() { keeping = KeepScript(fd, name, last); }
+    } kept{scriptFd, scriptName, QFile::encodeName(FolderPrefix(scriptFolder) + BatchFileName),
+           batch.scriptKept};
     const QString scriptToRun =
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
     if (!plan.steps.empty() && journal == nullptr) {
@@ -345,6 +383,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
     std::vector<bool> doneSteps(plan.steps.size(), false);
+    const std::vector<StepState> recorded = RecordedStates(store, journal.get(), plan.steps.size());
     if (run.stoppedEarly) {
         OutcomeByIdentity(list.rows(), plan, folder, ops, batch.outcome, doneSteps);
         run.failures.clear();
@@ -359,15 +398,15 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                                        .arg(list.ListCount());
     } else if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
         failures = RowFailures(list.rows(), plan, FailureOfStep(plan, run.failures),
-                               StepsRan(plan, run.failures, store, journal.get()), listedFolder,
-                               folder, ops, batch.outcome, doneSteps);
+                               StepsRan(plan, run.failures, recorded), listedFolder, folder, ops,
+                               batch.outcome, doneSteps);
     else
         batch.outcome.failed = list.ListCount();
     if (journal != nullptr) {
-        for (std::size_t index = 0; index < plan.steps.size(); ++index) {
-            if (doneSteps[index])
-                journal->Mark(index, StepState::Done);
-        }
+        // tolvane-cmd appended its marks through a descriptor of its own: the window's go after
+        // them, not over them.
+        ::lseek(journal->descriptor(), 0, SEEK_END);
+        MarkWhatTheRunDidNotSay(*journal, recorded, doneSteps);
     }
     batch.outcome.done = KeptSteps(std::move(plan.steps), doneSteps);
     if (journal != nullptr) {
@@ -391,7 +430,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                            ConflictIndex listIndex) {
     const ScriptFolder scripts = PrivateScriptFolder();
     if (!scripts.ok())
-        return {Warning(scripts.error), {}};
+        return {Warning(scripts.error), {}, {}};
     PosixFileOperations ops;
     return RunBatchScript(list, listedFolder, folder, scripts.path, InterpreterPath(), ops, store,
                           progress, std::move(current), std::move(listIndex));

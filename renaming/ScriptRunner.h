@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount);
 struct ScriptBatch {
     Message message;
     BatchOutcome outcome;
+    // The run's script becoming tolvane.bat beside it, on a second thread, waited for when the
+    // batch goes.
+    std::future<void> scriptKept;
 };
 // The batch's plan is recorded in `store` before the script runs; the interpreter checks each
 // line against it by identity and marks there the steps it carried out, and the outcome is read

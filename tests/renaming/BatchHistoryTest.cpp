@@ -249,6 +249,35 @@ private slots:
         QCOMPARE(Read(session.scripts + "/tolvane-undo.bat"), QByteArray());
     }
 
+    // tolvane-cmd marks c's step and the swap's first step done, then fails the swap's second
+    // step and ends without putting a back (as when it is stopped in between): the window puts a
+    // back, and the record says so, so the undo counts and gives back c alone (left marked done,
+    // the swap's step would count a second file and fail as one no longer there).
+    void cycleStepPutBackAfterTheRunIsNotLeftDone() {
+        Session session;
+        session.Files({"a", "b", "c"});
+        const QString interpreter = session.dir.filePath("stops-in-the-swap.sh");
+        // Its arguments: --record /dev/fd/N script; a mark is a byte of state and four of step.
+        Put(interpreter, ("#!/bin/sh\ncd '" + session.folder + "' || exit 2\n" + R"(
+mv c d && printf '\001\000\000\000\000' >> "$2"
+mv a .tolvane-swap-1 && printf '\001\001\000\000\000' >> "$2"
+echo 'tolvane-cmd: line 3: Permission denied' >&2
+exit 1
+)")
+                             .toUtf8());
+        QVERIFY(QFile::setPermissions(interpreter, QFile::ReadOwner | QFile::ExeOwner));
+        RenameListModel list;
+        Fill(list, {"c|d", "a|b", "b|a"});
+
+        RunBatchScript(list, session.folder, session.held, session.scripts, interpreter,
+                       session.ops, session.store);
+
+        QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=b", "d=c"}));
+        QCOMPARE(session.Undoable(), 1);
+        QCOMPARE(session.Undo(), kUndone);
+        QCOMPARE(Contents(session.folder), (QStringList{"a=a", "b=b", "c=c"}));
+    }
+
     // b is swapped for another file after the plan, before tolvane-cmd starts: the second
     // step of the swap is refused (b is not the file the batch recorded), the cycle stops
     // there, tolvane-cmd puts a back by identity, and the window reads from the record that
