@@ -2,7 +2,8 @@
 marks them, with the reason as the new name's description, and a counter clears the marks. A
 shift by one (each file onto the next one's name) is no conflict: "&Ok" carries it out in an
 order that works, and the undo script written beside the run script brings the old names back
-through tolvane-cmd."""
+through tolvane-cmd. An undo script that cannot be written is told once the batch's own message is
+closed."""
 
 import os
 import subprocess
@@ -57,4 +58,33 @@ def shift_by_one(opts):
             'IMG_1.jpg': 'IMG_1.jpg', 'IMG_2.jpg': 'IMG_2.jpg', 'IMG_3.jpg': 'IMG_3.jpg'})
 
 
-main(lambda opts: (marked_as_typed(opts), shift_by_one(opts)))
+def undo_script_not_written(opts):
+    with scratch() as root:
+        folder = make_files(os.path.join(root, 'f'), ['IMG_1.jpg', 'IMG_2.jpg'])
+        home = os.path.join(root, 'home')
+        private = os.path.join(home, '.local', 'share', 'tolvane')
+        os.makedirs(private)
+        os.chmod(private, 0o700)
+        # A folder at the undo script's name: the script cannot take its place.
+        undo = os.path.join(private, 'tolvane-undo.bat')
+        os.mkdir(undo)
+        with running([opts.program], cwd=folder, env=program_environment(home)) as w:
+            w.use_template('Trip_#')
+            eventually('new names', w.new_names, ['Trip_1.jpg', 'Trip_2.jpg'])
+            box, title, texts = w.message_after(w.button('Ok'))
+            check(f'the batch tells its own outcome first: {texts!r}',
+                  texts == ['Finished renaming files!'])
+            w.answer(box, 'OK')
+            box, title, texts = w.message()
+            shown = '\n'.join(texts)
+            check(f'then that the undo script was not written: {shown!r}',
+                  f'The file {undo} could not be written' in shown and
+                  '"Undo last renaming" in the window holds this batch.' in shown)
+            screenshot(os.path.join(opts.shots, 'undo_script_not_written.png'))
+            w.dismiss(box)
+            check('renamed on disk', folder_contents(folder) ==
+                  {'Trip_1.jpg': 'IMG_1.jpg', 'Trip_2.jpg': 'IMG_2.jpg'})
+            w.close_cleanly()
+
+
+main(lambda opts: (marked_as_typed(opts), shift_by_one(opts), undo_script_not_written(opts)))
