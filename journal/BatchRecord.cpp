@@ -27,18 +27,16 @@ void PutIdentity(std::string& out, const FileIdentity& identity) {
     PutNumber(out, identity.inode, 8);
 }
 
-// The same as the Put functions above, at `at` in room made beforehand: a step, made of six
-// parts, is one resize of the record's buffer instead of 36 appends. Returns where it ends.
+// A little-endian number of `Count` bytes at `at`, in room made beforehand, on a
+// little-endian machine by one store: a step's four numbers were a third of its writing.
 template <int Count> char* PutNumberAt(char* at, std::uint64_t value) {
-    for (int i = 0; i < Count; ++i)
-        at[i] = char((value >> (8 * i)) & 0xff);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, Count);
+    } else {
+        for (int i = 0; i < Count; ++i)
+            at[i] = char((value >> (8 * i)) & 0xff);
+    }
     return at + Count;
-}
-
-char* PutStringAt(char* at, std::string_view text) {
-    at = PutNumberAt<4>(at, text.size());
-    std::memcpy(at, text.data(), text.size());
-    return at + text.size();
 }
 
 class Reader {
@@ -176,13 +174,32 @@ void EncodeRecordHeader(const BatchRecord& header, std::size_t stepCount, std::s
 }
 
 void EncodeStep(const JournalStep& step, std::string& out) {
+    StepBytes bytes(out, step.from.size() + step.to.size());
+    for (const std::string* name : {&step.from, &step.to}) {
+        char* const at = bytes.Name();
+        std::memcpy(at, name->data(), name->size());
+        bytes.NameEnd(at + name->size());
+    }
+    bytes.End(step.file, step.cycle);
+}
+
+StepBytes::StepBytes(std::string& out, std::size_t namesMost)
+    : out(out) {
     const std::size_t size = out.size();
-    out.resize(size + 4 + step.from.size() + 4 + step.to.size() + 16 + 4);
-    char* at = PutStringAt(out.data() + size, step.from);
-    at = PutStringAt(at, step.to);
-    at = PutNumberAt<8>(at, step.file.device);
-    at = PutNumberAt<8>(at, step.file.inode);
-    PutNumberAt<4>(at, std::uint32_t(step.cycle));
+    out.resize(size + 4 + 4 + namesMost + 16 + 4);
+    at = out.data() + size;
+}
+
+void StepBytes::NameEnd(char* end) {
+    PutNumberAt<4>(at, std::size_t(end - at - 4));
+    at = end;
+}
+
+void StepBytes::End(const FileIdentity& file, std::int32_t cycle) {
+    at = PutNumberAt<4>(PutNumberAt<8>(PutNumberAt<8>(at, file.device), file.inode),
+                        std::uint32_t(cycle));
+    // The room the names did not take goes.
+    out.resize(std::size_t(at - out.data()));
 }
 
 std::string EncodeRecord(const BatchRecord& record) {

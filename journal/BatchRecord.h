@@ -47,6 +47,24 @@ std::string EncodeRecord(const BatchRecord& record);
 void EncodeRecordHeader(const BatchRecord& header, std::size_t stepCount, std::string& out);
 void EncodeStep(const JournalStep& step, std::string& out);
 
+// A step appended to a record's bytes as EncodeStep appends it, for names not held as bytes:
+// each is written straight into room made for the whole step, so a batch stores its steps
+// without a copy of their names and with one resize of the record's buffer a step. For `from`,
+// then `to`: the name written at Name(), NameEnd where it ends; then End.
+class StepBytes {
+public:
+    // Room for a step whose two names take at most `namesMost` bytes.
+    StepBytes(std::string& out, std::size_t namesMost);
+    // Where the next name goes, valid until End.
+    char* Name() { return at + 4; }
+    void NameEnd(char* end);
+    void End(const FileIdentity& file, std::int32_t cycle);
+
+private:
+    std::string& out;
+    char* at;
+};
+
 // A progress mark appended after the fixed part: one byte of kind and four of step number.
 std::string EncodeMark(StepState state, std::uint32_t step);
 std::string EncodeEndMark();

@@ -318,11 +318,12 @@ std::vector<JournalStore::Entry> JournalStore::UnfinishedOf(const FileIdentity& 
 std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::string& error) {
     return Begin(
         plan, plan.steps.size(),
-        [&](std::size_t index) -> const JournalStep& { return plan.steps[index]; }, error);
+        [&](std::size_t index, std::string& out) { EncodeStep(plan.steps[index], out); }, error);
 }
 
 std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std::size_t stepCount,
-                                                  const StepSource& stepAt, std::string& error) {
+                                                  const StepAppender& appendStep,
+                                                  std::string& error) {
     if (!ok()) {
         error = error_;
         return nullptr;
@@ -352,7 +353,7 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std
         };
         EncodeRecordHeader(header, stepCount, block);
         for (std::size_t index = 0; index < stepCount && failure == 0; ++index) {
-            EncodeStep(stepAt(index), block);
+            appendStep(index, block);
             if (block.size() >= kBlock)
                 write();
         }

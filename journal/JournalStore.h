@@ -89,11 +89,12 @@ public:
     // step; nullptr and `error` when it cannot be written.
     std::unique_ptr<BatchJournal> Begin(const BatchRecord& plan, std::string& error);
     // The same for a plan whose steps are not held as journal steps: `header`'s own steps are
-    // not used; `stepAt` gives each of the `stepCount` steps in order, and what it returns need
-    // only last until the next call. The record is written a block at a time.
-    using StepSource = std::function<const JournalStep&(std::size_t)>;
+    // not used; `appendStep(index, out)` appends the bytes of each of the `stepCount` steps in
+    // order to `out`, as EncodeStep (or StepBytes) gives them. The record is written a block at
+    // a time.
+    using StepAppender = std::function<void(std::size_t, std::string&)>;
     std::unique_ptr<BatchJournal> Begin(const BatchRecord& header, std::size_t stepCount,
-                                        const StepSource& stepAt, std::string& error);
+                                        const StepAppender& appendStep, std::string& error);
     // The record `name` opened again for more marks (an undo, a recovery); nullptr while the
     // process that runs the batch (or another undo of it) still holds it.
     std::unique_ptr<BatchJournal> Append(const std::string& name);

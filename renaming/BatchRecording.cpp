@@ -73,13 +73,16 @@ std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle
     header.folderPath = folder.path();
     header.folder = folder.identity();
     header.time = std::int64_t(std::time(nullptr));
-    JournalStep stored;
     std::string error;
     std::unique_ptr<BatchJournal> journal = store.Begin(
         header, plan.steps.size(),
-        [&](std::size_t index) -> const JournalStep& {
-            StoreStep(plan.steps[index], stored);
-            return stored;
+        [&](std::size_t index, std::string& out) {
+            const RenameStep& step = plan.steps[index];
+            StepBytes bytes(out, std::size_t(StoredNameSpace(step.from.size()) +
+                                             StoredNameSpace(step.to.size())));
+            bytes.NameEnd(PutStoredName(step.from, bytes.Name()));
+            bytes.NameEnd(PutStoredName(step.to, bytes.Name()));
+            bytes.End(step.file, step.cycle);
         },
         error);
     if (journal == nullptr)

@@ -1,9 +1,12 @@
 #include "renaming/StoredName.h"
+#include "journal/JournalStore.h"
+#include "platform/system/FolderHandle.h"
 #include "renaming/BatchRecording.h"
 #include "renaming/BatchScript.h"
 #include "rows/RenameListModel.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // A batch writes its names into its record and its script itself, ASCII ones by a path of their
@@ -25,6 +28,12 @@ private slots:
         QTest::newRow("beyond/outside-16-bits") << QStringLiteral("\U0001F600.png");
         QTest::newRow("beyond/replacement-character") << QStringLiteral("\ufffd.txt");
         QTest::newRow("beyond/longest-name") << QString(255, QChar(0x00e9));
+        // Long names are looked at eight characters at a time, the last eight overlapping.
+        QTest::newRow("ascii/eight-at-a-time") << QStringLiteral("IMG_0001IMG_0002.jpg");
+        QTest::newRow("beyond/first-of-eight") << QStringLiteral("\u00e9abcdefg");
+        QTest::newRow("beyond/only-in-the-overlap") << QStringLiteral("abcdefgh\u00e9");
+        QTest::newRow("beyond/low-byte-zero") << QStringLiteral("abcdefghijklmno\u0100p");
+        QTest::newRow("beyond/fullwidth") << QStringLiteral("abcdefghijk\uff21");
         QTest::newRow("lone-surrogate/high-at-the-end") << QStringLiteral("a") + QChar(0xd800);
         QTest::newRow("lone-surrogate/low-inside")
             << QStringLiteral("a") + QChar(0xdc00) + QStringLiteral("b");
@@ -39,9 +48,23 @@ private slots:
         QCOMPARE(room, stored);
 
         const RenameStep step{0, name, name + QStringLiteral("%"), -1, -1, {}};
-        const JournalStep recorded = StoredStep(step);
-        QCOMPARE(QByteArray::fromStdString(recorded.from), stored);
-        QCOMPARE(QByteArray::fromStdString(recorded.to), stored + "%");
+        const JournalStep held = StoredStep(step);
+        QCOMPARE(QByteArray::fromStdString(held.from), stored);
+        QCOMPARE(QByteArray::fromStdString(held.to), stored + "%");
+
+        // The record a batch writes before its first rename, read back.
+        const QTemporaryDir home;
+        JournalStore store = JournalStore::Open(QFile::encodeName(home.path()).toStdString());
+        const FolderHandle folder =
+            FolderHandle::Open(QFile::encodeName(home.path()).toStdString());
+        QString refusal;
+        const std::unique_ptr<BatchJournal> journal =
+            BeginBatch(store, folder, {{step}, {}}, refusal);
+        QVERIFY2(journal != nullptr, qPrintable(refusal));
+        BatchRecord recorded;
+        QVERIFY(store.Read(journal->name(), recorded));
+        QCOMPARE(recorded.steps.size(), std::size_t(1));
+        QVERIFY(recorded.steps[0] == held);
 
         RenameListModel list;
         list.AppendRows({{step.from, step.to, {}}});
