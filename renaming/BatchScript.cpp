@@ -18,6 +18,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Rows named in a refusal; the rest are counted.
@@ -44,33 +48,42 @@ QString Shown(QString name) {
 }
 
 // Appends to a script's bytes, names as the system stores them (StoredName) with "%" doubled,
-// each part straight into place: a line is one resize and a cut, not five appends.
+// each part straight into room made a few lines ahead: a resize every few dozen lines, not five
+// appends a line. The room not taken goes when it is done.
 class ScriptBytes {
 public:
     explicit ScriptBytes(QByteArray& bytes)
-        : bytes(bytes) {}
+        : bytes(bytes)
+        , end(bytes.size()) {}
+    ~ScriptBytes() { bytes.truncate(end); }
+    ScriptBytes(const ScriptBytes&) = delete;
+    ScriptBytes& operator=(const ScriptBytes&) = delete;
 
-    void AppendName(QStringView name) {
-        const qsizetype size = bytes.size();
-        bytes.resize(size + NameSpace(name));
-        Close(PutName(name, bytes.data() + size));
-    }
+    void AppendName(QStringView name) { end = PutName(name, Room(NameSpace(name))) - bytes.data(); }
 
     // RENAME "<prefix><from>" "<to>" CR LF, `prefix` already as the system stores it.
     void AppendLine(QByteArrayView prefix, QStringView from, QStringView to) {
-        constexpr QByteArrayView command = "RENAME \"", between = "\" \"", end = "\"\r\n";
-        const qsizetype size = bytes.size();
-        bytes.resize(size + command.size() + prefix.size() + NameSpace(from) + between.size() +
-                     NameSpace(to) + end.size());
-        char* out = Put(bytes.data() + size, command);
+        constexpr QByteArrayView command = "RENAME \"", between = "\" \"", close = "\"\r\n";
+        char* out = Put(Room(command.size() + prefix.size() + NameSpace(from) + between.size() +
+                             NameSpace(to) + close.size()),
+                        command);
         out = PutName(from, Put(out, prefix));
         out = PutName(to, Put(out, between));
-        Close(Put(out, end));
+        end = Put(out, close) - bytes.data();
     }
 
-    qsizetype size() const { return bytes.size(); }
+    qsizetype size() const { return end; }
 
 private:
+    static constexpr qsizetype kRoomAhead = 4096;
+
+    // Where `most` bytes can be written next.
+    char* Room(qsizetype most) {
+        if (bytes.size() - end < most)
+            bytes.resize(end + most + kRoomAhead);
+        return bytes.data() + end;
+    }
+
     // Room for a name with each of its characters a "%" written twice.
     static qsizetype NameSpace(QStringView name) { return StoredNameSpace(2 * name.size()); }
 
@@ -89,10 +102,8 @@ private:
         return PutStoredName(doubled.replace(QLatin1Char('%'), QLatin1String("%%")), out);
     }
 
-    // The bytes end at `end`: the room a part did not take goes.
-    void Close(const char* end) { bytes.truncate(end - bytes.constData()); }
-
     QByteArray& bytes;
+    qsizetype end; // where the bytes written so far end
 };
 
 // The rows the script leaves out, or why it cannot be written at all.
@@ -166,10 +177,33 @@ qsizetype ScriptLines::ExpectedSize() const {
 }
 
 bool ScriptLineCanHold(QStringView text) {
+    const char16_t* const chars = text.utf16();
+    const qsizetype length = text.size();
+#if defined(__SSE2__)
+    // Eight characters at a time, the last eight overlapping the ones before: every name of a
+    // batch is looked at before its script is written, and one at a time this was a third of
+    // the script's writing.
+    if (length >= 8) {
+        const __m128i quote = _mm_set1_epi16('"'), cr = _mm_set1_epi16('\r');
+        const __m128i lf = _mm_set1_epi16('\n'), nul = _mm_setzero_si128();
+        const auto holds = [&](qsizetype at) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
+            const __m128i found = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi16(eight, quote), _mm_cmpeq_epi16(eight, cr)),
+                _mm_or_si128(_mm_cmpeq_epi16(eight, lf), _mm_cmpeq_epi16(eight, nul)));
+            return _mm_movemask_epi8(found) == 0;
+        };
+        for (qsizetype at = 0; at + 8 <= length; at += 8) {
+            if (!holds(at))
+                return false;
+        }
+        return holds(length - 8);
+    }
+#endif
     // All four come before "#", and most characters of a name after it: one comparison each.
-    for (const QChar c : text) {
-        if (c.unicode() < u'#' && (c == QLatin1Char('"') || c == QLatin1Char('\r') ||
-                                   c == QLatin1Char('\n') || c == QChar(0)))
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = chars[i];
+        if (c < u'#' && (c == u'"' || c == u'\r' || c == u'\n' || c == u'\0'))
             return false;
     }
     return true;

@@ -129,6 +129,30 @@ private slots:
         QCOMPARE(named, leftOut);
     }
 
+    // Names are looked at eight characters at a time where they are long enough, the last
+    // eight overlapping the ones before.
+    void scriptLineCanHold_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("short/plain") << QStringLiteral("a b.txt") << true;
+        QTest::newRow("short/quote") << QStringLiteral("a\"b") << false;
+        QTest::newRow("short/nul") << QStringLiteral("ab") + QChar(0) << false;
+        QTest::newRow("long/plain") << QStringLiteral("Trip 0001_IMG_1234.jpg") << true;
+        QTest::newRow("long/eight") << QStringLiteral("IMG_0001") << true;
+        QTest::newRow("long/quote-first") << QStringLiteral("\"IMG_0001.jpg") << false;
+        QTest::newRow("long/cr-second-eight") << QStringLiteral("IMG_0001\r.jpg and more") << false;
+        QTest::newRow("long/lf-only-in-the-overlap") << QStringLiteral("IMG_0001\n") << false;
+        QTest::newRow("long/nul-last") << QStringLiteral("IMG_0001.jp") + QChar(0) << false;
+        // Characters whose low byte is a quote or a line break are other characters.
+        QTest::newRow("long/low-bytes-alike")
+            << QStringLiteral("\u2222\u0d0a\u0a0d\u2200 x y z") << true;
+    }
+    void scriptLineCanHold() {
+        QFETCH(QString, text);
+        QFETCH(bool, holds);
+        QCOMPARE(ScriptLineCanHold(text), holds);
+    }
+
     void refusedRows_data() {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QStringList>("rows");
