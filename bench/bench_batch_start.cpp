@@ -70,13 +70,33 @@ void FloorRecord(const std::string& folder, const std::string& bytes) {
     ::unlink(name.c_str());
 }
 
-void FloorScript(const std::string& folder, const QByteArray& bytes) {
-    const std::string temporary = folder + "/floor.bat.new";
-    const std::string name = folder + "/floor.bat";
+// The script is written under a name of its own for each run, as the window writes it, and
+// then takes the place of the last run's: `name` is the run's.
+void FloorScript(const std::string& folder, const std::string& name, const QByteArray& bytes) {
+    const std::string temporary = folder + "/" + name + ".new";
+    const std::string path = folder + "/" + name;
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, bytes.data(), std::size_t(bytes.size())) != bytes.size() ||
-        ::close(fd) != 0 || ::rename(temporary.c_str(), name.c_str()) != 0)
+        ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
         std::printf("  FAULT: the floor's script could not be written\n");
+}
+
+// What a run does with its script once it is over, outside the clock: it becomes the last
+// run's script.
+void ScriptRan(const QString& folder, const QString& name) {
+    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + name);
+    ::rename(path.constData(), QFile::encodeName(folder + QStringLiteral("/last.bat")).constData());
+}
+
+// A click comes seconds after the last run: by then what it wrote is on disk, and a record's
+// forced write does not wait on it. Outside the clock.
+void Settle() {
+    ::sync();
+}
+
+// A name of its own for the script of each run.
+QString RunName(int run, const char* what) {
+    return QStringLiteral("%1-%2.bat").arg(QLatin1String(what)).arg(run);
 }
 
 struct Figures {
@@ -85,15 +105,15 @@ struct Figures {
 
 // One batch's start as RunBatchScript makes it; the record is discarded afterwards.
 double BatchStart(JournalStore& store, const FolderHandle& held, const QString& scripts,
-                  const RenameListModel& list, const QString& folder, const RenamePlan& plan,
-                  PosixFileOperations& ops) {
+                  const QString& scriptName, const RenameListModel& list, const QString& folder,
+                  const RenamePlan& plan, PosixFileOperations& ops) {
     QElapsedTimer timer;
     timer.start();
     QString refusal;
     auto recording =
         std::async(std::launch::async, [&] { return BeginBatch(store, held, plan, refusal); });
-    const BatchFileOutcome written = WriteBatchFile(scripts, QStringLiteral("run.bat"), list,
-                                                    folder, plan, ops, Durability::Transient);
+    const BatchFileOutcome written =
+        WriteBatchFile(scripts, scriptName, list, folder, plan, ops, Durability::Transient);
     const std::unique_ptr<BatchJournal> journal = recording.get();
     const double ms = MsSince(timer);
     if (!written.ok() || journal == nullptr)
@@ -136,6 +156,7 @@ bool Measure(const QString& base, const QString& home, int count) {
 
     Figures figures;
     for (int run = 0; run < kRuns; ++run) {
+        Settle();
         QElapsedTimer timer;
         timer.start();
         QString refusal;
@@ -144,19 +165,26 @@ bool Measure(const QString& base, const QString& home, int count) {
         if (journal != nullptr)
             journal->Discard();
 
+        Settle();
         timer.start();
-        WriteBatchFile(scripts, QStringLiteral("run.bat"), list, folder, plan, ops,
+        WriteBatchFile(scripts, RunName(run, "alone"), list, folder, plan, ops,
                        Durability::Transient);
         figures.script.push_back(MsSince(timer));
+        ScriptRan(scripts, RunName(run, "alone"));
 
-        figures.both.push_back(BatchStart(store, held, scripts, list, folder, plan, ops));
+        Settle();
+        figures.both.push_back(
+            BatchStart(store, held, scripts, RunName(run, "run"), list, folder, plan, ops));
+        ScriptRan(scripts, RunName(run, "run"));
 
+        Settle();
         timer.start();
         auto floorRecord =
             std::async(std::launch::async, [&] { FloorRecord(history, recordBytes); });
-        FloorScript(scriptFolder, scriptText.bytes);
+        FloorScript(scriptFolder, RunName(run, "floor").toStdString(), scriptText.bytes);
         floorRecord.get();
         figures.floor.push_back(MsSince(timer));
+        ScriptRan(scripts, RunName(run, "floor"));
     }
     const double floorMs = Median(figures.floor);
     const double ratio = Median(figures.both) / floorMs;
