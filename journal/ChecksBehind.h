@@ -4,6 +4,7 @@
 #include "platform/system/ArrivalChecks.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 class FileOperations;
@@ -18,13 +19,13 @@ public:
     ChecksBehind(int folder, FileOperations& ops, ArrivalChecks::Outcome outcome);
 
     // Whether the group of `size` steps that begins with `step`, its file going from `from` to
-    // `to`, goes in line; first waits for the checks the group must see done.
+    // `to`, goes in line; first waits for the checks the group must see done. The names must
+    // stay as they are until the Move that may follow.
     bool InLine(const JournalStep& step, const std::string& from, const std::string& to,
                 std::size_t size);
-    // Moves the file of the single step `step` (told as `id`) from `from` to `to` and hands its
-    // check over; the error when it did not move.
-    int Move(std::size_t id, const JournalStep& step, const std::string& from,
-             const std::string& to);
+    // Moves the file of the single step `step` (told as `id`), which InLine was last asked about
+    // and answered false for, and hands its check over; the error when it did not move.
+    int Move(std::size_t id, const JournalStep& step);
     // Waits for every check under way and tells its outcome.
     void Drain();
 
@@ -34,5 +35,6 @@ private:
     const int folder;
     FileOperations& ops;
     ArrivalChecks checks;
-    std::size_t inLineLeft = 0; // steps still to go in line after a wait
+    std::optional<ArrivalChecks::Names> asked; // the names InLine was last asked about
+    std::size_t inLineLeft = 0;                // steps still to go in line after a wait
 };

@@ -81,7 +81,7 @@ void CarryOnChecksBehind(int folder, const std::vector<JournalStep>& steps,
             CarryOnInLine(folder, steps, done, first, end, ops, marked, refusals);
             continue;
         }
-        if (const int error = behind.Move(first, step, step.from, step.to); error != 0)
+        if (const int error = behind.Move(first, step); error != 0)
             refusals.push_back({first, error, {}});
     }
     behind.Drain();
@@ -154,7 +154,7 @@ void WalkBackChecksBehind(int folder, const std::vector<JournalStep>& steps,
             }
             continue;
         }
-        if (const int error = behind.Move(first, step, step.to, step.from); error != 0)
+        if (const int error = behind.Move(first, step); error != 0)
             refused.push_back({first, {done[first], error, {}}});
     }
     behind.Drain();

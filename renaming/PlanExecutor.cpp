@@ -204,7 +204,7 @@ private:
         }
         QString reason = NewNameRefusal(step.to);
         if (reason.isEmpty()) {
-            const int error = behind->Move(index, stored, stored.from, stored.to);
+            const int error = behind->Move(index, stored);
             if (error == 0)
                 return index + 1; // the rest when its check is told
             reason = ReasonText(error);

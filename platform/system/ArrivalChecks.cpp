@@ -26,12 +26,34 @@ ArrivalChecks::~ArrivalChecks() {
     checker.join();
 }
 
-std::size_t ArrivalChecks::CounterOf(const std::string& name) {
-    return std::hash<std::string_view>()(name) & (kNameCounters - 1);
+namespace {
+
+std::size_t HashOf(const std::string& name) {
+    return std::hash<std::string_view>()(name);
 }
 
-void ArrivalChecks::Moved(std::size_t step, const std::string& from, const std::string& to,
-                          const FileIdentity& listed) {
+// The two counters of a name: two parts of its hash far enough apart to be unrelated.
+constexpr std::size_t FirstCounter(std::size_t hash, std::size_t counters) {
+    return hash & (counters - 1);
+}
+constexpr std::size_t SecondCounter(std::size_t hash, std::size_t counters) {
+    return (hash >> 32) & (counters - 1);
+}
+
+} // namespace
+
+ArrivalChecks::Names::Names(const std::string& from, const std::string& to)
+    : from(&from)
+    , to(&to)
+    , fromHash(HashOf(from))
+    , toHash(HashOf(to)) {}
+
+void ArrivalChecks::Count(std::size_t hash, int by) {
+    namesUnderCheck[FirstCounter(hash, kNameCounters)] += by;
+    namesUnderCheck[SecondCounter(hash, kNameCounters)] += by;
+}
+
+void ArrivalChecks::Moved(std::size_t step, const Names& names, const FileIdentity& listed) {
     const std::size_t at = sent.load(std::memory_order_relaxed);
     if (at - told == kSlots) {
         Wake();
@@ -40,14 +62,14 @@ void ArrivalChecks::Moved(std::size_t step, const std::string& from, const std::
     }
     Slot& slot = ring[at % kSlots];
     slot.step = step;
-    slot.from.assign(from);
-    slot.to.assign(to);
+    slot.from.assign(*names.from);
+    slot.to.assign(*names.to);
     slot.listed = listed;
-    slot.fromCounter = CounterOf(from);
-    slot.toCounter = CounterOf(to);
+    slot.fromHash = names.fromHash;
+    slot.toHash = names.toHash;
     slot.error = 0;
-    ++namesUnderCheck[slot.fromCounter];
-    ++namesUnderCheck[slot.toCounter];
+    Count(slot.fromHash, 1);
+    Count(slot.toHash, 1);
     sent.store(at + 1);
     if (at + 1 - wokenAt >= kWakeAfter)
         Wake();
@@ -57,27 +79,30 @@ void ArrivalChecks::Take() {
     const std::size_t upTo = checked.load(std::memory_order_acquire);
     for (; told < upTo; ++told) {
         const Slot& slot = ring[told % kSlots];
-        --namesUnderCheck[slot.fromCounter];
-        --namesUnderCheck[slot.toCounter];
+        Count(slot.fromHash, -1);
+        Count(slot.toHash, -1);
         outcome(slot.step, slot.error);
     }
 }
 
-bool ArrivalChecks::WaitFor(const std::string& from, const std::string& to) {
+bool ArrivalChecks::WaitFor(const Names& names) {
     Take();
     if (told == sent.load(std::memory_order_relaxed))
         return false;
-    return (UnderCheck(from) || UnderCheck(to)) && Drain();
+    return (UnderCheck(*names.from, names.fromHash) || UnderCheck(*names.to, names.toHash)) &&
+           Drain();
 }
 
-bool ArrivalChecks::UnderCheck(const std::string& name) const {
-    if (namesUnderCheck[CounterOf(name)] == 0)
+bool ArrivalChecks::UnderCheck(const std::string& name, std::size_t hash) const {
+    if (namesUnderCheck[FirstCounter(hash, kNameCounters)] == 0 ||
+        namesUnderCheck[SecondCounter(hash, kNameCounters)] == 0)
         return false;
-    // Another name may share the counter: the names under check tell.
+    // Other names may share the counters: the names under check tell.
     const std::size_t upTo = sent.load(std::memory_order_relaxed);
     for (std::size_t at = told; at < upTo; ++at) {
         const Slot& slot = ring[at % kSlots];
-        if (slot.from == name || slot.to == name)
+        if ((slot.fromHash == hash && slot.from == name) ||
+            (slot.toHash == hash && slot.to == name))
             return true;
     }
     return false;

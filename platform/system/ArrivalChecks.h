@@ -35,15 +35,24 @@ public:
     ArrivalChecks(const ArrivalChecks&) = delete;
     ArrivalChecks& operator=(const ArrivalChecks&) = delete;
 
-    // Step `step` has moved the file `listed` from `from` to `to` (FileOperations::MoveListed).
-    void Moved(std::size_t step, const std::string& from, const std::string& to,
-               const FileIdentity& listed);
+    // A step's two names with their hashes, made once for both WaitFor and Moved.
+    struct Names {
+        Names(const std::string& from, const std::string& to);
+        const std::string* from;
+        const std::string* to;
+        std::size_t fromHash;
+        std::size_t toHash;
+    };
+
+    // Step `step` has moved the file `listed` from `names.from` to `names.to`
+    // (FileOperations::MoveListed).
+    void Moved(std::size_t step, const Names& names, const FileIdentity& listed);
     // Tells the outcomes of the checks done so far, without waiting.
     void Take();
-    // Waits until no step still being checked names `from` or `to`, so that a step that moves a
-    // file onto the old name of another, or moves a file again, sees the folder as checked.
-    // True when it had to wait.
-    bool WaitFor(const std::string& from, const std::string& to);
+    // Waits until no step still being checked names `names.from` or `names.to`, so that a step
+    // that moves a file onto the old name of another, or moves a file again, sees the folder as
+    // checked. True when it had to wait.
+    bool WaitFor(const Names& names);
     // Waits for every check and tells every outcome; true when it had to wait.
     bool Drain();
 
@@ -52,8 +61,10 @@ private:
     // for every rename would cost as much as the check it hands over.
     static constexpr std::size_t kWakeAfter = 128;
     static constexpr std::size_t kSlots = 1024;
-    // Counters of the names of the steps under check, by a hash of each name, so that a name
-    // is looked for among them only when its counter is taken.
+    // Counters of the names of the steps under check, two for each name by two parts of its
+    // hash, so that a name is looked for among them only when both its counters are taken: with
+    // one, a name in 30 was looked for in vain, and the look through up to a thousand steps
+    // cost more than the rest of a step's work.
     static constexpr std::size_t kNameCounters = std::size_t(1) << 16;
 
     struct Slot {
@@ -61,13 +72,14 @@ private:
         std::string from; // kept from one use of the slot to the next, so most names need no
         std::string to;   // allocation
         FileIdentity listed;
-        std::size_t fromCounter = 0;
-        std::size_t toCounter = 0;
+        std::size_t fromHash = 0;
+        std::size_t toHash = 0;
         int error = 0;
     };
 
-    static std::size_t CounterOf(const std::string& name);
-    bool UnderCheck(const std::string& name) const;
+    // Adds `by` to the two counters of the name with hash `hash`.
+    void Count(std::size_t hash, int by);
+    bool UnderCheck(const std::string& name, std::size_t hash) const;
     void Check();
     void Wake();
     void WaitUntilChecked(std::size_t count);
@@ -76,7 +88,7 @@ private:
     FileOperations& ops;
     const Outcome outcome;
     std::array<Slot, kSlots> ring;              // "slots" is a word of Qt's
-    std::vector<std::uint16_t> namesUnderCheck; // at most two a slot
+    std::vector<std::uint16_t> namesUnderCheck; // at most four a slot
     std::size_t told = 0;                       // the owner's: outcomes told
     std::size_t wokenAt = 0;                    // the owner's: sent when the checker was last woken
     std::atomic<std::size_t> sent{0};
