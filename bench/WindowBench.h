@@ -5,6 +5,7 @@
 // template field timed until the list has painted them.
 
 #include "bench/Median.h"
+#include "platform/LargeBlocks.h"
 #include "platform/Volumes.h"
 #include "rows/RenameListModel.h"
 #include "window/Form1.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -30,6 +32,26 @@
 #include <vector>
 
 namespace bench {
+
+// What a benchmark of the window readies before its QApplication: offscreen unless
+// QT_QPA_PLATFORM says otherwise, a throw-away XDG_DATA_HOME on disk for the undo record (as a
+// home folder would be), its figures printed as they come, also into a file, and large blocks
+// given back when freed, as the program does.
+class WindowBenchSetup {
+public:
+    explicit WindowBenchSetup(const char* benchName)
+        : home(QStringLiteral("/var/tmp/%1_home-XXXXXX").arg(QLatin1String(benchName))) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+        std::setvbuf(stdout, nullptr, _IOLBF, 0);
+        GiveLargeBlocksBackWhenFreed();
+    }
+    QString DataHome() const { return home.path(); }
+
+private:
+    QTemporaryDir home;
+};
 
 // Names as a camera gives them, so the template and the sort have real work.
 inline QByteArray FileName(int i) {

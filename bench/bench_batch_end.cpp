@@ -9,7 +9,6 @@
 // (5 unless given). The undo record goes to a throw-away XDG_DATA_HOME on disk.
 
 #include "bench/WindowBench.h"
-#include "platform/LargeBlocks.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -46,12 +45,7 @@ double RunRound(int count, bool shell, bench::StopwatchPresenter& messages) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QStringLiteral("/var/tmp/bench_batch_end_home-XXXXXX"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    GiveLargeBlocksBackWhenFreed(); // as the program does
+    const bench::WindowBenchSetup setup("bench_batch_end");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tolvane"));
     std::vector<int> sizes;

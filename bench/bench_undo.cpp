@@ -13,7 +13,6 @@
 #include "bench/BareRenames.h"
 #include "bench/WindowBench.h"
 #include "journal/JournalStore.h"
-#include "platform/LargeBlocks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,12 +96,7 @@ Round RunRound(int count, const QString& dataHome, bench::StopwatchPresenter& me
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QStringLiteral("/var/tmp/bench_undo_home-XXXXXX"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    GiveLargeBlocksBackWhenFreed(); // as the program does
+    const bench::WindowBenchSetup setup("bench_undo");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tolvane"));
     std::vector<int> sizes;
@@ -121,7 +115,7 @@ int main(int argc, char* argv[]) {
     for (const int count : sizes) {
         std::vector<double> undo, bareBack, decode, read;
         for (int i = 0; i < rounds; ++i) {
-            const Round round = RunRound(count, home.path(), messages);
+            const Round round = RunRound(count, setup.DataHome(), messages);
             undo.push_back(round.undo);
             bareBack.push_back(round.bareBack);
             decode.push_back(round.decode);

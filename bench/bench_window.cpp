@@ -16,7 +16,6 @@
 #include "bench/BareListing.h"
 #include "bench/BareRenames.h"
 #include "bench/WindowBench.h"
-#include "platform/LargeBlocks.h"
 #include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
 
@@ -296,12 +295,7 @@ QString Ext4Folder(const QString& candidate, QTemporaryDir& mountPoint) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home(QStringLiteral("/var/tmp/bench_window_home-XXXXXX"));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures as they come, also into a file
-    GiveLargeBlocksBackWhenFreed();           // as the program does
+    const bench::WindowBenchSetup setup("bench_window");
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("tolvane"));
     std::vector<int> sizes;
