@@ -252,7 +252,8 @@ private:
     QString handedOverFile;
     StoredNameLookup directoryLookup;
     PosixFileOperations fileOperations;
-    // The last batch's undo script while it is written (RememberBatch, FinishUndoScript).
+    // The undo script of the last batch (or the empty one of the last undo) while it is written
+    // (RememberBatch, UndoLastRenaming, FinishUndoScript).
     std::unique_ptr<UndoScriptInBackground> undoScript;
     bool folderSnapshotStale = true;
     ConflictIndex conflictIndex;

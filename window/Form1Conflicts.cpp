@@ -242,9 +242,12 @@ void Form1::UndoLastRenaming() {
     folderReads.RenamingBegins(File1->Path());
     std::optional<StoredUndo> undo =
         UndoNewestBatch(*store, listedFolder, fileOperations, Checks::Behind);
-    const ScriptFolder folder = PrivateScriptFolder();
-    if (folder.ok())
-        WriteUndoScript({}, folder.path, fileOperations);
+    // The undo script goes empty, so the undone batch cannot be undone again from it: written
+    // beside the list's update and the message, as a batch's own undo script is.
+    undoScript.reset();
+    if (const ScriptFolder folder = PrivateScriptFolder(); folder.ok())
+        undoScript = std::make_unique<UndoScriptInBackground>(QString(), std::vector<RenameStep>{},
+                                                              folder.path, fileOperations);
     if (undo)
         FollowUndoneMoves(undo->wentBack, undo->failures.empty());
     else
@@ -253,4 +256,5 @@ void Form1::UndoLastRenaming() {
     ScheduleConflictCheck();
     if (undo)
         Show(UndoMessage(undo->failures, undo->fileCount));
+    FinishUndoScript(false);
 }
