@@ -23,6 +23,14 @@ QString Numbered(const char* prefix, int number) {
     return prefix + QString::number(number).rightJustified(4, '0');
 }
 
+// The rows of `count` numbered files, each to `newPrefix` and its number plus `shift`.
+QStringList NumberedRows(const char* prefix, const char* newPrefix, int count, int shift = 0) {
+    QStringList rows;
+    for (int i = 0; i < count; ++i)
+        rows << Numbered(prefix, i) + "|" + Numbered(newPrefix, i + shift);
+    return rows;
+}
+
 // A listed folder of files named by `prefix` and a number, with its own store for the records.
 class Folder {
 public:
@@ -96,9 +104,7 @@ private slots:
         QFETCH(Checks, checks);
         constexpr int kFiles = 3000;
         Folder folder("f", kFiles);
-        QStringList rows;
-        for (int i = 0; i < kFiles; ++i)
-            rows << Numbered("f", i) + "|" + Numbered("g", i);
+        const QStringList rows = NumberedRows("f", "g", kFiles);
         const std::set<int> strangers{7, 1500, kFiles - 1};
         constexpr int kGone = 8;
 
@@ -131,9 +137,7 @@ private slots:
         constexpr int kFiles = 600;
         constexpr int kStranger = 342;
         Folder folder("a", kFiles);
-        QStringList rows;
-        for (int i = 0; i < kFiles; ++i)
-            rows << Numbered("a", i) + "|" + Numbered("a", i + 1);
+        const QStringList rows = NumberedRows("a", "a", kFiles, 1);
 
         const BatchOutcome outcome =
             folder.Rename(rows, checks, [&] { folder.Stranger(Numbered("a", kStranger), 0); });
@@ -161,9 +165,7 @@ private slots:
         constexpr int kFiles = 3000;
         constexpr int kStranger = 7;
         Folder folder("f", kFiles);
-        QStringList rows;
-        for (int i = 0; i < kFiles; ++i)
-            rows << Numbered("f", i) + "|" + Numbered("g", i);
+        const QStringList rows = NumberedRows("f", "g", kFiles);
         folder.stopOnFailure = true;
         int renamedAtReport = -1;
 
