@@ -1,5 +1,5 @@
 // What a "Shell" batch does between its plan and the start of tolvane-cmd: the batch record
-// written and forced to disk on one thread (BeginBatch) while the script is written on the
+// written and forced to disk on one thread (BatchRecorder) while the script is written on the
 // other (WriteBatchFile), as RunBatchScript does. Each alone, then both side by side, against
 // the floor of the same: the record's bytes, made beforehand, written and forced to disk as
 // Begin does, beside the script's bytes, made beforehand, written to their folder. The names
@@ -103,21 +103,24 @@ struct Figures {
     std::vector<double> record, script, both, floor;
 };
 
-// One batch's start as RunBatchScript makes it; the record is discarded afterwards.
+// One batch's start as RunBatchScript makes it, from the plan made to both done; the record
+// is discarded afterwards.
 double BatchStart(JournalStore& store, const FolderHandle& held, const QString& scripts,
                   const QString& scriptName, const RenameListModel& list, const QString& folder,
-                  const RenamePlan& plan, PosixFileOperations& ops) {
+                  const std::shared_ptr<const DirectoryListing>& read, PosixFileOperations& ops) {
+    RenamePlan plan;
+    BatchRecorder recorder(store, held, plan);
+    plan = PlanScriptBatch(list.rows(), folder, held, ops, read);
+    KnowStepFiles(plan, held, ops);
     QElapsedTimer timer;
     timer.start();
-    QString refusal;
-    auto recording =
-        std::async(std::launch::async, [&] { return BeginBatch(store, held, plan, refusal); });
+    recorder.Planned();
     const BatchFileOutcome written =
         WriteBatchFile(scripts, scriptName, list, folder, plan, ops, Durability::Transient);
-    const std::unique_ptr<BatchJournal> journal = recording.get();
+    const std::unique_ptr<BatchJournal> journal = recorder.Journal();
     const double ms = MsSince(timer);
     if (!written.ok() || journal == nullptr)
-        std::printf("  FAULT: %s\n", qPrintable(written.ok() ? refusal : written.error));
+        std::printf("  FAULT: %s\n", qPrintable(written.ok() ? recorder.refusal() : written.error));
     else
         journal->Discard();
     return ms;
@@ -174,7 +177,7 @@ bool Measure(const QString& base, const QString& home, int count) {
 
         Settle();
         figures.both.push_back(
-            BatchStart(store, held, scripts, RunName(run, "run"), list, folder, plan, ops));
+            BatchStart(store, held, scripts, RunName(run, "run"), list, folder, read, ops));
         ScriptRan(scripts, RunName(run, "run"));
 
         Settle();

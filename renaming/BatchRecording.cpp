@@ -89,3 +89,33 @@ std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle
         refusal = RecordNotWrittenText(QString::fromLocal8Bit(error.c_str()));
     return journal;
 }
+
+BatchRecorder::BatchRecorder(JournalStore& store, const FolderHandle& folder,
+                             const RenamePlan& plan) {
+    recording =
+        std::async(std::launch::async | std::launch::deferred,
+                   [this, &store, &folder, &plan,
+                    made = planned.get_future()]() mutable -> std::unique_ptr<BatchJournal> {
+                       if (!made.get() || plan.steps.empty())
+                           return nullptr;
+                       return BeginBatch(store, folder, plan, refusal_);
+                   });
+}
+
+BatchRecorder::~BatchRecorder() {
+    if (!told)
+        planned.set_value(false);
+    if (recording.valid()) {
+        if (const std::unique_ptr<BatchJournal> journal = recording.get())
+            journal->Discard();
+    }
+}
+
+void BatchRecorder::Planned() {
+    told = true;
+    planned.set_value(true);
+}
+
+std::unique_ptr<BatchJournal> BatchRecorder::Journal() {
+    return recording.get();
+}

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -33,3 +34,32 @@ std::vector<JournalStep> StoredSteps(const std::vector<RenameStep>& steps);
 // 100,000 rows a second one is 14 MB more at the batch's peak.
 std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle& folder,
                                          const RenamePlan& plan, QString& refusal);
+
+// A batch's record written and forced to disk (BeginBatch) on a thread of its own, where one
+// can be had, while the caller writes the script. The thread is started before the plan is made
+// and waits for it: started at the moment it is needed, on a busy machine a new thread first
+// ran when the one that started it waited or its time slice ended, so the record's forced
+// write, the longest part, began after the script instead of beside it (3.4 ms late in half of
+// the batches of 32,767 rows measured); woken from a wait, it runs at once.
+class BatchRecorder {
+public:
+    // `plan` is read only once Planned() says it is made.
+    BatchRecorder(JournalStore& store, const FolderHandle& folder, const RenamePlan& plan);
+    // A record not taken by Journal() goes: nothing ran by it.
+    ~BatchRecorder();
+    BatchRecorder(const BatchRecorder&) = delete;
+    BatchRecorder& operator=(const BatchRecorder&) = delete;
+
+    // The plan is made; from here it is only read until Journal() returns.
+    void Planned();
+    // Waits for the record: the batch's journal, or nothing with refusal() saying why (nothing
+    // and no reason for a plan without steps).
+    std::unique_ptr<BatchJournal> Journal();
+    const QString& refusal() const { return refusal_; }
+
+private:
+    std::promise<bool> planned; // false: the caller left without a plan
+    bool told = false;
+    QString refusal_;
+    std::future<std::unique_ptr<BatchJournal>> recording;
+};

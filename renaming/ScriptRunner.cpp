@@ -324,18 +324,16 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                            ConflictIndex listIndex) {
     ScriptBatch batch;
     batch.outcome.folder = listedFolder;
-    RenamePlan plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current),
-                                      std::move(listIndex));
+    // The plan's record is written and forced to disk on a second thread while this one writes
+    // the script, so the wait on the disk overlaps the script's work; its thread waits for the
+    // plan from the start. Both are done before anything runs; leaving this function by any way
+    // waits for the thread.
+    RenamePlan plan;
+    BatchRecorder recorder(store, folder, plan);
+    plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current),
+                           std::move(listIndex));
     KnowStepFiles(plan, folder, ops);
-    // From here the plan is only read: its record is written and forced to disk on a second
-    // thread (where one can be had) while this one writes the script, so the wait on the disk
-    // overlaps the script's work. Both are done before anything runs; leaving this function by
-    // any way waits for the thread.
-    QString refusal;
-    std::future<std::unique_ptr<BatchJournal>> recording;
-    if (!plan.steps.empty())
-        recording = std::async(std::launch::async | std::launch::deferred,
-                               [&] { return BeginBatch(store, folder, plan, refusal); });
+    recorder.Planned();
     // The script is read back at once and rewritten at the next run: forcing it to disk first
     // would only add a journal commit.
     // A name of its own for each run, so two windows never run each other's script.
@@ -345,7 +343,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const BatchFileOutcome written =
         WriteBatchFile(scriptFolder, runName, list, listedFolder, plan, ops, Durability::Transient);
-    std::unique_ptr<BatchJournal> journal = recording.valid() ? recording.get() : nullptr;
+    std::unique_ptr<BatchJournal> journal = recorder.Journal();
     if (!written.ok()) {
         // Nothing runs, so the batch leaves no record.
         if (journal != nullptr)
@@ -369,7 +367,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     const QString scriptToRun =
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
     if (!plan.steps.empty() && journal == nullptr) {
-        batch.message = Warning(refusal);
+        batch.message = Warning(recorder.refusal());
         batch.outcome.failed = list.ListCount();
         return batch;
     }

@@ -1,5 +1,6 @@
 #include "journal/JournalStore.h"
 #include "platform/system/FileOperations.h"
+#include "renaming/BatchRecording.h"
 #include "renaming/RowRenamer.h"
 #include "renaming/ScriptRunner.h"
 #include "renaming/Undo.h"
@@ -183,6 +184,30 @@ private slots:
         QCOMPARE(QDir(history).entryList(entries), QStringList{});
         QCOMPARE(QDir(session.scripts).entryList(entries), scriptsLeft);
         QCOMPARE(session.Undoable(), 0);
+    }
+
+    // A batch left before its record was taken (a fault on the way out) ran nothing by it:
+    // the record goes, and a record's thread never told of the plan ends without one.
+    void recorderLeftEarlyLeavesNoRecord_data() {
+        QTest::addColumn<bool>("planned");
+        QTest::newRow("planned-record-not-taken") << true;
+        QTest::newRow("never-planned") << false;
+    }
+    void recorderLeftEarlyLeavesNoRecord() {
+        QFETCH(bool, planned);
+        Session session;
+        session.Files({"a"});
+        {
+            RenamePlan plan;
+            BatchRecorder recorder(session.store, session.held, plan);
+            plan.steps = {{0, "a", "b", -1, -1, {}}};
+            if (planned)
+                recorder.Planned();
+        }
+        const auto entries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        QCOMPARE(QDir(session.dir.filePath("data/tolvane/history")).entryList(entries),
+                 QStringList{});
+        QCOMPARE(Contents(session.folder), QStringList{"a=a"});
     }
 
     // Each batch that renamed something is kept; undo takes the newest first, then the one
