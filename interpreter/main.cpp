@@ -8,15 +8,18 @@
 #include "interpreter/ScriptRecords.h"
 #include "interpreter/StoredBatches.h"
 #include "journal/JournalStore.h"
+#include "platform/system/DescriptorHandOver.h"
 #include "platform/system/FileOperations.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -43,7 +46,7 @@ private:
 };
 
 constexpr const char* kUsage =
-    "Usage: tolvane-cmd [--progress] [--record FILE] [--] SCRIPT\n"
+    "Usage: tolvane-cmd [--progress] [--record FILE | --record-socket N] [--] SCRIPT\n"
     "       tolvane-cmd --undo [FOLDER]\n"
     "       tolvane-cmd --recover [--finish] [FOLDER]\n"
     "       tolvane-cmd --help | --version\n"
@@ -57,6 +60,9 @@ constexpr const char* kUsage =
     "                 only while the file at its name is the step's file, marking progress\n"
     "                 there; a cycle stops at its first failed step and its done steps go\n"
     "                 back; a record that is not the script's batch refuses the run\n"
+    "  --record-socket N  the same for the record whose descriptor comes on the local\n"
+    "                 socket at descriptor N once it is written (the window's); when the\n"
+    "                 socket closes without one, nothing is renamed\n"
     "  --undo         undo the newest renaming of FOLDER (default: the current folder) that is\n"
     "                 not undone yet, as the window's \"Undo last renaming\" does; run again\n"
     "                 for the one before it\n"
@@ -69,16 +75,42 @@ constexpr const char* kUsage =
     "1 when a line or a file was not (each one named on standard error, or nothing to undo),\n"
     "2 when the script, the folder or the records cannot be used, or the options are wrong.\n";
 
+// The descriptor number `text` gives; -1 when it gives none.
+int DescriptorNumber(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && errno == 0 && number >= 0 && number <= 1 << 20
+               ? int(number)
+               : -1;
+}
+
 int Usage() {
     std::fputs(kUsage, stderr);
     return 2;
 }
 
-int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath) {
+// The record whose descriptor comes on `socket`, once the window has it on disk.
+OpenedRecord TakeOverRecord(int socket) {
+    const OwnedDescriptor handed = TakeOverDescriptor(socket);
+    ::close(socket);
+    if (handed.get() < 0) {
+        OpenedRecord missing;
+        missing.refusal = "the batch record did not come";
+        return missing;
+    }
+    return OpenRecord(("/dev/fd/" + std::to_string(handed.get())).c_str());
+}
+
+int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath,
+                  int recordSocket) {
     // The window's record is read and decoded while the script is: each takes about as long.
+    // Handed over on a socket, it comes once it is on disk, and the script is read meanwhile.
     std::future<OpenedRecord> record;
     if (recordPath != nullptr)
         record = std::async(std::launch::async, OpenRecord, recordPath);
+    else if (recordSocket >= 0)
+        record = std::async(std::launch::async, TakeOverRecord, recordSocket);
     // The whole script is read before the first rename, so a script that changes meanwhile
     // cannot change what runs.
     ScriptText script;
@@ -92,7 +124,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
     // Run by hand, the run records itself; the window records its batches itself.
     JournalStore store;
     std::unique_ptr<ScriptRecords> records;
-    if (!recorded && recordPath == nullptr) {
+    if (!recorded && !record.valid()) {
         store = JournalStore::Open(PrivateDataFolder());
         if (store.ok())
             records = std::make_unique<ScriptRecords>(store);
@@ -101,7 +133,7 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
     if (progress)
         handled = [&](int count) { lines.Handled(count); };
     std::vector<LineFailureOf<std::string>> failures;
-    if (recordPath != nullptr) {
+    if (record.valid()) {
         // Left to the process's end, which gives its memory back at once: its names given back
         // one by one, 32,767 of them, took about a millisecond before the exit.
         static OpenedRecord* const kept = new OpenedRecord(record.get());
@@ -130,6 +162,7 @@ int main(int argc, char* argv[]) {
     bool recover = false;
     bool finish = false;
     const char* recordPath = nullptr;
+    int recordSocket = -1;
     std::vector<const char*> operands;
     bool options = true;
     for (int i = 1; i < argc; ++i) {
@@ -150,6 +183,9 @@ int main(int argc, char* argv[]) {
             if (++i == argc)
                 return Usage();
             recordPath = argv[i];
+        } else if (options && argument == "--record-socket") {
+            if (++i == argc || (recordSocket = DescriptorNumber(argv[i])) < 0)
+                return Usage();
         } else if (options && argument == "--undo") {
             undo = true;
         } else if (options && argument == "--recover") {
@@ -164,15 +200,15 @@ int main(int argc, char* argv[]) {
         }
     }
     if (undo || recover) {
-        if ((undo && recover) || progress || recordPath != nullptr || (finish && !recover) ||
-            operands.size() > 1)
+        if ((undo && recover) || progress || recordPath != nullptr || recordSocket >= 0 ||
+            (finish && !recover) || operands.size() > 1)
             return Usage();
         const std::string folder = operands.empty() ? "." : operands.front();
         PosixFileOperations ops;
         return undo ? UndoNewestBatch(folder, PrivateDataFolder(), ops)
                     : RecoverBatches(folder, PrivateDataFolder(), finish, ops);
     }
-    if (finish || operands.size() != 1)
+    if (finish || operands.size() != 1 || (recordPath != nullptr && recordSocket >= 0))
         return Usage();
-    return RunScriptFile(operands.front(), progress, recorded, recordPath);
+    return RunScriptFile(operands.front(), progress, recorded, recordPath, recordSocket);
 }

@@ -3,6 +3,7 @@
 #include "journal/JournalStore.h"
 #include "journal/StepWalk.h"
 #include "platform/ScriptFolder.h"
+#include "platform/system/DescriptorHandOver.h"
 #include "platform/system/FileOperations.h"
 #include "platform/system/OwnedDescriptor.h"
 #include "renaming/BatchPlan.h"
@@ -54,16 +55,15 @@ QString InterpreterPath() {
 }
 
 ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath,
-                         const QString& recordPath, const ScriptProgress& progress) {
+                         const QStringList& record, const ScriptProgress& progress,
+                         const std::function<void()>& started) {
     ScriptRun run;
     QProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     if (!progress)
         process.setStandardOutputFile(QProcess::nullDevice());
     // The window records the batch itself.
-    QStringList arguments = recordPath.isEmpty()
-                                ? QStringList{QStringLiteral("--recorded")}
-                                : QStringList{QStringLiteral("--record"), recordPath};
+    QStringList arguments = record.isEmpty() ? QStringList{QStringLiteral("--recorded")} : record;
     if (progress)
         arguments << QStringLiteral("--progress");
     process.start(interpreterPath, arguments << scriptPath);
@@ -74,6 +74,8 @@ ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPa
                              .arg(interpreterPath);
         return run;
     }
+    if (started)
+        started();
     if (progress) {
         QEventLoop loop;
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&] {
@@ -343,11 +345,8 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     const BatchFileOutcome written =
         WriteBatchFile(scriptFolder, runName, list, listedFolder, plan, ops, Durability::Transient);
-    std::unique_ptr<BatchJournal> journal = recorder.Journal();
     if (!written.ok()) {
-        // Nothing runs, so the batch leaves no record.
-        if (journal != nullptr)
-            journal->Discard();
+        // Nothing runs, so the batch leaves no record (the recorder discards it).
         batch.message = Warning(written.error);
         return batch;
     }
@@ -366,18 +365,48 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
            batch.scriptKept};
     const QString scriptToRun =
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
+    // tolvane-cmd starts now and reads the script while the record goes to disk: the record's
+    // descriptor goes to it over a socket only once it is there, and when it could not be
+    // written the socket closes without it and nothing is renamed. Without a socket, the record
+    // is waited for first and inherited as a descriptor, as the script is.
+    std::unique_ptr<BatchJournal> journal;
+    bool recordTaken = false;
+    const auto takeRecord = [&] {
+        journal = recorder.Journal();
+        recordTaken = true;
+    };
+    OwnedDescriptor ours, theirs;
+    QStringList record;
+    if (!plan.steps.empty() && HandOverSockets(ours, theirs))
+        record = QStringList{QStringLiteral("--record-socket"), QString::number(theirs.get())};
+    else if (!plan.steps.empty()) {
+        takeRecord();
+        if (journal != nullptr) {
+            theirs = OwnedDescriptor(::dup(journal->descriptor()));
+            record = QStringList{QStringLiteral("--record"),
+                                 QStringLiteral("/dev/fd/%1").arg(theirs.get())};
+        }
+    }
+    ScriptRun run;
+    if (plan.steps.empty() || !record.isEmpty())
+        run = RunInterpreter(interpreterPath, scriptToRun, record, progress, [&] {
+            if (ours.get() < 0)
+                return;
+            // tolvane-cmd holds its end now: ours alone tells it whether the record came.
+            theirs = {};
+            takeRecord();
+            if (journal != nullptr)
+                HandOverDescriptor(ours.get(), journal->descriptor());
+            ours = {};
+        });
+    // A run that did not start was never handed the record.
+    if (!recordTaken)
+        takeRecord();
     if (!plan.steps.empty() && journal == nullptr) {
         batch.message = Warning(recorder.refusal());
         batch.outcome.failed = list.ListCount();
         return batch;
     }
-    // The interpreter gets the record as an inherited descriptor, as it gets the script.
-    OwnedDescriptor record;
-    if (journal != nullptr)
-        record = OwnedDescriptor(::dup(journal->descriptor()));
-    ScriptRun run = RunInterpreter(
-        interpreterPath, scriptToRun,
-        record.get() >= 0 ? QStringLiteral("/dev/fd/%1").arg(record.get()) : QString(), progress);
     // A run that did not start, or did not get to its lines, tells nothing of the files.
     std::vector<LineFailure> failures;
     std::vector<bool> doneSteps(plan.steps.size(), false);

@@ -5,6 +5,7 @@
 #include "renaming/PlanExecutor.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <future>
@@ -35,12 +36,14 @@ struct ScriptRun {
 using ScriptProgress = std::function<void(int linesDone)>;
 
 // Runs `interpreterPath scriptPath` and waits for it: only its end tells whether every line was
-// carried out. With `recordPath`, tolvane-cmd carries the script out as the steps of that batch
-// record and marks their progress there. With `progress`, the interpreter reports its lines as
-// it goes (--progress) and the wait runs the event loop, so a window stays painted meanwhile
-// (and keeps its input away).
+// carried out. With `record` (--record FILE or --record-socket N), tolvane-cmd carries the script
+// out as the steps of that batch record and marks their progress there; without it, the caller
+// records the run. `started` runs once the interpreter has started, before the wait. With
+// `progress`, the interpreter reports its lines as it goes (--progress) and the wait runs the
+// event loop, so a window stays painted meanwhile (and keeps its input away).
 ScriptRun RunInterpreter(const QString& interpreterPath, const QString& scriptPath,
-                         const QString& recordPath = {}, const ScriptProgress& progress = {});
+                         const QStringList& record = {}, const ScriptProgress& progress = {},
+                         const std::function<void()>& started = {});
 
 // "Finished renaming files!" only when every line was carried out; otherwise how many of
 // `fileCount` files were not renamed, the first few named with their reasons.

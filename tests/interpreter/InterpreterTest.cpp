@@ -9,7 +9,9 @@
 #include <QTest>
 
 #include <map>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,9 +98,9 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("starts");
         QTest::newRow("help") << "--help"
-                              << "Usage: tolvane-cmd [--progress] [--record FILE] [--] SCRIPT\n";
+                              << "Usage: tolvane-cmd [--progress] [--record FILE | --record-socket N] [--] SCRIPT\n";
         QTest::newRow("h") << "-h"
-                           << "Usage: tolvane-cmd [--progress] [--record FILE] [--] SCRIPT\n";
+                           << "Usage: tolvane-cmd [--progress] [--record FILE | --record-socket N] [--] SCRIPT\n";
         QTest::newRow("version") << "--version"
                                  << "tolvane-cmd 1.03\n";
         QTest::newRow("v") << "-v"
@@ -273,6 +275,30 @@ private slots:
     // With the window's record, each line is its step: the second step of a swap fails (its
     // file swapped for another, or gone), so the cycle stops there and its first step goes
     // back by identity; no file keeps the temporary name and the record says nothing was done.
+    // The window hands its record over a socket once it is on disk: a socket that closes
+    // without it (the record could not be written) renames nothing.
+    void aRecordThatNeverComesRenamesNothing() {
+        QTemporaryDir data;
+        QTemporaryDir dir;
+        Put(dir.filePath("a"), "a");
+        Put(dir.filePath("b"), "b");
+        Put(data.filePath("s.bat"), ScriptOf(dir.path(), kSwap));
+        int ends[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        ::close(ends[0]);
+        const int theirs = ::dup(ends[1]);
+        ::close(ends[1]);
+
+        const Outcome outcome = Run(
+            {"--record-socket", QString::number(theirs), data.filePath("s.bat")}, {}, data.path());
+        ::close(theirs);
+
+        QCOMPARE(outcome.exitCode, 2);
+        QCOMPARE(outcome.standardError,
+                 QString("tolvane-cmd: nothing was renamed: the batch record did not come.\n"));
+        QCOMPARE(Contents(dir.path()), (QStringList{"a=a", "b=b"}));
+    }
+
     void recordedCycleStopsAtItsFailedStep_data() {
         QTest::addColumn<bool>("swapped");
         QTest::addColumn<QString>("reason");

@@ -281,13 +281,19 @@ private slots:
     void cycleStepPutBackAfterTheRunIsNotLeftDone() {
         Session session;
         session.Files({"a", "b", "c"});
-        const QString interpreter = session.dir.filePath("stops-in-the-swap.sh");
-        // Its arguments: --record /dev/fd/N script; a mark is a byte of state and four of step.
-        Put(interpreter, ("#!/bin/sh\ncd '" + session.folder + "' || exit 2\n" + R"(
-mv c d && printf '\001\000\000\000\000' >> "$2"
-mv a .tolvane-swap-1 && printf '\001\001\000\000\000' >> "$2"
-echo 'tolvane-cmd: line 3: Permission denied' >&2
-exit 1
+        const QString interpreter = session.dir.filePath("stops-in-the-swap.py");
+        // Its arguments: --record-socket N script, the record's descriptor coming on socket N; a
+        // mark is a byte of state and four of step.
+        Put(interpreter, ("#!/usr/bin/python3\nimport os, socket, sys\nos.chdir('" +
+                          session.folder + "')\n" + R"(
+_, handed, _, _ = socket.recv_fds(socket.socket(fileno=int(sys.argv[2])), 1, 1)
+record = os.open('/dev/fd/%d' % handed[0], os.O_WRONLY | os.O_APPEND)
+os.rename('c', 'd')
+os.write(record, b'\x01\x00\x00\x00\x00')
+os.rename('a', '.tolvane-swap-1')
+os.write(record, b'\x01\x01\x00\x00\x00')
+sys.stderr.write('tolvane-cmd: line 3: Permission denied\n')
+sys.exit(1)
 )")
                              .toUtf8());
         QVERIFY(QFile::setPermissions(interpreter, QFile::ReadOwner | QFile::ExeOwner));
