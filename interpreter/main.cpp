@@ -61,8 +61,8 @@ constexpr const char* kUsage =
     "                 there; a cycle stops at its first failed step and its done steps go\n"
     "                 back; a record that is not the script's batch refuses the run\n"
     "  --record-socket N  the same for the record whose descriptor comes on the local\n"
-    "                 socket at descriptor N once it is written (the window's); when the\n"
-    "                 socket closes without one, nothing is renamed\n"
+    "                 socket at descriptor N once it is written (the window's), and a go\n"
+    "                 byte once it is on disk; without both, nothing is renamed\n"
     "  --undo         undo the newest renaming of FOLDER (default: the current folder) that is\n"
     "                 not undone yet, as the window's \"Undo last renaming\" does; run again\n"
     "                 for the one before it\n"
@@ -90,16 +90,19 @@ int Usage() {
     return 2;
 }
 
-// The record whose descriptor comes on `socket`, once the window has it on disk.
+// The record whose descriptor comes on `socket` once the window has written it, read while the
+// window forces it to disk, and taken only with the go that comes once it is there.
 OpenedRecord TakeOverRecord(int socket) {
     const OwnedDescriptor handed = TakeOverDescriptor(socket);
-    ::close(socket);
-    if (handed.get() < 0) {
-        OpenedRecord missing;
-        missing.refusal = "the batch record did not come";
-        return missing;
+    OpenedRecord opened;
+    if (handed.get() >= 0)
+        opened = OpenRecord(("/dev/fd/" + std::to_string(handed.get())).c_str());
+    if (handed.get() < 0 || !WaitForGo(socket)) {
+        opened = OpenedRecord();
+        opened.refusal = "the batch record did not come";
     }
-    return OpenRecord(("/dev/fd/" + std::to_string(handed.get())).c_str());
+    ::close(socket);
+    return opened;
 }
 
 int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath,

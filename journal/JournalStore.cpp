@@ -323,7 +323,8 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::
 
 std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std::size_t stepCount,
                                                   const StepAppender& appendStep,
-                                                  std::string& error) {
+                                                  std::string& error,
+                                                  const std::function<void(int)>& written) {
     if (!ok()) {
         error = error_;
         return nullptr;
@@ -360,6 +361,8 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std
         if (failure == 0)
             write();
     }
+    if (failure == 0 && written)
+        written(record);
     if (failure == 0 && ::fsync(record) != 0)
         failure = errno;
     if (failure == 0 && ::renameat2(history.get(), temporary.c_str(), history.get(), name.c_str(),

@@ -91,10 +91,12 @@ public:
     // The same for a plan whose steps are not held as journal steps: `header`'s own steps are
     // not used; `appendStep(index, out)` appends the bytes of each of the `stepCount` steps in
     // order to `out`, as EncodeStep (or StepBytes) gives them. The record is written a block at
-    // a time.
+    // a time. `written` is told the record's descriptor once all of it is written, before it is
+    // forced to disk: it may be read from then on, but not trusted before Begin returns it.
     using StepAppender = std::function<void(std::size_t, std::string&)>;
     std::unique_ptr<BatchJournal> Begin(const BatchRecord& header, std::size_t stepCount,
-                                        const StepAppender& appendStep, std::string& error);
+                                        const StepAppender& appendStep, std::string& error,
+                                        const std::function<void(int)>& written = {});
     // The record `name` opened again for more marks (an undo, a recovery); nullptr while the
     // process that runs the batch (or another undo of it) still holds it.
     std::unique_ptr<BatchJournal> Append(const std::string& name);

@@ -68,7 +68,8 @@ std::vector<JournalStep> StoredSteps(const std::vector<RenameStep>& steps) {
 }
 
 std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle& folder,
-                                         const RenamePlan& plan, QString& refusal) {
+                                         const RenamePlan& plan, QString& refusal,
+                                         const std::function<void(int)>& written) {
     BatchRecord header;
     header.folderPath = folder.path();
     header.folder = folder.identity();
@@ -84,21 +85,21 @@ std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle
             bytes.NameEnd(PutStoredName(step.to, bytes.Name()));
             bytes.End(step.file, step.cycle);
         },
-        error);
+        error, written);
     if (journal == nullptr)
         refusal = RecordNotWrittenText(QString::fromLocal8Bit(error.c_str()));
     return journal;
 }
 
 BatchRecorder::BatchRecorder(JournalStore& store, const FolderHandle& folder,
-                             const RenamePlan& plan) {
+                             const RenamePlan& plan, std::function<void(int)> written) {
     recording =
         std::async(std::launch::async | std::launch::deferred,
-                   [this, &store, &folder, &plan,
+                   [this, &store, &folder, &plan, written = std::move(written),
                     made = planned.get_future()]() mutable -> std::unique_ptr<BatchJournal> {
                        if (!made.get() || plan.steps.empty())
                            return nullptr;
-                       return BeginBatch(store, folder, plan, refusal_);
+                       return BeginBatch(store, folder, plan, refusal_, written);
                    });
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -32,8 +33,10 @@ std::vector<JournalStep> StoredSteps(const std::vector<RenameStep>& steps);
 // mark them in as they are done, or nothing with `refusal` saying why. The steps go to the
 // record one by one as it is written: the plan is the only form of them a batch holds, and at
 // 100,000 rows a second one is 14 MB more at the batch's peak.
+// `written` as in JournalStore::Begin.
 std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle& folder,
-                                         const RenamePlan& plan, QString& refusal);
+                                         const RenamePlan& plan, QString& refusal,
+                                         const std::function<void(int)>& written = {});
 
 // A batch's record written and forced to disk (BeginBatch) on a thread of its own, where one
 // can be had, while the caller writes the script. The thread is started before the plan is made
@@ -43,8 +46,10 @@ std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle
 // the batches of 32,767 rows measured); woken from a wait, it runs at once.
 class BatchRecorder {
 public:
-    // `plan` is read only once Planned() says it is made.
-    BatchRecorder(JournalStore& store, const FolderHandle& folder, const RenamePlan& plan);
+    // `plan` is read only once Planned() says it is made; `written` as in JournalStore::Begin,
+    // told on the recorder's thread.
+    BatchRecorder(JournalStore& store, const FolderHandle& folder, const RenamePlan& plan,
+                  std::function<void(int)> written = {});
     // A record not taken by Journal() goes: nothing ran by it.
     ~BatchRecorder();
     BatchRecorder(const BatchRecorder&) = delete;

@@ -328,10 +328,19 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     batch.outcome.folder = listedFolder;
     // The plan's record is written and forced to disk on a second thread while this one writes
     // the script, so the wait on the disk overlaps the script's work; its thread waits for the
-    // plan from the start. Both are done before anything runs; leaving this function by any way
-    // waits for the thread.
+    // plan from the start. Leaving this function by any way waits for the thread.
+    // tolvane-cmd starts once the script is written and reads it while the record goes to disk:
+    // it gets the record's descriptor over a socket once the record is written, reads it while
+    // it is forced to disk, and renames nothing before the go that follows once it is there.
+    // Without a socket, the record is waited for first and inherited as a descriptor, as the
+    // script is.
+    OwnedDescriptor ours, theirs;
+    const bool handOver = HandOverSockets(ours, theirs);
     RenamePlan plan;
-    BatchRecorder recorder(store, folder, plan);
+    BatchRecorder recorder(store, folder, plan, [&, handOver](int record) {
+        if (handOver)
+            HandOverDescriptor(ours.get(), record);
+    });
     plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current),
                            std::move(listIndex));
     KnowStepFiles(plan, folder, ops);
@@ -365,19 +374,14 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
            batch.scriptKept};
     const QString scriptToRun =
         scriptFd >= 0 ? QStringLiteral("/dev/fd/%1").arg(scriptFd) : written.scriptPath;
-    // tolvane-cmd starts now and reads the script while the record goes to disk: the record's
-    // descriptor goes to it over a socket only once it is there, and when it could not be
-    // written the socket closes without it and nothing is renamed. Without a socket, the record
-    // is waited for first and inherited as a descriptor, as the script is.
     std::unique_ptr<BatchJournal> journal;
     bool recordTaken = false;
     const auto takeRecord = [&] {
         journal = recorder.Journal();
         recordTaken = true;
     };
-    OwnedDescriptor ours, theirs;
     QStringList record;
-    if (!plan.steps.empty() && HandOverSockets(ours, theirs))
+    if (!plan.steps.empty() && handOver)
         record = QStringList{QStringLiteral("--record-socket"), QString::number(theirs.get())};
     else if (!plan.steps.empty()) {
         takeRecord();
@@ -392,11 +396,11 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
         run = RunInterpreter(interpreterPath, scriptToRun, record, progress, [&] {
             if (ours.get() < 0)
                 return;
-            // tolvane-cmd holds its end now: ours alone tells it whether the record came.
+            // tolvane-cmd holds its end now: ours alone tells it whether the record is on disk.
             theirs = {};
             takeRecord();
             if (journal != nullptr)
-                HandOverDescriptor(ours.get(), journal->descriptor());
+                SendGo(ours.get());
             ours = {};
         });
     // A run that did not start was never handed the record.

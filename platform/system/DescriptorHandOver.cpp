@@ -63,3 +63,21 @@ OwnedDescriptor TakeOverDescriptor(int socket) {
     }
     return {};
 }
+
+bool SendGo(int socket) {
+    const char go = 1;
+    ssize_t sent;
+    do
+        sent = ::send(socket, &go, 1, MSG_NOSIGNAL);
+    while (sent < 0 && errno == EINTR);
+    return sent == 1;
+}
+
+bool WaitForGo(int socket) {
+    char go = 0;
+    ssize_t received;
+    do
+        received = ::recv(socket, &go, 1, 0);
+    while (received < 0 && errno == EINTR);
+    return received == 1 && go == 1;
+}

@@ -1,4 +1,5 @@
 #include "journal/JournalStore.h"
+#include "platform/system/DescriptorHandOver.h"
 #include "tests/support/TestFiles.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <map>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -275,16 +277,30 @@ private slots:
     // With the window's record, each line is its step: the second step of a swap fails (its
     // file swapped for another, or gone), so the cycle stops there and its first step goes
     // back by identity; no file keeps the temporary name and the record says nothing was done.
-    // The window hands its record over a socket once it is on disk: a socket that closes
-    // without it (the record could not be written) renames nothing.
-    void aRecordThatNeverComesRenamesNothing() {
+    // The window hands its record over a socket once it is written, and a go once it is on
+    // disk: a socket that closes without the record, or without the go (the record could not
+    // be forced to disk), renames nothing.
+    void aRecordNotOnDiskRenamesNothing_data() {
+        QTest::addColumn<bool>("handed");
+        QTest::newRow("no record") << false;
+        QTest::newRow("record without go") << true;
+    }
+    void aRecordNotOnDiskRenamesNothing() {
+        QFETCH(bool, handed);
         QTemporaryDir data;
         QTemporaryDir dir;
         Put(dir.filePath("a"), "a");
         Put(dir.filePath("b"), "b");
+        Record(data.path(), dir.path(), kSwap, 0, {}, false);
         Put(data.filePath("s.bat"), ScriptOf(dir.path(), kSwap));
         int ends[2];
         QCOMPARE(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        if (handed) {
+            const int record = ::open(QFile::encodeName(RecordPath(data.path())).constData(),
+                                      O_RDONLY | O_CLOEXEC);
+            QVERIFY(HandOverDescriptor(ends[0], record));
+            ::close(record);
+        }
         ::close(ends[0]);
         const int theirs = ::dup(ends[1]);
         ::close(ends[1]);

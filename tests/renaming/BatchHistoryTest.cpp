@@ -282,12 +282,15 @@ private slots:
         Session session;
         session.Files({"a", "b", "c"});
         const QString interpreter = session.dir.filePath("stops-in-the-swap.py");
-        // Its arguments: --record-socket N script, the record's descriptor coming on socket N; a
-        // mark is a byte of state and four of step.
+        // Its arguments: --record-socket N script, the record's descriptor coming on socket N and
+        // then the go; a mark is a byte of state and four of step.
         Put(interpreter, ("#!/usr/bin/python3\nimport os, socket, sys\nos.chdir('" +
                           session.folder + "')\n" + R"(
-_, handed, _, _ = socket.recv_fds(socket.socket(fileno=int(sys.argv[2])), 1, 1)
+window = socket.socket(fileno=int(sys.argv[2]))
+_, handed, _, _ = socket.recv_fds(window, 1, 1)
 record = os.open('/dev/fd/%d' % handed[0], os.O_WRONLY | os.O_APPEND)
+if window.recv(1) != b'\x01':
+    sys.exit(2)
 os.rename('c', 'd')
 os.write(record, b'\x01\x00\x00\x00\x00')
 os.rename('a', '.tolvane-swap-1')
