@@ -8,6 +8,7 @@
 //
 // Target: side by side within 1.3x of the floor. Sizes may be given as arguments.
 
+#include "bench/Elapsed.h"
 #include "bench/Median.h"
 #include "bench/NumberedFiles.h"
 #include "journal/JournalStore.h"
@@ -39,10 +40,7 @@ constexpr int kRuns = 15;
 constexpr double kTarget = 1.3;
 
 using bench::Median;
-
-double MsSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using bench::MsSince;
 
 // The record a batch of `plan` writes, whole, as JournalStore::Begin's floor writes it.
 std::string RecordBytes(const FolderHandle& folder, const RenamePlan& plan) {

@@ -8,6 +8,7 @@
 // Target: with the list's index, the plan takes at most 0.85 of its time without it. Sizes may be
 // given as arguments; the folder is made on tmpfs.
 
+#include "bench/Elapsed.h"
 #include "bench/Median.h"
 #include "bench/NumberedFiles.h"
 #include "platform/LargeBlocks.h"
@@ -31,10 +32,7 @@ constexpr int kRuns = 9;
 constexpr double kTarget = 0.85;
 
 using bench::Median;
-
-double MsSince(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+using bench::MsSince;
 
 // The plan runs on a click, long after the list and its index were made: by then the caches
 // hold other things. Both plans start from caches filled with something else.

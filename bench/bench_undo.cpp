@@ -11,6 +11,7 @@
 // and "--rounds N" (5 unless given).
 
 #include "bench/BareRenames.h"
+#include "bench/Elapsed.h"
 #include "bench/WindowBench.h"
 #include "journal/JournalStore.h"
 
@@ -28,9 +29,7 @@ namespace {
 
 constexpr double kTarget = 1.2;
 
-double MsSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
+using bench::MsSince;
 
 using bench::BareLoop;
 using bench::NamePairs;

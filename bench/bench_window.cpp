@@ -15,6 +15,7 @@
 
 #include "bench/BareListing.h"
 #include "bench/BareRenames.h"
+#include "bench/Elapsed.h"
 #include "bench/WindowBench.h"
 #include "rows/RenameListModel.h"
 #include "window/RenameListView.h"
@@ -45,9 +46,7 @@ const QString kTemplate = QStringLiteral("Trip ####_*");
 using bench::BareLoop;
 using bench::NamePairs;
 
-double MsSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
+using bench::MsSince;
 
 // A program in `folder`, its standard input given, waited for.
 double RunProgram(const QString& folder, const QString& program, const QStringList& arguments,
