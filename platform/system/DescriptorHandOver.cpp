@@ -16,44 +16,56 @@ bool HandOverSockets(OwnedDescriptor& ours, OwnedDescriptor& theirs) {
     return theirs.get() >= 0;
 }
 
-bool HandOverDescriptor(int socket, int descriptor) {
+namespace {
+
+// A call retried while a signal interrupts it.
+template <typename Call> ssize_t Uninterrupted(Call call) {
+    ssize_t result;
+    do
+        result = call();
+    while (result < 0 && errno == EINTR);
+    return result;
+}
+
+// A message of one byte with room for one descriptor beside it.
+struct OneByteMessage {
+    OneByteMessage() {
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof(control);
+    }
+    OneByteMessage(const OneByteMessage&) = delete;
+    OneByteMessage& operator=(const OneByteMessage&) = delete;
+
     char byte = 1;
     iovec data{&byte, 1};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
     msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    cmsghdr* const header = CMSG_FIRSTHDR(&message);
+};
+
+constexpr char kGo = 1;
+
+} // namespace
+
+bool HandOverDescriptor(int socket, int descriptor) {
+    OneByteMessage sent;
+    cmsghdr* const header = CMSG_FIRSTHDR(&sent.message);
     header->cmsg_level = SOL_SOCKET;
     header->cmsg_type = SCM_RIGHTS;
     header->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(header), &descriptor, sizeof(int));
-    ssize_t sent;
-    do
-        sent = ::sendmsg(socket, &message, MSG_NOSIGNAL);
-    while (sent < 0 && errno == EINTR);
-    return sent == 1;
+    return Uninterrupted([&] { return ::sendmsg(socket, &sent.message, MSG_NOSIGNAL); }) == 1;
 }
 
 OwnedDescriptor TakeOverDescriptor(int socket) {
-    char byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    ssize_t received;
-    do
-        received = ::recvmsg(socket, &message, MSG_CMSG_CLOEXEC);
-    while (received < 0 && errno == EINTR);
-    if (received != 1 || (message.msg_flags & MSG_CTRUNC) != 0)
+    OneByteMessage received;
+    const ssize_t got =
+        Uninterrupted([&] { return ::recvmsg(socket, &received.message, MSG_CMSG_CLOEXEC); });
+    if (got != 1 || (received.message.msg_flags & MSG_CTRUNC) != 0)
         return {};
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
-         header = CMSG_NXTHDR(&message, header)) {
+    for (cmsghdr* header = CMSG_FIRSTHDR(&received.message); header != nullptr;
+         header = CMSG_NXTHDR(&received.message, header)) {
         if (header->cmsg_level == SOL_SOCKET && header->cmsg_type == SCM_RIGHTS &&
             header->cmsg_len == CMSG_LEN(sizeof(int))) {
             int descriptor;
@@ -65,19 +77,10 @@ OwnedDescriptor TakeOverDescriptor(int socket) {
 }
 
 bool SendGo(int socket) {
-    const char go = 1;
-    ssize_t sent;
-    do
-        sent = ::send(socket, &go, 1, MSG_NOSIGNAL);
-    while (sent < 0 && errno == EINTR);
-    return sent == 1;
+    return Uninterrupted([&] { return ::send(socket, &kGo, 1, MSG_NOSIGNAL); }) == 1;
 }
 
 bool WaitForGo(int socket) {
     char go = 0;
-    ssize_t received;
-    do
-        received = ::recv(socket, &go, 1, 0);
-    while (received < 0 && errno == EINTR);
-    return received == 1 && go == 1;
+    return Uninterrupted([&] { return ::recv(socket, &go, 1, 0); }) == 1 && go == kGo;
 }
