@@ -28,10 +28,6 @@ ArrivalChecks::~ArrivalChecks() {
 
 namespace {
 
-std::size_t HashOf(const std::string& name) {
-    return std::hash<std::string_view>()(name);
-}
-
 // The two counters of a name: two parts of its hash far enough apart to be unrelated.
 constexpr std::size_t FirstCounter(std::size_t hash, std::size_t counters) {
     return hash & (counters - 1);
@@ -42,18 +38,12 @@ constexpr std::size_t SecondCounter(std::size_t hash, std::size_t counters) {
 
 } // namespace
 
-ArrivalChecks::Names::Names(const std::string& from, const std::string& to)
-    : from(&from)
-    , to(&to)
-    , fromHash(HashOf(from))
-    , toHash(HashOf(to)) {}
-
 void ArrivalChecks::Count(std::size_t hash, int by) {
     namesUnderCheck[FirstCounter(hash, kNameCounters)] += by;
     namesUnderCheck[SecondCounter(hash, kNameCounters)] += by;
 }
 
-void ArrivalChecks::Moved(std::size_t step, const Names& names, const FileIdentity& listed) {
+void ArrivalChecks::Moved(std::size_t step, Names& names, const FileIdentity& listed) {
     const std::size_t at = sent.load(std::memory_order_relaxed);
     if (at - told == kSlots) {
         Wake();
@@ -65,8 +55,8 @@ void ArrivalChecks::Moved(std::size_t step, const Names& names, const FileIdenti
     slot.from.assign(*names.from);
     slot.to.assign(*names.to);
     slot.listed = listed;
-    slot.fromHash = names.fromHash;
-    slot.toHash = names.toHash;
+    slot.fromHash = names.FromHash();
+    slot.toHash = names.ToHash();
     slot.error = 0;
     Count(slot.fromHash, 1);
     Count(slot.toHash, 1);
@@ -85,11 +75,11 @@ void ArrivalChecks::Take() {
     }
 }
 
-bool ArrivalChecks::WaitFor(const Names& names) {
+bool ArrivalChecks::WaitFor(Names& names) {
     Take();
     if (told == sent.load(std::memory_order_relaxed))
         return false;
-    return (UnderCheck(*names.from, names.fromHash) || UnderCheck(*names.to, names.toHash)) &&
+    return (UnderCheck(*names.from, names.FromHash()) || UnderCheck(*names.to, names.ToHash())) &&
            Drain();
 }
 

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 class FileOperations;
@@ -36,23 +39,37 @@ public:
     ArrivalChecks& operator=(const ArrivalChecks&) = delete;
 
     // A step's two names with their hashes, made once for both WaitFor and Moved.
-    struct Names {
-        Names(const std::string& from, const std::string& to);
+    // They are hashed only when first needed: a step with no check under way before it
+    // needs no hash to go in line.
+    class Names {
+    public:
+        Names(const std::string& from, const std::string& to)
+            : from(&from)
+            , to(&to) {}
         const std::string* from;
         const std::string* to;
-        std::size_t fromHash;
-        std::size_t toHash;
+        std::size_t FromHash() { return Hashed().first; }
+        std::size_t ToHash() { return Hashed().second; }
+
+    private:
+        const std::pair<std::size_t, std::size_t>& Hashed() {
+            if (!hashes)
+                hashes.emplace(std::hash<std::string_view>()(*from),
+                               std::hash<std::string_view>()(*to));
+            return *hashes;
+        }
+        std::optional<std::pair<std::size_t, std::size_t>> hashes;
     };
 
     // Step `step` has moved the file `listed` from `names.from` to `names.to`
     // (FileOperations::MoveListed).
-    void Moved(std::size_t step, const Names& names, const FileIdentity& listed);
+    void Moved(std::size_t step, Names& names, const FileIdentity& listed);
     // Tells the outcomes of the checks done so far, without waiting.
     void Take();
     // Waits until no step still being checked names `names.from` or `names.to`, so that a step
     // that moves a file onto the old name of another, or moves a file again, sees the folder as
     // checked. True when it had to wait.
-    bool WaitFor(const Names& names);
+    bool WaitFor(Names& names);
     // Waits for every check and tells every outcome; true when it had to wait.
     bool Drain();
 
