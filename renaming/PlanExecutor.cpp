@@ -38,10 +38,13 @@ public:
         , progress(progress)
         , failure(failure)
         , stopRequested(stopRequested)
-        , checks(checks)
         , dependantOf(rows.size(), -1)
         , failed(rows.size(), false)
-        , stepDone(this->plan.steps.size(), false) {}
+        , stepDone(this->plan.steps.size(), false) {
+        if (checks == Checks::Behind && !this->plan.steps.empty())
+            behind.emplace(folder.fd(), ops,
+                           [this](std::size_t index, int error) { Checked(index, error); });
+    }
 
     BatchOutcome Run(JournalStore& store) {
         outcome.folder = NameText(folder.path());
@@ -61,9 +64,6 @@ public:
             if (refusal.waitsOn >= 0)
                 dependantOf[size_t(refusal.waitsOn)] = refusal.row;
         }
-        if (checks == Checks::Behind && !plan.steps.empty())
-            behind.emplace(folder.fd(), ops,
-                           [this](std::size_t index, int error) { Checked(index, error); });
         for (std::size_t step = 0; step < plan.steps.size();) {
             ReportRefusalsBefore(plan.steps[step].row);
             if (StopAsked())
@@ -267,7 +267,6 @@ private:
     const RenameProgress& progress;
     const RenameFailureReport& failure;
     const StopRequest& stopRequested;
-    const Checks checks;
     JournalStep stored; // the step being renamed, its buffers kept from one step to the next
     std::unique_ptr<BatchJournal> journal;
     std::optional<ChecksBehind> behind;
