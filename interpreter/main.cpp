@@ -108,7 +108,8 @@ OpenedRecord TakeOverRecord(int socket) {
 int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath,
                   int recordSocket) {
     // The window's record is read and decoded while the script is: each takes about as long.
-    // Handed over on a socket, it comes once it is on disk, and the script is read meanwhile.
+    // Handed over on a socket, it comes once it is written, and is read while it is forced to
+    // disk; nothing runs before the go that follows.
     std::future<OpenedRecord> record;
     if (recordPath != nullptr)
         record = std::async(std::launch::async, OpenRecord, recordPath);
