@@ -5,6 +5,7 @@
 #include "platform/ScriptFolder.h"
 #include "platform/system/DescriptorHandOver.h"
 #include "platform/system/FileOperations.h"
+#include "platform/system/InBackground.h"
 #include "platform/system/OwnedDescriptor.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/BatchRecording.h"
@@ -26,7 +27,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -302,18 +302,12 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
 // wait for: it is done on a second thread (where one can be had), which the batch's outcome
 // waits for when it goes.
 std::future<void> KeepScript(int fd, QByteArray name, QByteArray last) {
-    const auto keep = [fd, name, last] {
+    return InBackground([fd, name, last] {
         if (fd >= 0)
             ::close(fd);
         if (::rename(name.constData(), last.constData()) != 0)
             ::unlink(name.constData());
-    };
-    try {
-        return std::async(std::launch::async, keep);
-    } catch (const std::system_error&) {
-        keep();
-        return {};
-    }
+    });
 }
 
 } // namespace

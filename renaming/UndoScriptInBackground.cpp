@@ -1,8 +1,8 @@
 #include "renaming/UndoScriptInBackground.h"
 
+#include "platform/system/InBackground.h"
 #include "renaming/Undo.h"
 
-#include <system_error>
 #include <utility>
 
 UndoScriptInBackground::UndoScriptInBackground(QString folder, std::vector<RenameStep> done,
@@ -11,14 +11,9 @@ UndoScriptInBackground::UndoScriptInBackground(QString folder, std::vector<Renam
     , done(std::move(done))
     , scriptFolder(std::move(scriptFolder))
     , ops(ops)
-    , checking(checked.get_future()) {
-    try {
-        writing = std::async(std::launch::async, [this] { return Write(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: written here, before the message, as it always was.
-        written = Write();
-    }
-}
+    , checking(checked.get_future())
+    // Where no thread can be had, written here, before the message, as it always was.
+    , writing(InBackground([this] { return Write(); })) {}
 
 UndoScriptInBackground::~UndoScriptInBackground() {
     if (writing.valid())
