@@ -31,9 +31,16 @@ NameProblem NewNameProblem(const QString& newName) {
 }
 
 QString NameProblemReason(NameProblem problem) {
+    // Asked for every row of a batch: a translation of the empty text costs as much as the check.
+    if (problem == NameProblem::None)
+        return {};
     return SystemReasonText(std::string(NameProblemText(problem)));
 }
 
 QString NewNameRefusal(const QString& newName) {
     return NameProblemReason(NewNameProblem(newName));
+}
+
+QString StoredNameRefusal(std::string_view storedName) {
+    return NameProblemReason(NewNameProblem(storedName));
 }

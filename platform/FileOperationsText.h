@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // FileOperations and the new-name check for names and reasons as the list holds them: text.
 
@@ -34,3 +35,6 @@ QString NameProblemReason(NameProblem problem);
 
 // The reason a name held as text cannot be used, in the user's language; empty when it can.
 QString NewNameRefusal(const QString& newName);
+// The same of a name as it is stored: a batch holds each new name so before its rename, and
+// looks for "/" and NUL in its bytes faster than in its text.
+QString StoredNameRefusal(std::string_view storedName);

@@ -102,7 +102,7 @@ private:
 
     // Renames the step that `stored` holds, checked in line.
     QString Rename(std::size_t index) {
-        const QString reason = NewNameRefusal(plan.steps[index].to);
+        const QString reason = StoredNameRefusal(stored.to);
         if (!reason.isEmpty())
             return reason;
         const int error = ops.RenameListed(folder.fd(), stored.from, stored.to, stored.file);
@@ -202,7 +202,7 @@ private:
                 Report(step.row, reason);
             return index + 1;
         }
-        QString reason = NewNameRefusal(step.to);
+        QString reason = StoredNameRefusal(stored.to);
         if (reason.isEmpty()) {
             const int error = behind->Move(index, stored);
             if (error == 0)
