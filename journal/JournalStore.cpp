@@ -54,7 +54,10 @@ class RecordBytes {
 public:
     explicit RecordBytes(int fd) {
         struct stat status;
-        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const bool stated = ::fstat(fd, &status) == 0;
+        if (stated)
+            file_ = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+        if (stated && S_ISREG(status.st_mode) && status.st_size > 0) {
             void* const mapped = ::mmap(nullptr, std::size_t(status.st_size), PROT_READ,
                                         MAP_PRIVATE | MAP_POPULATE, fd, 0);
             if (mapped != MAP_FAILED) {
@@ -77,8 +80,11 @@ public:
         return mapping != nullptr ? std::string_view(static_cast<const char*>(mapping), size)
                                   : std::string_view(read);
     }
+    // The record's file; unknown where it could not be told.
+    const FileIdentity& file() const { return file_; }
 
 private:
+    FileIdentity file_;
     void* mapping = nullptr;
     std::size_t size = 0;
     std::string read;
@@ -129,6 +135,24 @@ std::vector<std::string> RecordNames(int folder) {
     });
     std::sort(names.rbegin(), names.rend());
     return names;
+}
+
+// The record `name` of the history folder `history`, opened; -1 where it cannot be, or where
+// `folder` is given and its first bytes name another folder, so that it is passed over without
+// being read whole.
+int OpenRecordOf(int history, const std::string& name, const FileIdentity* folder) {
+    const int record = ::openat(history, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (record < 0 || folder == nullptr)
+        return record;
+    char head[8192];
+    const ssize_t got = ::pread(record, head, sizeof head, 0);
+    BatchRecord found;
+    if (DecodeRecordFolder(std::string_view(head, got > 0 ? std::size_t(got) : 0), found) &&
+        found.folder != *folder) {
+        ::close(record);
+        return -1;
+    }
+    return record;
 }
 
 // A batch of `folder` that ran to its end and still has a step done.
@@ -225,23 +249,12 @@ void JournalStore::VisitRecords(const FileIdentity* folder, const Decoder& decod
     if (!ok())
         return;
     for (std::string& name : RecordNames(history.get())) {
-        const int record = ::openat(history.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int record = OpenRecordOf(history.get(), name, folder);
         if (record < 0)
             continue;
-        if (folder != nullptr) {
-            // A record of another folder is passed over by its first bytes.
-            char head[8192];
-            const ssize_t got = ::pread(record, head, sizeof head, 0);
-            BatchRecord found;
-            if (DecodeRecordFolder(std::string_view(head, got > 0 ? std::size_t(got) : 0), found) &&
-                found.folder != *folder) {
-                ::close(record);
-                continue;
-            }
-        }
         const RecordBytes bytes(record);
         ::close(record);
-        Entry entry{std::move(name), {}};
+        Entry entry{std::move(name), {}, bytes.file(), bytes.view().size()};
         if (bytes.ok() && decode(bytes.view(), entry.record) && !visit(entry))
             return;
     }
@@ -268,30 +281,33 @@ std::vector<JournalStore::Entry> JournalStore::UndoableOf(const FileIdentity& fo
     return undoable;
 }
 
-std::vector<FileIdentity> JournalStore::UndoableFilesOf(const FileIdentity& folder) const {
-    std::vector<FileIdentity> files;
-    bool found = false;
-    VisitRecords(
-        &folder,
-        [&](std::string_view bytes, BatchRecord& record) {
-            return DecodeRecordStates(bytes, record, &files);
-        },
-        [&](Entry& entry) {
-            if (!Undoable(entry.record, folder))
-                return true;
-            // The done steps' files, in order, kept where they lie.
-            std::size_t kept = 0;
-            for (std::size_t i = 0; i < files.size(); ++i) {
-                if (entry.record.states[i] == StepState::Done)
-                    files[kept++] = files[i];
-            }
-            files.resize(kept);
-            found = true;
+bool JournalStore::StillNewestUndoable(const Entry& read) const {
+    if (!ok() || !read.file.known())
+        return false;
+    const FileIdentity& folder = read.record.folder;
+    // Newest first: only the records newer than the one read are looked at, by their marks.
+    for (const std::string& name : RecordNames(history.get())) {
+        if (name < read.name)
+            return false; // it went
+        const int record = OpenRecordOf(history.get(), name, &folder);
+        if (record < 0)
+            continue;
+        struct stat status;
+        const bool stated = ::fstat(record, &status) == 0;
+        if (name == read.name) {
+            ::close(record);
+            return stated &&
+                   FileIdentity{std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)} ==
+                       read.file &&
+                   std::size_t(status.st_size) == read.size;
+        }
+        const RecordBytes bytes(record);
+        ::close(record);
+        BatchRecord newer;
+        if (bytes.ok() && DecodeRecordStates(bytes.view(), newer) && Undoable(newer, folder))
             return false;
-        });
-    if (!found)
-        files.clear();
-    return files;
+    }
+    return false;
 }
 
 bool JournalStore::HasUndoable(const FileIdentity& folder) const {

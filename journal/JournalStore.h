@@ -71,15 +71,19 @@ public:
     struct Entry {
         std::string name;
         BatchRecord record;
+        // The record's file and the bytes of it decoded: a record is only ever appended to,
+        // so while its file still has this size it holds what was decoded.
+        FileIdentity file;
+        std::size_t size = 0;
     };
     // Every readable record, newest first; with `folder`, only that folder's.
     std::vector<Entry> Load(const FileIdentity* folder = nullptr) const;
     // The newest batch of the folder `folder` that ran to its end and still has a step done;
     // nothing when there is none.
     std::vector<Entry> UndoableOf(const FileIdentity& folder) const;
-    // The files of that batch's done steps, one a step, read without the steps' names: what
-    // the question before an undo counts. Empty when there is no such batch.
-    std::vector<FileIdentity> UndoableFilesOf(const FileIdentity& folder) const;
+    // Whether `read` (an entry of UndoableOf) is still what UndoableOf would give: no newer
+    // batch of its folder is undoable, and its record has not changed since it was read.
+    bool StillNewestUndoable(const Entry& read) const;
     // Whether the folder has such a batch, told from the records' marks without their steps.
     bool HasUndoable(const FileIdentity& folder) const;
     // The batches of the folder that stopped before their end.

@@ -136,8 +136,13 @@ std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHa
 }
 
 std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
-                                          FileOperations& ops, Checks checks) {
-    std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
+                                          FileOperations& ops, Checks checks, UndoableBatch asked) {
+    std::vector<JournalStore::Entry> newest;
+    if (asked.read && asked.read->record.folder == folder.identity() &&
+        store.StillNewestUndoable(*asked.read))
+        newest.push_back(std::move(*asked.read));
+    else
+        newest = store.UndoableOf(folder.identity());
     if (newest.empty())
         return std::nullopt;
     const BatchRecord& record = newest.front().record;
@@ -162,9 +167,13 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     return undo;
 }
 
-int UndoableFileCount(const JournalStore& store, const FolderHandle& folder) {
-    const std::vector<FileIdentity> files = store.UndoableFilesOf(folder.identity());
-    return CountFiles(files.size(), [&](std::size_t i) -> const FileIdentity& { return files[i]; });
+UndoableBatch NewestUndoable(const JournalStore& store, const FolderHandle& folder) {
+    std::vector<JournalStore::Entry> newest = store.UndoableOf(folder.identity());
+    if (newest.empty())
+        return {};
+    const BatchRecord& record = newest.front().record;
+    const int fileCount = FileCount(record.steps, record.DoneSteps());
+    return {fileCount, std::move(newest.front())};
 }
 
 Message UndoMessage(const std::vector<RowFailure>& failures, int fileCount) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
+#include "journal/JournalStore.h"
 #include "journal/StepWalk.h"
 #include "platform/SafeFileWriter.h"
 #include "renaming/BatchScript.h"
@@ -15,7 +16,6 @@
 
 class FileOperations;
 class FolderHandle;
-class JournalStore;
 
 // The undo of a batch walks its done steps back, last first, in the folder held since it was
 // listed: each step goes back only while the file at its new name is the file it renamed and its
@@ -49,10 +49,19 @@ struct StoredUndo {
     // the batch's name for it (a cycle's temporary name folded away), folder the listed one.
     std::vector<FileMove> wentBack;
 };
+// The newest undoable batch of the held folder, read for the question before its undo: how many
+// files it would give back (0 for none), and its record, which the undo takes instead of reading
+// it again while it is still the folder's newest undoable batch as it was read (another window
+// or tolvane-cmd may have undone it or made a newer one while the question waited).
+struct UndoableBatch {
+    int fileCount = 0;
+    std::optional<JournalStore::Entry> read;
+};
+UndoableBatch NewestUndoable(const JournalStore& store, const FolderHandle& folder);
+
 std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandle& folder,
-                                          FileOperations& ops, Checks checks = Checks::InLine);
-// How many files the newest undoable batch of the folder would give back; 0 for none.
-int UndoableFileCount(const JournalStore& store, const FolderHandle& folder);
+                                          FileOperations& ops, Checks checks = Checks::InLine,
+                                          UndoableBatch asked = {});
 
 // "Undo last renaming" when every file went back; otherwise how many of `fileCount` did not,
 // the first few named with their reasons.

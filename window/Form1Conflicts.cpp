@@ -231,7 +231,8 @@ void Form1::UndoLastRenaming() {
     JournalStore* const store = Journal();
     if (store == nullptr || !listedFolder.ok())
         return;
-    const int count = UndoableFileCount(*store, listedFolder);
+    UndoableBatch asked = NewestUndoable(*store, listedFolder);
+    const int count = asked.fileCount;
     if (count == 0)
         return;
     const QString question =
@@ -241,7 +242,7 @@ void Form1::UndoLastRenaming() {
         return;
     folderReads.RenamingBegins(File1->Path());
     std::optional<StoredUndo> undo =
-        UndoNewestBatch(*store, listedFolder, fileOperations, Checks::Behind);
+        UndoNewestBatch(*store, listedFolder, fileOperations, Checks::Behind, std::move(asked));
     // The undo script goes empty, so the undone batch cannot be undone again from it: written
     // beside the list's update and the message, as a batch's own undo script is.
     undoScript.reset();

@@ -56,19 +56,19 @@ private slots:
         QVERIFY(undoable[0].record.states ==
                 (std::vector<StepState>{StepState::Done, StepState::Planned, StepState::Done}));
         QVERIFY(store.HasUndoable(folder));
-        QVERIFY(store.UndoableFilesOf(folder) == (std::vector<FileIdentity>{{1, 100}, {1, 102}}));
+        QVERIFY(store.StillNewestUndoable(undoable[0]));
         QVERIFY(store.UnfinishedOf(folder).empty());
         QVERIFY(store.UndoableOf({1, 3}).empty());
         QVERIFY(!store.HasUndoable({1, 3}));
 
         // An undo that got one step back marks it; the other stays to be tried again.
         store.Append(undoable[0].name)->Mark(0, StepState::Undone);
+        QVERIFY(!store.StillNewestUndoable(undoable[0]));
         QCOMPARE(store.UndoableOf(folder).at(0).record.DoneCount(), std::size_t(1));
         QVERIFY(store.HasUndoable(folder));
         store.Append(undoable[0].name)->Mark(2, StepState::Undone);
         QVERIFY(store.UndoableOf(folder).empty());
         QVERIFY(!store.HasUndoable(folder));
-        QVERIFY(store.UndoableFilesOf(folder).empty());
         QCOMPARE(QFileInfo(dir.filePath("data/tolvane/history")).permissions() &
                      (QFile::ReadGroup | QFile::ReadOther),
                  QFileDevice::Permissions());

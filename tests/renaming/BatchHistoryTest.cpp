@@ -61,7 +61,7 @@ public:
         return undo ? UndoMessage(undo->failures, undo->fileCount).text : "nothing to undo";
     }
 
-    int Undoable() const { return UndoableFileCount(store, held); }
+    int Undoable() const { return NewestUndoable(store, held).fileCount; }
     // What the window's action asks, from the records' marks alone.
     bool AnyUndoable() const { return store.HasUndoable(held.identity()); }
 

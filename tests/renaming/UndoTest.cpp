@@ -144,6 +144,53 @@ private slots:
         QCOMPARE(folder.At("a"), a);
         QCOMPARE(folder.At("b"), b);
     }
+
+    // The record read for the question is undone only while nothing changed the store since:
+    // otherwise the undo is what it would be without the question.
+    void askedBatchTakenWhileStillTheNewest_data() {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("wentBack"); // old names given back by the asked undo
+        QTest::addColumn<QStringList>("nowAt");    // where the files are after it
+        QTest::newRow("nothing") << "" << QStringList{"a1", "a2"} << QStringList{"a1", "a2"};
+        QTest::newRow("undone-by-another-window")
+            << "undo" << QStringList{} << QStringList{"a1", "a2"};
+        QTest::newRow("one-step-undone-by-another-window")
+            << "undo-one" << QStringList{"a2"} << QStringList{"a1", "a2"};
+        QTest::newRow("newer-batch")
+            << "newer" << QStringList{"a3"} << QStringList{"x1", "x2", "a3"};
+    }
+    void askedBatchTakenWhileStillTheNewest() {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, wentBack);
+        QFETCH(QStringList, nowAt);
+        RenamedFolder folder;
+        const FileIdentity one = folder.Make("x1");
+        QVERIFY(folder.Record({{"a1", "x1", one, -1}, {"a2", "x2", folder.Make("x2"), -1}}));
+        UndoableBatch asked = NewestUndoable(folder.store, folder.held);
+        QCOMPARE(asked.fileCount, 2);
+
+        if (meanwhile == "undo") {
+            QVERIFY(folder.Undo());
+        } else if (meanwhile == "undo-one") {
+            QCOMPARE(::renameat(folder.held.fd(), "x1", folder.held.fd(), "a1"), 0);
+            folder.store.Append(asked.read->name)->Mark(0, StepState::Undone);
+        } else if (meanwhile == "newer") {
+            QVERIFY(folder.Record({{"a3", "x3", folder.Make("x3"), -1}}));
+        }
+        const std::optional<StoredUndo> undo = UndoNewestBatch(
+            folder.store, folder.held, folder.ops, Checks::InLine, std::move(asked));
+
+        QStringList named;
+        if (undo) {
+            QVERIFY(undo->failures.empty());
+            for (const FileMove& move : undo->wentBack)
+                named << move.oldName;
+        }
+        QCOMPARE(named, wentBack);
+        for (const QString& name : nowAt)
+            QVERIFY2(folder.At(name.toStdString()).known(), qPrintable(name));
+        QCOMPARE(folder.At("a1"), meanwhile == "newer" ? FileIdentity{} : one);
+    }
 };
 
 QTEST_GUILESS_MAIN(UndoTest)
