@@ -8,20 +8,12 @@
 
 namespace {
 
-// Each file's move, old -> new as the batch gives them, taken forward or back.
-enum class Moves { Forward, Back };
-
-// Hands each row of the listed folder whose old name a file left by its move to `shown` with
-// the move (from, to); `shown` says whether it changed the row.
-template <typename Shown>
-int Follow(std::vector<RenameRow>& rows, const std::vector<FileMove>& batch, Moves direction,
+// Hands each row of the listed folder whose old name a file left by its move to `shown`
+// with the move's number, of the batch's `count`: `left(i, name)` tells whether move i left
+// the name `name`, and `leftName(i)` makes that name; `shown` says whether it changed the row.
+template <typename Left, typename LeftName, typename Shown>
+int Follow(std::vector<RenameRow>& rows, std::size_t count, Left left, LeftName leftName,
            const QString& listedFolder, Shown shown) {
-    const auto from = [&](const FileMove& move) -> const QString& {
-        return direction == Moves::Forward ? move.oldName : move.newName;
-    };
-    const auto to = [&](const FileMove& move) -> const QString& {
-        return direction == Moves::Forward ? move.newName : move.oldName;
-    };
     int changed = 0;
     // A folder listing names each file once, and a batch moves its files in the rows' order
     // but where some waited on others: one walk finds most moves, a table of the rest the
@@ -31,22 +23,22 @@ int Follow(std::vector<RenameRow>& rows, const std::vector<FileMove>& batch, Mov
     if (std::all_of(rows.begin(), rows.end(),
                     [](const RenameRow& row) { return row.folder.isEmpty(); })) {
         followed.assign(rows.size(), false);
-        for (std::size_t i = 0; i < rows.size() && next < batch.size(); ++i) {
+        for (std::size_t i = 0; i < rows.size() && next < count; ++i) {
             RenameRow& row = rows[i];
-            if (row.nameNotText || row.oldName != from(batch[next]))
+            if (row.nameNotText || !left(next, row.oldName))
                 continue;
             followed[i] = true;
-            if (shown(row, from(batch[next]), to(batch[next])))
+            if (shown(row, next))
                 ++changed;
             ++next;
         }
-        if (next == batch.size())
+        if (next == count)
             return changed;
     }
-    QHash<QString, QString> moves;
-    moves.reserve(qsizetype(batch.size() - next));
-    for (std::size_t i = next; i < batch.size(); ++i)
-        moves.insert(from(batch[i]), to(batch[i]));
+    QHash<QString, std::size_t> moves;
+    moves.reserve(qsizetype(count - next));
+    for (std::size_t i = next; i < count; ++i)
+        moves.insert(leftName(i), i);
     // Rows come in runs of one folder; each run's folder is resolved once.
     const QString* lastFolder = nullptr;
     bool inside = false;
@@ -61,30 +53,65 @@ int Follow(std::vector<RenameRow>& rows, const std::vector<FileMove>& batch, Mov
         const auto move = moves.constFind(row.oldName);
         if (!inside || row.nameNotText || move == moves.cend())
             continue;
-        if (shown(row, move.key(), move.value()))
+        if (shown(row, move.value()))
             ++changed;
     }
     return changed;
+}
+
+// Whether the stored name `stored` is shown as `name` (NameText), told without making the text
+// where the name is ASCII, as most are: each file of an undo is matched to its row so.
+bool ShownAs(const std::string& stored, const QString& name) {
+    if (std::all_of(stored.begin(), stored.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return name == QLatin1StringView(stored.data(), qsizetype(stored.size()));
+    return name == NameText(stored);
 }
 
 } // namespace
 
 int FollowRenames(std::vector<RenameRow>& rows, const std::vector<FileMove>& renamed,
                   const QString& listedFolder) {
-    return Follow(rows, renamed, Moves::Forward, listedFolder,
-                  [](RenameRow& row, const QString&, const QString& now) {
-                      if (row.newName != now)
-                          return false;
-                      row.oldName = now;
-                      return true;
-                  });
+    return Follow(
+        rows, renamed.size(),
+        [&](std::size_t i, const QString& name) { return renamed[i].oldName == name; },
+        [&](std::size_t i) { return renamed[i].oldName; }, listedFolder,
+        [&](RenameRow& row, std::size_t i) {
+            const QString& now = renamed[i].newName;
+            if (row.newName != now)
+                return false;
+            row.oldName = now;
+            return true;
+        });
 }
 
-int FollowUndo(std::vector<RenameRow>& rows, const std::vector<FileMove>& undone,
-               const QString& listedFolder) {
-    return Follow(rows, undone, Moves::Back, listedFolder,
-                  [](RenameRow& row, const QString&, const QString& back) {
-                      row.oldName = back;
-                      return true;
-                  });
+std::vector<FileMove> FollowUndo(std::vector<RenameRow>& rows, const StoredUndo& undone,
+                                 const QString& listedFolder) {
+    const auto stored = [&](std::size_t i) -> const std::string& {
+        return undone.steps[undone.wentBack[i].to].to;
+    };
+    std::vector<FileMove> moves(undone.wentBack.size());
+    std::vector<bool> made(moves.size(), false);
+    Follow(
+        rows, moves.size(),
+        [&](std::size_t i, const QString& name) { return ShownAs(stored(i), name); },
+        [&](std::size_t i) { return NameText(stored(i)); }, listedFolder,
+        [&](RenameRow& row, std::size_t i) {
+            // The row's text of the batch's name is the move's: only the name given back is
+            // made.
+            if (!made[i]) {
+                moves[i] = {row.oldName, NameText(undone.steps[undone.wentBack[i].from].from)};
+                made[i] = true;
+            }
+            row.oldName = moves[i].newName;
+            return true;
+        });
+    // Files no row shows (their rows were taken off the list) went back all the same.
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        if (!made[i]) {
+            FileMove move = undone.Move(i);
+            moves[i] = {std::move(move.newName), std::move(move.oldName)};
+        }
+    }
+    return moves;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "renaming/Undo.h"
 #include "rows/FileMove.h"
 #include "rows/RenameRow.h"
 
@@ -16,7 +17,9 @@
 int FollowRenames(std::vector<RenameRow>& rows, const std::vector<FileMove>& renamed,
                   const QString& listedFolder);
 
-// After an undo: each row whose file got its old name back (`undone`, the batch's old -> new)
+// After an undo: each row whose file got its old name back (`undone`'s files that went back)
 // shows that old name again; its new name stays (the batch's own, unless a rule changed since).
-int FollowUndo(std::vector<RenameRow>& rows, const std::vector<FileMove>& undone,
-               const QString& listedFolder);
+// Returns the files' moves as they went, from the batch's name to the one given back, in the
+// order of `undone.wentBack`.
+std::vector<FileMove> FollowUndo(std::vector<RenameRow>& rows, const StoredUndo& undone,
+                                 const QString& listedFolder);

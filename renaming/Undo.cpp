@@ -32,24 +32,24 @@ constexpr std::size_t kFailuresNamed = 5;
 // The files of the steps undone, each from its first step's name to its last step's: the moves
 // of the batch as the list showed them, temporary names of cycles folded away. Only a cycle
 // moves a file twice, so only its steps are looked up by file.
-std::vector<FileMove> WentBack(const std::vector<JournalStep>& steps,
-                               std::vector<std::size_t> undone) {
+std::vector<StoredUndo::File> WentBack(const std::vector<JournalStep>& steps,
+                                       std::vector<std::size_t> undone) {
     std::sort(undone.begin(), undone.end());
-    std::vector<FileMove> moves;
-    moves.reserve(undone.size());
-    QHash<FileIdentity, std::size_t> moveOfFile;
+    std::vector<StoredUndo::File> files;
+    files.reserve(undone.size());
+    QHash<FileIdentity, std::size_t> fileAt;
     for (const std::size_t index : undone) {
         const JournalStep& step = steps[index];
         if (step.cycle >= 0) {
-            if (const auto found = moveOfFile.constFind(step.file); found != moveOfFile.cend()) {
-                moves[*found].newName = NameText(step.to);
+            if (const auto found = fileAt.constFind(step.file); found != fileAt.cend()) {
+                files[*found].to = index;
                 continue;
             }
-            moveOfFile.insert(step.file, moves.size());
+            fileAt.insert(step.file, files.size());
         }
-        moves.push_back({NameText(step.from), NameText(step.to)});
+        files.push_back({index, index});
     }
-    return moves;
+    return files;
 }
 
 // Each known file once, and each file not known as one: `fileAt` gives the `count` files of
@@ -145,7 +145,7 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
         newest = store.UndoableOf(folder.identity());
     if (newest.empty())
         return std::nullopt;
-    const BatchRecord& record = newest.front().record;
+    BatchRecord& record = newest.front().record;
     const std::vector<std::size_t> done = record.DoneSteps();
     const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
     StoredUndo undo;
@@ -164,7 +164,12 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     if (!undo.failures.empty())
         undo.fileCount = FileCount(record.steps, done);
     undo.wentBack = WentBack(record.steps, undone);
+    undo.steps = std::move(record.steps);
     return undo;
+}
+
+FileMove StoredUndo::Move(std::size_t i) const {
+    return {NameText(steps[wentBack[i].from].from), NameText(steps[wentBack[i].to].to)};
 }
 
 UndoableBatch NewestUndoable(const JournalStore& store, const FolderHandle& folder) {

@@ -45,9 +45,19 @@ std::vector<RowFailure> UndoRenaming(const BatchOutcome& outcome, const FolderHa
 struct StoredUndo {
     std::vector<RowFailure> failures;
     int fileCount = 0; // the batch's files, counted where some could not go back
-    // Each file that went back, as the batch moved it: oldName the name it has again, newName
-    // the batch's name for it (a cycle's temporary name folded away), folder the listed one.
-    std::vector<FileMove> wentBack;
+    // Each file that went back, as the batch moved it, in the batch's order: from the name it
+    // has again, steps[from].from, to the batch's name for it, steps[to].to (a cycle's
+    // temporary name folded away), in the listed folder. Held as the record's bytes, not made
+    // text: the list's rows hold the batch's names already (FollowUndo).
+    struct File {
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    std::vector<JournalStep> steps;
+    std::vector<File> wentBack;
+
+    // wentBack[i] as the list shows it: oldName the name it has again, newName the batch's.
+    FileMove Move(std::size_t i) const;
 };
 // The newest undoable batch of the held folder, read for the question before its undo: how many
 // files it would give back (0 for none), and its record, which the undo takes instead of reading

@@ -21,6 +21,7 @@
 #include <vector>
 
 struct BatchOutcome;
+struct StoredUndo;
 class DriveList;
 class MetadataReader;
 class RowMetadata;
@@ -200,8 +201,8 @@ private:
     // (`moves`, old -> new); allMoved: the batch did all it planned, so the folder holds what
     // the moves say.
     void FollowMoves(const std::vector<FileMove>& moves, bool allMoved);
-    // The same after an undo, `moves` as the batch made them (they are turned round in place).
-    void FollowUndoneMoves(std::vector<FileMove>& moves, bool allMoved);
+    // The same after an undo, of the files that went back.
+    void FollowUndoneMoves(const StoredUndo& undo);
     // What both follow once the rows have: the list, the command line and the folder's read
     // (`forward`: each file's name before, then after).
     void FollowMovedFiles(const std::vector<FileMove>& forward, bool allMoved);

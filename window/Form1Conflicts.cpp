@@ -99,13 +99,9 @@ void Form1::FollowMoves(const std::vector<FileMove>& moves, bool allMoved) {
     FollowMovedFiles(moves, allMoved);
 }
 
-void Form1::FollowUndoneMoves(std::vector<FileMove>& moves, bool allMoved) {
-    FollowUndo(ListBox1->Model().rows(), moves, File1->Path());
-    // The moves as the files went, turned where they lie: a turned copy of 32,767 was 1.5 MB
-    // of fresh memory.
-    for (FileMove& move : moves)
-        std::swap(move.oldName, move.newName);
-    FollowMovedFiles(moves, allMoved);
+void Form1::FollowUndoneMoves(const StoredUndo& undo) {
+    FollowMovedFiles(FollowUndo(ListBox1->Model().rows(), undo, File1->Path()),
+                     undo.failures.empty());
 }
 
 void Form1::FollowMovedFiles(const std::vector<FileMove>& forward, bool allMoved) {
@@ -250,7 +246,7 @@ void Form1::UndoLastRenaming() {
         undoScript = std::make_unique<UndoScriptInBackground>(QString(), std::vector<RenameStep>{},
                                                               folder.path, fileOperations);
     if (undo)
-        FollowUndoneMoves(undo->wentBack, undo->failures.empty());
+        FollowUndoneMoves(*undo);
     else
         MarkFolderChanged();
     UpdateUndoAction();

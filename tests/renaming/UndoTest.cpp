@@ -119,8 +119,8 @@ private slots:
 
         QVERIFY(undo && undo->failures.empty());
         QCOMPARE(undo->wentBack.size(), std::size_t(1));
-        QCOMPARE(undo->wentBack[0].oldName, oldName);
-        QCOMPARE(undo->wentBack[0].newName, newName);
+        QCOMPARE(undo->Move(0).oldName, oldName);
+        QCOMPARE(undo->Move(0).newName, newName);
         QCOMPARE(folder.At(from.toStdString()), file);
     }
 
@@ -137,10 +137,8 @@ private slots:
 
         QVERIFY(undo && undo->failures.empty());
         QCOMPARE(undo->wentBack.size(), std::size_t(2));
-        QCOMPARE(undo->wentBack[0].oldName, "a");
-        QCOMPARE(undo->wentBack[0].newName, "b");
-        QCOMPARE(undo->wentBack[1].oldName, "b");
-        QCOMPARE(undo->wentBack[1].newName, "a");
+        QCOMPARE(undo->Move(0), (FileMove{"a", "b"}));
+        QCOMPARE(undo->Move(1), (FileMove{"b", "a"}));
         QCOMPARE(folder.At("a"), a);
         QCOMPARE(folder.At("b"), b);
     }
@@ -183,8 +181,8 @@ private slots:
         QStringList named;
         if (undo) {
             QVERIFY(undo->failures.empty());
-            for (const FileMove& move : undo->wentBack)
-                named << move.oldName;
+            for (std::size_t i = 0; i < undo->wentBack.size(); ++i)
+                named << undo->Move(i).oldName;
         }
         QCOMPARE(named, wentBack);
         for (const QString& name : nowAt)
