@@ -217,8 +217,9 @@ std::string EncodeRecord(const BatchRecord& record) {
 }
 
 std::string EncodeMark(StepState state, std::uint32_t step) {
-    std::string out(1, char(state));
-    PutNumber(out, step, 4);
+    // A mark for every rename of a batch: its number is put by one store, as a step's are.
+    std::string out(5, char(state));
+    PutNumberAt<4>(out.data() + 1, step);
     return out;
 }
 
