@@ -2,6 +2,7 @@
 
 #include "platform/system/FileOperations.h"
 
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -37,6 +38,34 @@ constexpr std::size_t SecondCounter(std::size_t hash, std::size_t counters) {
 }
 
 } // namespace
+
+std::size_t ArrivalChecks::NameHash(std::string_view name) {
+    // Each eight bytes mixed in by a multiply, the last eight overlapping the ones before (a
+    // shorter name is taken a byte at a time), then a final mix: both halves of the hash pick a
+    // counter.
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        hash = (hash ^ word) * 0x9e3779b97f4a7c15u;
+        return hash ^ (hash >> 29);
+    };
+    const auto wordAt = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, 8);
+        return word;
+    };
+    std::uint64_t hash = name.size();
+    if (name.size() >= 8) {
+        for (std::size_t at = 0; at + 8 < name.size(); at += 8)
+            hash = mix(hash, wordAt(at));
+        hash = mix(hash, wordAt(name.size() - 8));
+    } else {
+        std::uint64_t word = 0;
+        for (const char c : name)
+            word = word << 8 | static_cast<unsigned char>(c);
+        hash = mix(hash, word);
+    }
+    hash = (hash ^ (hash >> 32)) * 0xd6e8feb86659fd93u;
+    return std::size_t(hash ^ (hash >> 32));
+}
 
 void ArrivalChecks::Count(std::size_t hash, int by) {
     namesUnderCheck[FirstCounter(hash, kNameCounters)] += by;

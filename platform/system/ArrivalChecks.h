@@ -38,6 +38,10 @@ public:
     ArrivalChecks(const ArrivalChecks&) = delete;
     ArrivalChecks& operator=(const ArrivalChecks&) = delete;
 
+    // A name's hash, eight bytes at a time: std::hash took a fifth of a step's work on the
+    // renaming thread.
+    static std::size_t NameHash(std::string_view name);
+
     // A step's two names with their hashes, made once for both WaitFor and Moved.
     // They are hashed only when first needed: a step with no check under way before it
     // needs no hash to go in line.
@@ -54,8 +58,7 @@ public:
     private:
         const std::pair<std::size_t, std::size_t>& Hashed() {
             if (!hashes)
-                hashes.emplace(std::hash<std::string_view>()(*from),
-                               std::hash<std::string_view>()(*to));
+                hashes.emplace(NameHash(*from), NameHash(*to));
             return *hashes;
         }
         std::optional<std::pair<std::size_t, std::size_t>> hashes;
