@@ -90,26 +90,32 @@ int Usage() {
     return 2;
 }
 
+constexpr const char* kRecordDidNotCome = "the batch record did not come";
+
 // The record whose descriptor comes on `socket` once the window has written it, read while the
-// window forces it to disk, and taken only with the go that comes once it is there.
+// window forces it to disk. It is matched to the script meanwhile; the first rename waits for the
+// go on `socket` that follows once the record is on disk (WaitForRecordOnDisk).
 OpenedRecord TakeOverRecord(int socket) {
     const OwnedDescriptor handed = TakeOverDescriptor(socket);
     OpenedRecord opened;
     if (handed.get() >= 0)
         opened = OpenRecord(("/dev/fd/" + std::to_string(handed.get())).c_str());
-    if (handed.get() < 0 || !WaitForGo(socket)) {
-        opened = OpenedRecord();
-        opened.refusal = "the batch record did not come";
-    }
-    ::close(socket);
+    else
+        opened.refusal = kRecordDidNotCome;
     return opened;
+}
+
+bool WaitForRecordOnDisk(int socket) {
+    const bool onDisk = WaitForGo(socket);
+    ::close(socket);
+    return onDisk;
 }
 
 int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath,
                   int recordSocket) {
     // The window's record is read and decoded while the script is: each takes about as long.
-    // Handed over on a socket, it comes once it is written, and is read while it is forced to
-    // disk; nothing runs before the go that follows.
+    // Handed over on a socket, it comes once it is written, and is read and matched to the
+    // script while it is forced to disk; nothing runs before the go that follows.
     std::future<OpenedRecord> record;
     if (recordPath != nullptr)
         record = std::async(std::launch::async, OpenRecord, recordPath);
@@ -141,7 +147,11 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
         // Left to the process's end, which gives its memory back at once: its names given back
         // one by one, 32,767 of them, took about a millisecond before the exit.
         static OpenedRecord* const kept = new OpenedRecord(record.get());
-        if (const std::string refusal = RunAgainstRecord(commands, *kept, ops, failures, handled);
+        std::function<bool()> go;
+        if (recordSocket >= 0)
+            go = [recordSocket] { return WaitForRecordOnDisk(recordSocket); };
+        if (const std::string refusal =
+                RunAgainstRecord(commands, *kept, ops, failures, handled, go, kRecordDidNotCome);
             !refusal.empty()) {
             std::fprintf(stderr, "tolvane-cmd: nothing was renamed: %s.\n", refusal.c_str());
             return 2;
