@@ -245,10 +245,13 @@ JournalStore JournalStore::Open(const std::string& privateFolder) {
 }
 
 void JournalStore::VisitRecords(const FileIdentity* folder, const Decoder& decode,
-                                const std::function<bool(Entry&)>& visit) const {
+                                const std::function<bool(Entry&)>& visit,
+                                const std::string& passOver) const {
     if (!ok())
         return;
     for (std::string& name : RecordNames(history.get())) {
+        if (name == passOver)
+            continue;
         const int record = OpenRecordOf(history.get(), name, folder);
         if (record < 0)
             continue;
@@ -310,15 +313,18 @@ bool JournalStore::StillNewestUndoable(const Entry& read) const {
     return false;
 }
 
-bool JournalStore::HasUndoable(const FileIdentity& folder) const {
+bool JournalStore::HasUndoable(const FileIdentity& folder, const std::string& passOver) const {
     bool found = false;
     const auto decode = [](std::string_view bytes, BatchRecord& record) {
         return DecodeRecordStates(bytes, record);
     };
-    VisitRecords(&folder, decode, [&](Entry& entry) {
-        found = Undoable(entry.record, folder);
-        return !found;
-    });
+    VisitRecords(
+        &folder, decode,
+        [&](Entry& entry) {
+            found = Undoable(entry.record, folder);
+            return !found;
+        },
+        passOver);
     return found;
 }
 

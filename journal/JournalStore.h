@@ -84,8 +84,9 @@ public:
     // Whether `read` (an entry of UndoableOf) is still what UndoableOf would give: no newer
     // batch of its folder is undoable, and its record has not changed since it was read.
     bool StillNewestUndoable(const Entry& read) const;
-    // Whether the folder has such a batch, told from the records' marks without their steps.
-    bool HasUndoable(const FileIdentity& folder) const;
+    // Whether the folder has such a batch, told from the records' marks without their steps;
+    // the record `passOver` (a batch just undone whole) is not read.
+    bool HasUndoable(const FileIdentity& folder, const std::string& passOver = {}) const;
     // The batches of the folder that stopped before their end.
     std::vector<Entry> UnfinishedOf(const FileIdentity& folder) const;
 
@@ -113,11 +114,13 @@ public:
                     std::vector<StepState>& states) const;
 
 private:
-    // Each readable record, newest first (with `folder`, only that folder's), decoded by
-    // `decode` as far as the caller needs it, until `visit` answers false.
+    // Each readable record, newest first (with `folder`, only that folder's; never
+    // `passOver`), decoded by `decode` as far as the caller needs it, until `visit` answers
+    // false.
     using Decoder = std::function<bool(std::string_view, BatchRecord&)>;
     void VisitRecords(const FileIdentity* folder, const Decoder& decode,
-                      const std::function<bool(Entry&)>& visit) const;
+                      const std::function<bool(Entry&)>& visit,
+                      const std::string& passOver = {}) const;
 
     OwnedDescriptor history; // the history folder
     std::string error_;

@@ -5,6 +5,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -59,11 +61,25 @@ int Follow(std::vector<RenameRow>& rows, std::size_t count, Left left, LeftName 
     return changed;
 }
 
+// Whether the bytes are ASCII, told eight at a time: a byte at a time took half of matching a
+// file of an undo to its row.
+bool Ascii(const std::string& bytes) {
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, bytes.data() + i, 8);
+        bits |= eight;
+    }
+    for (; i < bytes.size(); ++i)
+        bits |= static_cast<unsigned char>(bytes[i]);
+    return (bits & 0x8080808080808080ULL) == 0;
+}
+
 // Whether the stored name `stored` is shown as `name` (NameText), told without making the text
 // where the name is ASCII, as most are: each file of an undo is matched to its row so.
 bool ShownAs(const std::string& stored, const QString& name) {
-    if (std::all_of(stored.begin(), stored.end(),
-                    [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+    if (Ascii(stored))
         return name == QLatin1StringView(stored.data(), qsizetype(stored.size()));
     return name == NameText(stored);
 }

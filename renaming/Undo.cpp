@@ -29,17 +29,18 @@ namespace {
 // Failures named in the message; the rest are counted.
 constexpr std::size_t kFailuresNamed = 5;
 
-// The files of the steps undone, each from its first step's name to its last step's: the moves
-// of the batch as the list showed them, temporary names of cycles folded away. Only a cycle
-// moves a file twice, so only its steps are looked up by file.
-std::vector<StoredUndo::File> WentBack(const std::vector<JournalStep>& steps,
-                                       std::vector<std::size_t> undone) {
-    std::sort(undone.begin(), undone.end());
+// The files of the done steps that were undone, each from its first step's name to its last step's:
+// the moves of the batch as the list showed them, temporary names of cycles folded away. Only a
+// cycle moves a file twice, so only its steps are looked up by file.
+std::vector<StoredUndo::File> WentBack(const BatchRecord& record,
+                                       const std::vector<std::size_t>& done) {
     std::vector<StoredUndo::File> files;
-    files.reserve(undone.size());
+    files.reserve(done.size());
     QHash<FileIdentity, std::size_t> fileAt;
-    for (const std::size_t index : undone) {
-        const JournalStep& step = steps[index];
+    for (const std::size_t index : done) {
+        if (record.states[index] != StepState::Undone)
+            continue;
+        const JournalStep& step = record.steps[index];
         if (step.cycle >= 0) {
             if (const auto found = fileAt.constFind(step.file); found != fileAt.cend()) {
                 files[*found].to = index;
@@ -149,21 +150,23 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
     const std::vector<std::size_t> done = record.DoneSteps();
     const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
     StoredUndo undo;
-    std::vector<std::size_t> undone;
+    // The record's states follow the marks: a step of a cycle that went back and was carried
+    // out again, when the cycle could not go back whole, is done again.
     undo.failures = UndoSteps(
         record.steps, done, folder, ops,
         [&](std::size_t step, StepState state) {
             if (journal != nullptr)
                 journal->Mark(step, state);
-            if (state == StepState::Undone)
-                undone.push_back(step);
+            record.states[step] = state;
         },
         checks);
     // Only a message that some files could not go back says how many the batch had: a table of
     // 100,000 identities is not built for nothing.
     if (!undo.failures.empty())
         undo.fileCount = FileCount(record.steps, done);
-    undo.wentBack = WentBack(record.steps, undone);
+    undo.wentBack = WentBack(record, done);
+    undo.record = std::move(newest.front().name);
+    undo.stillUndoable = journal == nullptr || record.AnyDone();
     undo.steps = std::move(record.steps);
     return undo;
 }

@@ -55,6 +55,10 @@ struct StoredUndo {
     };
     std::vector<JournalStep> steps;
     std::vector<File> wentBack;
+    // The batch's record, and whether it still has steps done: those that could not go back,
+    // or all where its marks could not be written.
+    std::string record;
+    bool stillUndoable = false;
 
     // wentBack[i] as the list shows it: oldName the name it has again, newName the batch's.
     FileMove Move(std::size_t i) const;

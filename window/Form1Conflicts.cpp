@@ -245,11 +245,15 @@ void Form1::UndoLastRenaming() {
     if (const ScriptFolder folder = PrivateScriptFolder(); folder.ok())
         undoScript = std::make_unique<UndoScriptInBackground>(QString(), std::vector<RenameStep>{},
                                                               folder.path, fileOperations);
-    if (undo)
+    if (undo) {
         FollowUndoneMoves(*undo);
-    else
+        // A batch undone whole is not read again to learn that it cannot be undone.
+        actionUndo->setEnabled(undo->stillUndoable ||
+                               store->HasUndoable(listedFolder.identity(), undo->record));
+    } else {
         MarkFolderChanged();
-    UpdateUndoAction();
+        UpdateUndoAction();
+    }
     ScheduleConflictCheck();
     if (undo)
         Show(UndoMessage(undo->failures, undo->fileCount));

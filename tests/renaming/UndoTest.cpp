@@ -143,6 +143,29 @@ private slots:
         QCOMPARE(folder.At("b"), b);
     }
 
+    // A cycle whose files cannot all go back is carried out again whole: none of its files
+    // went back, and the list is not told that one did.
+    void cycleCarriedOutAgainDidNotGoBack() {
+        RenamedFolder folder;
+        const FileIdentity a = folder.Make("b"); // a and b as the swap left them
+        const FileIdentity b = folder.Make("a");
+        QVERIFY(folder.Record(
+            {{"a", ".tolvane-swap-1", a, 0}, {"b", "a", b, 0}, {".tolvane-swap-1", "b", a, 0}}));
+        // Another file at "a" since (made while b's file still is, so it is another inode):
+        // b's step cannot go back.
+        const FileIdentity other = folder.Make("c");
+        QCOMPARE(::renameat(folder.held.fd(), "c", folder.held.fd(), "a"), 0);
+
+        const std::optional<StoredUndo> undo = folder.Undo();
+
+        QVERIFY(undo);
+        QCOMPARE(undo->failures.size(), std::size_t(1));
+        QCOMPARE(undo->wentBack.size(), std::size_t(0));
+        QVERIFY(undo->stillUndoable);
+        QCOMPARE(folder.At("a"), other);
+        QCOMPARE(folder.At("b"), a);
+    }
+
     // The record read for the question is undone only while nothing changed the store since:
     // otherwise the undo is what it would be without the question.
     void askedBatchTakenWhileStillTheNewest_data() {
