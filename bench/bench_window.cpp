@@ -1,8 +1,9 @@
 // The batch as the window runs it, from the handler of "&Ok" to the message the user reads,
 // with everything the window does after the renames (the list, the undo record; the conflict
 // marks follow under the message and are timed apart), and "Undo last renaming" from its
-// handler to its message. Each against the bare renameat2(RENAME_NOREPLACE) loop over a copy
-// of the same folder in the same run, by bare names from the folder's descriptor, and beside
+// handler to its message. Each run against the bare renameat2(RENAME_NOREPLACE) loop over a
+// copy of the same folder timed right before it, by bare names from the folder's descriptor
+// (the figure is the median of those ratios), and beside
 // mmv and perl's rename doing the same number of renames; on tmpfs and on ext4. Then the
 // opening of a folder against a bare readdir and natural sort of it. The "checked" loop shows
 // the floor of a renamer that checks each file it moved.
@@ -124,8 +125,26 @@ WindowRun RunWindow(const QString& folder, bool shell, bench::StopwatchPresenter
     return run;
 }
 
+// A contender's times, each with the bare loop's forward and back right before it: this
+// machine's speed drifts by a fifth from one second to the next, so each time is taken as a ratio
+// to the floor of its own moment, and the figure is the median of those ratios.
+struct Timed {
+    std::vector<double> ms, floorMs;
+    void Add(double time, double floor) {
+        ms.push_back(time);
+        floorMs.push_back(floor);
+    }
+    std::vector<double> Ratios() const {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ms.size(); ++i)
+            ratios.push_back(ms[i] / floorMs[i]);
+        return ratios;
+    }
+};
+
 struct Figures {
-    std::vector<double> bare, bareBack, checked, shell, shellUndo, api, apiUndo, mmv, perl;
+    std::vector<double> bare, bareBack;
+    Timed checked, shell, shellUndo, api, apiUndo, mmv, perl;
     std::vector<double> shellMarked, apiMarked;
 };
 
@@ -150,55 +169,64 @@ NamePairs PlannedNames(const QString& folder, bench::StopwatchPresenter& message
     return pairs;
 }
 
-// Every contender once over a folder of its own; `turn` rotates their order from run to run, so
-// none always runs first or right after another.
+// Every contender once over a folder of its own, each right after the bare loop's forward and
+// back over the bare folder; `turn` rotates their order from run to run, so none always runs
+// first or right after another.
 void RunOnce(const QString& base, int count, int turn, bench::StopwatchPresenter& messages,
              Figures& figures) {
     const auto bareFolder = Folder(base, count);
     const NamePairs pairs = PlannedNames(bareFolder->path(), messages);
+    double floor = 0, floorBack = 0;
+    const auto floorNow = [&] {
+        floor = BareLoop(bareFolder->path(), pairs, false);
+        floorBack = BareLoop(bareFolder->path(), pairs, true);
+        figures.bare.push_back(floor);
+        figures.bareBack.push_back(floorBack);
+    };
     const std::vector<std::function<void()>> contenders{
         [&] {
-            figures.bare.push_back(BareLoop(bareFolder->path(), pairs, false));
-            figures.bareBack.push_back(BareLoop(bareFolder->path(), pairs, true));
-            figures.checked.push_back(BareLoop(bareFolder->path(), pairs, false, true));
+            figures.checked.Add(BareLoop(bareFolder->path(), pairs, false, true), floor);
             BareLoop(bareFolder->path(), pairs, true);
         },
         [&] {
             const WindowRun run = RunWindow(Folder(base, count)->path(), true, messages);
-            figures.shell.push_back(run.batch);
-            figures.shellUndo.push_back(run.undo);
+            figures.shell.Add(run.batch, floor);
+            figures.shellUndo.Add(run.undo, floorBack);
             figures.shellMarked.push_back(run.marked);
         },
         [&] {
             const WindowRun run = RunWindow(Folder(base, count)->path(), false, messages);
-            figures.api.push_back(run.batch);
-            figures.apiUndo.push_back(run.undo);
+            figures.api.Add(run.batch, floor);
+            figures.apiUndo.Add(run.undo, floorBack);
             figures.apiMarked.push_back(run.marked);
         },
         [&] {
             if (Installed(QStringLiteral("mmv")))
-                figures.mmv.push_back(Mmv(Folder(base, count)->path()));
+                figures.mmv.Add(Mmv(Folder(base, count)->path()), floor);
         },
         [&] {
             if (Installed(QStringLiteral("rename")))
-                figures.perl.push_back(PerlRename(Folder(base, count)->path(), count));
+                figures.perl.Add(PerlRename(Folder(base, count)->path(), count), floor);
         },
     };
-    for (std::size_t i = 0; i < contenders.size(); ++i)
+    for (std::size_t i = 0; i < contenders.size(); ++i) {
+        floorNow();
         contenders[(i + std::size_t(turn)) % contenders.size()]();
+    }
 }
 
-QString Ratio(const std::vector<double>& times, double floorMs, double target,
-              bool& withinTargets) {
-    if (times.empty())
+// The median ratio, its contender's median time, and the worst ratio.
+QString Ratio(const Timed& timed, double target, bool& withinTargets) {
+    if (timed.ms.empty())
         return QStringLiteral("  (not installed)");
-    const double median = bench::Median(times) / floorMs;
+    const std::vector<double> ratios = timed.Ratios();
+    const double median = bench::Median(ratios);
     if (target > 0 && median > target)
         withinTargets = false;
     return QStringLiteral("%1x (%2 ms, worst %3x)")
         .arg(median, 5, 'f', 2)
-        .arg(bench::Median(times), 0, 'f', 0)
-        .arg(bench::Worst(times) / floorMs, 0, 'f', 2);
+        .arg(bench::Median(timed.ms), 0, 'f', 0)
+        .arg(bench::Worst(ratios), 0, 'f', 2);
 }
 
 bool Renames(const char* where, const QString& base, const std::vector<int>& sizes,
@@ -214,26 +242,29 @@ bool Renames(const char* where, const QString& base, const std::vector<int>& siz
         const bool targeted = count >= 32767;
         const double target = targeted ? kRenameTarget : 0;
         bool ahead = true;
-        const double shell = bench::Median(figures.shell), api = bench::Median(figures.api);
-        for (const std::vector<double>* other : {&figures.mmv, &figures.perl}) {
-            if (!other->empty())
-                ahead = ahead && shell < bench::Median(*other) && api < bench::Median(*other);
+        const double shell = bench::Median(figures.shell.Ratios());
+        const double api = bench::Median(figures.api.Ratios());
+        for (const Timed* other : {&figures.mmv, &figures.perl}) {
+            if (!other->ms.empty())
+                ahead = ahead && shell < bench::Median(other->Ratios()) &&
+                        api < bench::Median(other->Ratios());
         }
         withinTargets = withinTargets && ahead;
-        std::printf("%-5s %6d files, median of %d runs, bare loop %.0f ms (back %.0f ms):\n", where,
-                    count, runs, bare, bareBack);
+        std::printf("%-5s %6d files, median of %d runs, each against the bare loop right before "
+                    "it (%.0f ms, back %.0f ms):\n",
+                    where, count, runs, bare, bareBack);
         std::printf("  Shell     %s   undo %s   marks %.0f ms after the message\n",
-                    qPrintable(Ratio(figures.shell, bare, target, withinTargets)),
-                    qPrintable(Ratio(figures.shellUndo, bareBack, target, withinTargets)),
+                    qPrintable(Ratio(figures.shell, target, withinTargets)),
+                    qPrintable(Ratio(figures.shellUndo, target, withinTargets)),
                     bench::Median(figures.shellMarked));
         std::printf("  API(slow) %s   undo %s   marks %.0f ms after the message\n",
-                    qPrintable(Ratio(figures.api, bare, target, withinTargets)),
-                    qPrintable(Ratio(figures.apiUndo, bareBack, target, withinTargets)),
+                    qPrintable(Ratio(figures.api, target, withinTargets)),
+                    qPrintable(Ratio(figures.apiUndo, target, withinTargets)),
                     bench::Median(figures.apiMarked));
         std::printf("  checked   %s   (the bare loop with a lookup of each new name)\n",
-                    qPrintable(Ratio(figures.checked, bare, 0, withinTargets)));
-        std::printf("  mmv       %s\n", qPrintable(Ratio(figures.mmv, bare, 0, withinTargets)));
-        std::printf("  rename    %s\n", qPrintable(Ratio(figures.perl, bare, 0, withinTargets)));
+                    qPrintable(Ratio(figures.checked, 0, withinTargets)));
+        std::printf("  mmv       %s\n", qPrintable(Ratio(figures.mmv, 0, withinTargets)));
+        std::printf("  rename    %s\n", qPrintable(Ratio(figures.perl, 0, withinTargets)));
         std::printf("  target: both methods and the undo within %.1fx%s, ahead of mmv and "
                     "rename: %s\n",
                     kRenameTarget, targeted ? "" : " (not at this size)",
