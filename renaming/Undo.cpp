@@ -10,10 +10,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <utility>
 
@@ -54,19 +54,28 @@ std::vector<StoredUndo::File> WentBack(const BatchRecord& record,
 }
 
 // Each known file once, and each file not known as one: `fileAt` gives the `count` files of
-// steps.
+// steps. Counted in a table of their own, open at twice their number and probed in turn from
+// each file's hash: in Qt's QSet each file cost 170 instructions, a third of the question
+// before an undo.
 template <typename FileAt> int CountFiles(std::size_t count, FileAt fileAt) {
-    QSet<FileIdentity> files;
-    files.reserve(qsizetype(count));
-    int unknown = 0;
+    const std::size_t size = std::bit_ceil(2 * count + 1);
+    std::vector<FileIdentity> table(size); // an unknown identity marks a free place
+    int files = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const FileIdentity& file = fileAt(i);
-        if (file.known())
-            files.insert(file);
-        else
-            ++unknown;
+        if (!file.known()) {
+            ++files;
+            continue;
+        }
+        std::size_t at = qHash(file) & (size - 1);
+        while (table[at].known() && table[at] != file)
+            at = (at + 1) & (size - 1);
+        if (!table[at].known()) {
+            table[at] = file;
+            ++files;
+        }
     }
-    return int(files.size()) + unknown;
+    return files;
 }
 
 RowFailure FailureOf(const std::vector<JournalStep>& steps, const StepRefusal& refusal) {
