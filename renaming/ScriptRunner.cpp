@@ -134,15 +134,47 @@ Message ScriptRunMessage(const ScriptRun& run, int fileCount) {
 
 namespace {
 
+// The failure line of each step, by its line number; nullptr for a step without one. Most runs
+// have no failed line, and then no table is made: at 32,767 steps its fresh pages alone cost
+// a quarter of a millisecond.
+class FailureOfStep {
+public:
+    FailureOfStep(const RenamePlan& plan, const std::vector<LineFailure>& lineFailures) {
+        if (lineFailures.empty())
+            return;
+        table.assign(plan.steps.size(), nullptr);
+        for (const LineFailure& failure : lineFailures) {
+            if (failure.lineNumber >= 1 && std::size_t(failure.lineNumber) <= plan.steps.size())
+                table[std::size_t(failure.lineNumber - 1)] = &failure;
+        }
+    }
+    const LineFailure* operator[](std::size_t step) const {
+        return table.empty() ? nullptr : table[step];
+    }
+
+private:
+    std::vector<const LineFailure*> table;
+};
+
 // The interpreter's failures in terms of rows: a step's line stands for its row, a row held
-// back by a failed row says so, and the steps of a cycle with a failed line still done (`ran`,
-// from the batch record, else from the lines that did not fail) are undone so that no file keeps
-// a temporary name. Fills `outcome` with the rows renamed and `doneSteps` with the steps done.
+// back by a failed row says so, and the steps of a cycle with a failed line still done (`ran`)
+// are undone so that no file keeps a temporary name. Fills `outcome` with the rows renamed and
+// `doneSteps` with the steps done.
 std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const RenamePlan& plan,
-                                     const std::vector<const LineFailure*>& failureOfStep,
-                                     const std::vector<bool>& ran, const QString& listedFolder,
-                                     const FolderHandle& folder, FileOperations& ops,
-                                     BatchOutcome& outcome, std::vector<bool>& doneSteps) {
+                                     const std::vector<LineFailure>& lineFailures,
+                                     const std::vector<StepState>& recorded,
+                                     const QString& listedFolder, const FolderHandle& folder,
+                                     FileOperations& ops, BatchOutcome& outcome,
+                                     std::vector<bool>& doneSteps) {
+    const FailureOfStep failureOfStep(plan, lineFailures);
+    // Whether the interpreter carried out a step and did not put it back, as its marks say;
+    // without them, whether its line did not fail. A name given its own name again is not
+    // marked: it ran when its line did not fail.
+    const auto ran = [&](std::size_t step) {
+        return !recorded.empty() && plan.steps[step].from != plan.steps[step].to
+                   ? recorded[step] == StepState::Done
+                   : failureOfStep[step] == nullptr;
+    };
     const QString prefix = FolderPrefix(listedFolder);
     std::vector<bool> failed(rows.size(), false);
     std::vector<LineFailure> failures;
@@ -163,7 +195,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
     for (std::size_t index = 0; index < plan.steps.size();) {
         const RenameStep& step = plan.steps[index];
         if (step.cycle < 0) {
-            if (ran[index]) {
+            if (ran(index)) {
                 renamed(step.row);
                 // A name given its own name again moved nothing.
                 stepDone[index] = step.from != step.to;
@@ -183,7 +215,7 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
         std::vector<std::size_t> done;
         std::optional<std::size_t> failedStep;
         for (std::size_t member = index; member < end; ++member) {
-            if (ran[member])
+            if (ran(member))
                 done.push_back(member);
             if (failureOfStep[member] != nullptr && !failedStep)
                 failedStep = member;
@@ -212,17 +244,6 @@ std::vector<LineFailure> RowFailures(const std::vector<RenameRow>& rows, const R
     return failures;
 }
 
-// The failure line of each step, by its line number; nullptr for a step without one.
-std::vector<const LineFailure*> FailureOfStep(const RenamePlan& plan,
-                                              const std::vector<LineFailure>& lineFailures) {
-    std::vector<const LineFailure*> failureOfStep(plan.steps.size(), nullptr);
-    for (const LineFailure& failure : lineFailures) {
-        if (failure.lineNumber >= 1 && std::size_t(failure.lineNumber) <= plan.steps.size())
-            failureOfStep[std::size_t(failure.lineNumber - 1)] = &failure;
-    }
-    return failureOfStep;
-}
-
 // The interpreter's marks in the batch record, one a step; none where it cannot be read back.
 std::vector<StepState> RecordedStates(const JournalStore& store, const BatchJournal* journal,
                                       std::size_t stepCount) {
@@ -230,20 +251,6 @@ std::vector<StepState> RecordedStates(const JournalStore& store, const BatchJour
     if (journal == nullptr || !store.ReadStates(*journal, stepCount, states))
         states.clear();
     return states;
-}
-
-// The steps the interpreter carried out and did not put back, as its marks (`recorded`) say;
-// without them, every line that did not fail. A name given its own name again is not marked: it
-// ran when its line did not fail.
-std::vector<bool> StepsRan(const RenamePlan& plan, const std::vector<LineFailure>& lineFailures,
-                           const std::vector<StepState>& recorded) {
-    const std::vector<RenameStep>& steps = plan.steps;
-    const std::vector<const LineFailure*> failureOfStep = FailureOfStep(plan, lineFailures);
-    std::vector<bool> ran(steps.size(), false);
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        ran[i] = !recorded.empty() && steps[i].from != steps[i].to ? recorded[i] == StepState::Done
-                                                                   : failureOfStep[i] == nullptr;
-    return ran;
 }
 
 // The record ends up saying which steps are done: the interpreter's marks (`recorded`) already
@@ -295,6 +302,14 @@ void OutcomeByIdentity(const std::vector<RenameRow>& rows, const RenamePlan& pla
             outcome.renamed.push_back({rows[row].oldName, rows[row].newName});
     }
     outcome.failed = int(rows.size() - outcome.renamed.size());
+}
+
+// Room for `count` moves in pages already taken, for the rows a run renames. A fresh page costs
+// 3-4 us here (its fault and its zeroing), and a move a row of 32,767 rows takes 384 of them,
+// 1.4 ms: taken while tolvane-cmd renames, they are no longer part of what the message waits for.
+void RoomInTakenPages(std::vector<FileMove>& moves, std::size_t count) {
+    moves.resize(count);
+    moves.clear();
 }
 
 // The run's script, read through `fd`, kept at `last` once the run is over. Replacing the last
@@ -388,14 +403,16 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
     ScriptRun run;
     if (plan.steps.empty() || !record.isEmpty())
         run = RunInterpreter(interpreterPath, scriptToRun, record, progress, [&] {
-            if (ours.get() < 0)
-                return;
-            // tolvane-cmd holds its end now: ours alone tells it whether the record is on disk.
-            theirs = {};
-            takeRecord();
-            if (journal != nullptr)
-                SendGo(ours.get());
-            ours = {};
+            if (ours.get() >= 0) {
+                // tolvane-cmd holds its end now: ours alone tells it whether the record is on
+                // disk.
+                theirs = {};
+                takeRecord();
+                if (journal != nullptr)
+                    SendGo(ours.get());
+                ours = {};
+            }
+            RoomInTakenPages(batch.outcome.renamed, list.rows().size());
         });
     // A run that did not start was never handed the record.
     if (!recordTaken)
@@ -422,8 +439,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                                        .arg(batch.outcome.renamed.size())
                                        .arg(list.ListCount());
     } else if (run.startError.isEmpty() && (run.otherErrors.isEmpty() || !run.failures.empty()))
-        failures = RowFailures(list.rows(), plan, FailureOfStep(plan, run.failures),
-                               StepsRan(plan, run.failures, recorded), listedFolder, folder, ops,
+        failures = RowFailures(list.rows(), plan, run.failures, recorded, listedFolder, folder, ops,
                                batch.outcome, doneSteps);
     else
         batch.outcome.failed = list.ListCount();
