@@ -6,7 +6,8 @@
 // so is the bare copy of the rows into steps that the figures are set against.
 //
 // Target: with the list's index, the plan takes at most 0.85 of its time without it. Sizes may be
-// given as arguments; the folder is made on tmpfs.
+// given as arguments, and "--runs N" in front of them (1 for counting instructions under
+// callgrind: a plan of each kind, nothing repeated); the folder is made on tmpfs.
 
 #include "bench/Elapsed.h"
 #include "bench/Median.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -46,7 +48,7 @@ bool SamePlan(const RenamePlan& a, const RenamePlan& b) {
     return a.steps == b.steps && a.refused == b.refused;
 }
 
-bool Measure(const QString& base, int count) {
+bool Measure(const QString& base, int count, int runs) {
     QTemporaryDir dir(base + QStringLiteral("/bench_plan-XXXXXX"));
     if (!dir.isValid() || !bench::MakeNumberedFiles(dir.path(), count)) {
         std::printf("cannot make %d files under %s\n", count, qPrintable(base));
@@ -62,7 +64,7 @@ bool Measure(const QString& base, int count) {
 
     std::vector<double> own, listed, copied;
     bool same = true;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < runs; ++run) {
         EvictCaches();
         QElapsedTimer timer;
         timer.start();
@@ -98,13 +100,18 @@ bool Measure(const QString& base, int count) {
 int main(int argc, char* argv[]) {
     GiveLargeBlocksBackWhenFreed(); // as the program does
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
+    int runs = kRuns;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty())
         sizes = {32767, 100000};
     bool met = true;
     for (int count : sizes)
-        met = Measure(QStringLiteral("/dev/shm"), count) && met;
+        met = Measure(QStringLiteral("/dev/shm"), count, runs) && met;
     std::printf("targets: %s\n", met ? "met" : "MISSED");
     return met ? 0 : 1;
 }

@@ -414,6 +414,19 @@ private slots:
         QTest::newRow("ok/255-bytes-of-e-acute") << QString(127, QChar(0xe9)) + "x"
                                                  << "";
         QTest::newRow("refused/256-bytes-of-e-acute") << QString(128, QChar(0xe9)) << tooLong;
+        // Names of eight units and more are looked at eight at a time, the last eight
+        // overlapping: a "/" or NUL in any place of them is found.
+        const QString slash = "The new name holds \"/\"; a file is renamed within its own folder.";
+        const QString nul = "The new name holds a NUL character.";
+        QTest::newRow("ok/eight-units") << "abcd.txt"
+                                        << "";
+        QTest::newRow("ok/three-dots") << "..."
+                                       << "";
+        QTest::newRow("refused/slash-of-three") << "a/b" << slash;
+        QTest::newRow("refused/slash-first-of-eight") << "/bcd.txt" << slash;
+        QTest::newRow("refused/slash-last-of-nine") << "abcd.txt/" << slash;
+        QTest::newRow("refused/slash-ninth-of-sixteen") << "abcdefgh/bcdefgh" << slash;
+        QTest::newRow("refused/nul-last-of-fifteen") << QString(14, u'x') + QChar(0) << nul;
         QTest::newRow("refused/slash-before-length")
             << QString(300, u'x') + "/"
             << "The new name holds \"/\"; a file is renamed within its own folder.";
