@@ -69,8 +69,10 @@ std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
     const QString* lastFolder = nullptr;
     int lastGroup = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        // Rows of one folder most often share its text (every row of a listing the one empty
+        // text): the same text is the same folder, uncompared.
         const QString& folder = rows[i].folder;
-        if (lastFolder == nullptr || folder != *lastFolder) {
+        if (lastFolder == nullptr || (&folder != lastFolder && folder != *lastFolder)) {
             auto found = groupOfFolder.constFind(folder);
             if (found == groupOfFolder.cend()) {
                 found = groupOfFolder.insert(folder, int(groups.size()));
@@ -88,13 +90,14 @@ std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
 }
 
 // A row waiting on a row that cannot be renamed cannot be renamed either; so, in turn, can the
-// row waiting on it. Each row is walked once: a chain is settled as a whole.
-void HoldBackChains(std::vector<RowCheck>& checks, const std::vector<bool>& noOp) {
+// row waiting on it. Each row is walked once: a chain is settled as a whole. (A row that keeps
+// its name waits on nothing and nothing waits on it: it is settled free on the spot.)
+void HoldBackChains(std::vector<RowCheck>& checks) {
     enum : unsigned char { Unseen, OnPath, Settled };
     std::vector<unsigned char> state(checks.size(), Unseen);
     std::vector<int> path;
     for (std::size_t start = 0; start < checks.size(); ++start) {
-        if (noOp[start] || checks[start].conflict != Conflict::None || state[start] == Settled)
+        if (checks[start].conflict != Conflict::None || state[start] == Settled)
             continue;
         path.clear();
         bool held = false;
@@ -198,7 +201,12 @@ bool ConflictIndex::Serves(const std::vector<RenameRow>& rows,
     if (groups != groupOfRow)
         return false;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (table.Name(oldNameOfRow[i]) != rows[i].oldName)
+        // A listed row's old name is most often the very characters the table views, those of
+        // the read it was listed from: the same characters are the same name, uncompared.
+        const QStringView numbered = table.Name(oldNameOfRow[i]);
+        const QString& oldName = rows[i].oldName;
+        const bool same = numbered.data() == oldName.data() && numbered.size() == oldName.size();
+        if (!same && numbered != oldName)
             return false;
     }
     return true;
@@ -210,7 +218,7 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     Q_ASSERT(refused.empty() || refused.size() == rows.size());
     const std::size_t count = rows.size();
     std::vector<RowCheck> checks(count);
-    std::vector<bool> noOp(count, false);
+    std::vector<bool> keepsName(count, false);
     // A new name that is an old name or a file of the folder has that name's number; the others
     // are numbered after them in a table of their own, so the index's table is never copied.
     const NameTable& knownNames = index.table;
@@ -218,10 +226,12 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     std::size_t changed = 0; // rows whose new name may be a name no file or row has yet
     for (std::size_t i = 0; i < count; ++i) {
         const RenameRow& row = rows[i];
-        noOp[i] = row.fieldProblem.isEmpty() && row.newName == row.oldName;
-        changed += noOp[i] ? 0 : 1;
-        if (!noOp[i])
-            checks[i] = FormOf(row);
+        if (row.fieldProblem.isEmpty() && row.newName == row.oldName) {
+            keepsName[i] = true;
+            continue;
+        }
+        ++changed;
+        checks[i] = FormOf(row);
         if (checks[i].conflict == Conflict::FieldMissing ||
             checks[i].conflict == Conflict::FieldsPending)
             checks[i].waitsOn = int(i);
@@ -229,6 +239,8 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     // Rows that keep their names meet nothing: a list just opened needs no tables at all.
     if (changed == 0)
         return checks;
+    // The number of the new name of each row that changes it and is not refused by the end of
+    // the first pass, -1 for every other row: only those are looked at again.
     std::vector<int> newId(count, -1);
     // Sized by the rows that change, not all of them: a list just opened, whose new names are its
     // old ones, needs no room for new names at all.
@@ -250,14 +262,15 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
             table.Prefetch(ahead);
         });
         Conflict conflict = checks[i].conflict;
+        int id = -1;
         if (conflict == Conflict::None) {
-            newId[i] = knownNames.Find(group, row.newName, hash);
-            if (newId[i] < 0)
-                newId[i] = int(known) + table.Intern(group, row.newName, hash);
-            unsigned char& taken = takers[std::size_t(newId[i])];
+            id = knownNames.Find(group, row.newName, hash);
+            if (id < 0)
+                id = int(known) + table.Intern(group, row.newName, hash);
+            unsigned char& taken = takers[std::size_t(id)];
             taken = std::min(taken + 1, 2);
         }
-        if (noOp[i])
+        if (keepsName[i])
             continue;
         if (!refused.empty() && refused[i] != Conflict::None)
             conflict = refused[i];
@@ -272,10 +285,12 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
         else if (conflict == Conflict::None)
             conflict = Conflict::SameFile;
         checks[i].conflict = conflict;
+        if (conflict == Conflict::None)
+            newId[i] = id;
     }
 
     for (std::size_t i = 0; i < count; ++i) {
-        if (noOp[i] || checks[i].conflict != Conflict::None)
+        if (newId[i] < 0)
             continue;
         const std::size_t id = std::size_t(newId[i]);
         if (takers[id] > 1) {
@@ -294,7 +309,7 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
             checks[i].waitsOn = renamer[id];
     }
 
-    HoldBackChains(checks, noOp);
+    HoldBackChains(checks);
     return checks;
 }
 

@@ -70,8 +70,8 @@ private:
 
     int GroupOf(std::size_t row) const { return groupOfRow.empty() ? 0 : groupOfRow[row]; }
 
-    std::vector<int> groupOfRow;  // empty while every row is in group 0
-    std::vector<bool> groupKnown; // a listing was given for the folder
+    std::vector<int> groupOfRow;           // empty while every row is in group 0
+    std::vector<unsigned char> groupKnown; // a listing was given for the folder; looked at a row
     std::vector<bool> groupIgnoresCase;
     // The characters the table looks at: the folders' names, and the rows' old names not there.
     std::vector<FolderNames> keptFolders;

@@ -19,24 +19,42 @@ std::size_t CellsFor(std::size_t names) {
     return cells;
 }
 
-// Eight bytes at a time, then a final mix so the low bits (the cell) and the high bits (the
-// tag) both depend on every character.
+std::uint64_t Word(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return word;
+}
+
+// Eight bytes at a time, the last eight overlapping the ones before (the length is mixed in
+// first, so names that share those bytes still differ), then a final mix so the low bits (the
+// cell) and the high bits (the tag) both depend on every character.
 std::uint64_t HashUnits(const char16_t* units, std::size_t count, std::uint64_t seed) {
     const char* bytes = reinterpret_cast<const char*>(units);
-    std::size_t left = count * 2;
-    std::uint64_t hash = seed * kMultiplier + left;
-    while (left >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes, 8);
+    const std::size_t size = count * 2;
+    std::uint64_t hash = seed * kMultiplier + size;
+    const auto mix = [&hash](std::uint64_t word) {
         hash = (hash ^ word) * kMultiplier;
         hash ^= hash >> 29;
-        bytes += 8;
-        left -= 8;
+    };
+    if (size >= 8) {
+        for (std::size_t at = 0; at + 8 < size; at += 8)
+            mix(Word(bytes + at));
+        mix(Word(bytes + size - 8));
+    } else {
+        // Two, four or six bytes: the first four and the last four, or the two there are.
+        std::uint64_t tail = 0;
+        if (size >= 4) {
+            std::uint32_t first, last;
+            std::memcpy(&first, bytes, 4);
+            std::memcpy(&last, bytes + size - 4, 4);
+            tail = first | std::uint64_t(last) << 32;
+        } else if (size == 2) {
+            std::uint16_t only;
+            std::memcpy(&only, bytes, 2);
+            tail = only;
+        }
+        mix(tail);
     }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, bytes, left);
-    hash = (hash ^ tail) * kMultiplier;
-    hash ^= hash >> 32;
     hash *= 0xd6e8feb86659fd93ULL;
     return hash ^ (hash >> 32);
 }
@@ -66,8 +84,8 @@ void Fold(QStringView name, QVarLengthArray<char16_t, 256>& folded) {
 
 } // namespace
 
-NameTable::NameTable(std::size_t expectedNames, std::vector<bool> groupIgnoresCase)
-    : ignoresCase(std::move(groupIgnoresCase))
+NameTable::NameTable(std::size_t expectedNames, const std::vector<bool>& groupIgnoresCase)
+    : ignoresCase(groupIgnoresCase.begin(), groupIgnoresCase.end())
     , cells(CellsFor(expectedNames), 0)
     , mask(cells.size() - 1) {
     entries.reserve(expectedNames);
@@ -83,8 +101,6 @@ std::uint64_t NameTable::Hash(int group, QStringView name) const {
 
 std::size_t NameTable::Probe(std::uint64_t hash, int group, QStringView name) const {
     const std::uint64_t tag = hash & kTagBits;
-    const Qt::CaseSensitivity sensitivity =
-        ignoresCase[std::size_t(group)] ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (std::size_t cell = std::size_t(hash) & mask;; cell = (cell + 1) & mask) {
         const std::uint64_t content = cells[cell];
         if (content == 0)
@@ -92,7 +108,9 @@ std::size_t NameTable::Probe(std::uint64_t hash, int group, QStringView name) co
         if ((content & kTagBits) != tag)
             continue;
         const Entry& entry = entries[std::size_t(content & kNumberBits) - 1];
-        if (entry.group == group && entry.name().compare(name, sensitivity) == 0)
+        if (entry.group == group &&
+            entry.name().compare(name, ignoresCase[std::size_t(group)] ? Qt::CaseInsensitive
+                                                                       : Qt::CaseSensitive) == 0)
             return cell;
     }
 }

@@ -16,7 +16,7 @@ class NameTable {
 public:
     NameTable()
         : NameTable(0, {}) {}
-    NameTable(std::size_t expectedNames, std::vector<bool> groupIgnoresCase);
+    NameTable(std::size_t expectedNames, const std::vector<bool>& groupIgnoresCase);
 
     // The number of the name, given a new one when it was not there yet.
     int Intern(int group, QStringView name) { return Intern(group, name, Hash(group, name)); }
@@ -46,8 +46,8 @@ private:
     std::size_t Probe(std::uint64_t hash, int group, QStringView name) const;
     void Rehash(std::size_t cellCount);
 
-    std::vector<bool> ignoresCase;    // by group
-    std::vector<std::uint64_t> cells; // 0: empty; else the hash's high 32 bits | (number + 1)
+    std::vector<unsigned char> ignoresCase; // by group: a byte each, looked at for every name
+    std::vector<std::uint64_t> cells;       // 0: empty; else the hash's high 32 bits | (number + 1)
     std::vector<Entry> entries;
     std::size_t mask = 0;
 };

@@ -76,13 +76,14 @@ RenamePlan PlanRenames(const std::vector<RenameRow>& rows, const std::vector<Fol
     RenamePlan plan;
     plan.steps.reserve(rows.size());
     TemporaryNames temporaries(rows, folders);
-    std::vector<bool> planned(rows.size(), false);
+    // A byte a row, not a bit: it is looked at two or three times a row.
+    std::vector<unsigned char> planned(rows.size(), 0);
     std::vector<int> chain;
     int cycles = 0;
 
     const auto add = [&](int row, const QString& from, const QString& to, int waitsOn, int cycle) {
         plan.steps.push_back({row, from, to, waitsOn, cycle, {}});
-        planned[size_t(row)] = true;
+        planned[size_t(row)] = 1;
     };
 
     for (std::size_t start = 0; start < rows.size(); ++start) {
@@ -94,6 +95,12 @@ RenamePlan PlanRenames(const std::vector<RenameRow>& rows, const std::vector<Fol
         }
         if (planned[start])
             continue;
+        // Most rows wait on nothing still to come: their step is the row itself.
+        const int waitsOn = check.waitsOn;
+        if (waitsOn < 0 || (waitsOn != int(start) && planned[size_t(waitsOn)])) {
+            add(int(start), rows[start].oldName, rows[start].newName, waitsOn, -1);
+            continue;
+        }
         // Follow what this row waits on until a row that waits on nothing still to come, or
         // back to this row: each row has at most one row waiting on it, so a walk never meets
         // a row planned on another walk except at its end.
