@@ -52,7 +52,8 @@ QString ReasonText(int error) {
 }
 
 NameProblem NewNameProblem(const QString& newName) {
-    const std::u16string_view units(reinterpret_cast<const char16_t*>(newName.utf16()),
+    // constData, not utf16, which is a call: the view needs no terminating NUL.
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(newName.constData()),
                                     std::size_t(newName.size()));
     const auto storedBytes = [&] {
         // A UTF-16 unit takes at most three bytes as stored, so only long names need encoding.

@@ -66,25 +66,26 @@ std::vector<const FolderNames*> GroupRows(const std::vector<RenameRow>& rows,
         groups.push_back(&folder);
     }
     groupOfRow.clear();
-    const QString* lastFolder = nullptr;
-    int lastGroup = -1;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        // Rows of one folder most often share its text (every row of a listing the one empty
-        // text): the same text is the same folder, uncompared.
-        const QString& folder = rows[i].folder;
-        if (lastFolder == nullptr || (&folder != lastFolder && folder != *lastFolder)) {
-            auto found = groupOfFolder.constFind(folder);
-            if (found == groupOfFolder.cend()) {
-                found = groupOfFolder.insert(folder, int(groups.size()));
-                groups.push_back(nullptr);
-            }
-            lastFolder = &folder;
-            lastGroup = found.value();
+    for (std::size_t start = 0; start < rows.size();) {
+        const RareText& folder = rows[start].folder;
+        auto found = groupOfFolder.constFind(folder);
+        if (found == groupOfFolder.cend()) {
+            found = groupOfFolder.insert(folder, int(groups.size()));
+            groups.push_back(nullptr);
         }
-        if (lastGroup != 0 && groupOfRow.empty())
+        const int group = found.value();
+        // The run of rows of this folder, which most often share its text (every row of a
+        // listing the one empty text).
+        std::size_t end = start + 1;
+        while (end < rows.size() &&
+               (rows[end].folder.SharesTextWith(folder) || rows[end].folder == folder))
+            ++end;
+        if (group != 0 && groupOfRow.empty())
             groupOfRow.resize(rows.size(), 0);
         if (!groupOfRow.empty())
-            groupOfRow[i] = lastGroup;
+            std::fill(groupOfRow.begin() + qsizetype(start), groupOfRow.begin() + qsizetype(end),
+                      group);
+        start = end;
     }
     return groups;
 }
@@ -99,6 +100,12 @@ void HoldBackChains(std::vector<RowCheck>& checks) {
     for (std::size_t start = 0; start < checks.size(); ++start) {
         if (checks[start].conflict != Conflict::None || state[start] == Settled)
             continue;
+        // Most rows wait on nothing (or on themselves, for a change of case only): free.
+        const int waitsOn = checks[start].waitsOn;
+        if (waitsOn < 0 || waitsOn == int(start)) {
+            state[start] = Settled;
+            continue;
+        }
         path.clear();
         bool held = false;
         int row = int(start);

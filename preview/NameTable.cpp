@@ -28,7 +28,10 @@ std::uint64_t Word(const char* bytes) {
 // Eight bytes at a time, the last eight overlapping the ones before (the length is mixed in
 // first, so names that share those bytes still differ), then a final mix so the low bits (the
 // cell) and the high bits (the tag) both depend on every character.
-std::uint64_t HashUnits(const char16_t* units, std::size_t count, std::uint64_t seed) {
+// Inlined where it is called, like Probe below: each is asked once or twice for every row of a
+// check, and the calls cost as much as a short name's hash.
+[[gnu::always_inline]] inline std::uint64_t HashUnits(const char16_t* units, std::size_t count,
+                                                      std::uint64_t seed) {
     const char* bytes = reinterpret_cast<const char*>(units);
     const std::size_t size = count * 2;
     std::uint64_t hash = seed * kMultiplier + size;
@@ -99,7 +102,8 @@ std::uint64_t NameTable::Hash(int group, QStringView name) const {
     return HashUnits(folded.constData(), std::size_t(folded.size()), std::uint64_t(group));
 }
 
-std::size_t NameTable::Probe(std::uint64_t hash, int group, QStringView name) const {
+[[gnu::always_inline]] inline std::size_t NameTable::Probe(std::uint64_t hash, int group,
+                                                           QStringView name) const {
     const std::uint64_t tag = hash & kTagBits;
     for (std::size_t cell = std::size_t(hash) & mask;; cell = (cell + 1) & mask) {
         const std::uint64_t content = cells[cell];

@@ -34,6 +34,8 @@ public:
     const QString& text() const { return held != nullptr ? held->text : Empty(); }
     operator const QString&() const { return text(); }
     bool isEmpty() const { return held == nullptr; }
+    // Whether both are copies of one text, or both empty: then they are equal, uncompared.
+    bool SharesTextWith(const RareText& other) const { return held == other.held; }
     void clear() {
         Release();
         held = nullptr;
