@@ -197,14 +197,11 @@ private:
         folderReads.Forget();
         folderSnapshotStale = true;
     }
-    // The rows and the command line's files take the names the files have after a batch
-    // (`moves`, old -> new); allMoved: the batch did all it planned, so the folder holds what
-    // the moves say.
-    void FollowMoves(const std::vector<FileMove>& moves, bool allMoved);
-    // The same after an undo, of the files that went back.
+    // The rows take the names the files have after an undo, of the files that went back.
     void FollowUndoneMoves(const StoredUndo& undo);
-    // What both follow once the rows have: the list, the command line and the folder's read
-    // (`forward`: each file's name before, then after).
+    // What a batch and an undo follow once the rows have: the list, the command line's files
+    // and the folder's read (`forward`: each file's name before, then after); allMoved: all
+    // that was planned happened, so the folder holds what the moves say.
     void FollowMovedFiles(const std::vector<FileMove>& forward, bool allMoved);
     void CreateFieldReading();
     // The list's context menu "Order rows by" and Ctrl+Up / Ctrl+Down.

@@ -94,11 +94,6 @@ void Form1::SelectConflictingRows() {
     }
 }
 
-void Form1::FollowMoves(const std::vector<FileMove>& moves, bool allMoved) {
-    FollowRenames(ListBox1->Model().rows(), moves, File1->Path());
-    FollowMovedFiles(moves, allMoved);
-}
-
 void Form1::FollowUndoneMoves(const StoredUndo& undo) {
     FollowMovedFiles(FollowUndo(ListBox1->Model().rows(), undo, File1->Path()),
                      undo.failures.empty());
@@ -190,10 +185,15 @@ QString Form1::RememberBatch(BatchOutcome& outcome) {
     // undo, and no older one, is for tolvane-cmd after the window has closed; it is written while
     // the list follows the batch and the message is read.
     if (!outcome.renamed.empty()) {
+        // The rows take the names their files have before the undo script's thread starts: it
+        // reads the names whose share counts the rows change, and the two at once kept taking
+        // each other's cache lines (32,767 rows took 2.2 ms instead of 1.0 after the API
+        // method). Its check of the names (Fits) runs while the folder's read takes them.
+        FollowRenames(ListBox1->Model().rows(), outcome.renamed, File1->Path());
         if (const ScriptFolder folder = PrivateScriptFolder(); folder.ok())
             undoScript = std::make_unique<UndoScriptInBackground>(
                 outcome.folder, std::move(outcome.done), folder.path, fileOperations);
-        FollowMoves(outcome.renamed, outcome.failed == 0);
+        FollowMovedFiles(outcome.renamed, outcome.failed == 0);
     } else if (outcome.failed != 0)
         folderReads.Forget();
     if (undoScript != nullptr && !undoScript->Fits())
