@@ -58,6 +58,23 @@ std::vector<StoredUndo::File> WentBack(const BatchRecord& record,
 // each file's hash: in Qt's QSet each file cost 170 instructions, a third of the question
 // before an undo.
 template <typename FileAt> int CountFiles(std::size_t count, FileAt fileAt) {
+    // Files listed by name were mostly made in that order, so their identities mostly rise:
+    // while each known one is above the one before, all are distinct, told without the table,
+    // whose every file is a miss of the cache (1.2 ms of 32,767 files).
+    const auto before = [](const FileIdentity& a, const FileIdentity& b) {
+        return a.device < b.device || (a.device == b.device && a.inode < b.inode);
+    };
+    FileIdentity last;
+    std::size_t rising = 0;
+    for (; rising < count; ++rising) {
+        const FileIdentity& file = fileAt(rising);
+        if (file.known() && last.known() && !before(last, file))
+            break;
+        if (file.known())
+            last = file;
+    }
+    if (rising == count)
+        return int(count);
     const std::size_t size = std::bit_ceil(2 * count + 1);
     std::vector<FileIdentity> table(size); // an unknown identity marks a free place
     int files = 0;

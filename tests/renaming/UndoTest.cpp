@@ -78,6 +78,10 @@ private slots:
         QTest::newRow("unknown-files-each-count")
             << QList{0, 0, 5} << QList{-1, -1, -1} << QList{0, 1, 2} << 3;
         QTest::newRow("only-steps-done") << QList{5, 6, 7} << QList{-1, -1, -1} << QList{0, 2} << 2;
+        QTest::newRow("not-in-the-order-made")
+            << QList{7, 5, 6} << QList{-1, -1, -1} << QList{0, 1, 2} << 3;
+        QTest::newRow("rising-then-an-earlier-file-again")
+            << QList{5, 6, 7, 6} << QList{-1, -1, -1, -1} << QList{0, 1, 2, 3} << 3;
     }
     void filesCountedOnceEach() {
         QFETCH(QList<int>, inodes);
