@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -113,10 +114,11 @@ std::vector<FileMove> FollowUndo(std::vector<RenameRow>& rows, const StoredUndo&
         [&](std::size_t i, const QString& name) { return ShownAs(stored(i), name); },
         [&](std::size_t i) { return NameText(stored(i)); }, listedFolder,
         [&](RenameRow& row, std::size_t i) {
-            // The row's text of the batch's name is the move's: only the name given back is
-            // made.
+            // The row's text of the batch's name becomes the move's, taken over without a
+            // count of its users: only the name given back is made.
             if (!made[i]) {
-                moves[i] = {row.oldName, NameText(undone.steps[undone.wentBack[i].from].from)};
+                moves[i].oldName = std::move(row.oldName);
+                moves[i].newName = NameText(undone.steps[undone.wentBack[i].from].from);
                 made[i] = true;
             }
             row.oldName = moves[i].newName;
