@@ -85,6 +85,14 @@ void Fold(QStringView name, QVarLengthArray<char16_t, 256>& folded) {
     }
 }
 
+// Apart, so that the hash of a name of a group that heeds case does not set up room for a
+// folded copy it never makes.
+[[gnu::noinline]] std::uint64_t FoldedHash(int group, QStringView name) {
+    QVarLengthArray<char16_t, 256> folded;
+    Fold(name, folded);
+    return HashUnits(folded.constData(), std::size_t(folded.size()), std::uint64_t(group));
+}
+
 } // namespace
 
 NameTable::NameTable(std::size_t expectedNames, const std::vector<bool>& groupIgnoresCase)
@@ -95,11 +103,9 @@ NameTable::NameTable(std::size_t expectedNames, const std::vector<bool>& groupIg
 }
 
 std::uint64_t NameTable::Hash(int group, QStringView name) const {
-    if (!ignoresCase[std::size_t(group)])
-        return HashUnits(name.utf16(), std::size_t(name.size()), std::uint64_t(group));
-    QVarLengthArray<char16_t, 256> folded;
-    Fold(name, folded);
-    return HashUnits(folded.constData(), std::size_t(folded.size()), std::uint64_t(group));
+    if (ignoresCase[std::size_t(group)])
+        return FoldedHash(group, name);
+    return HashUnits(name.utf16(), std::size_t(name.size()), std::uint64_t(group));
 }
 
 [[gnu::always_inline]] inline std::size_t NameTable::Probe(std::uint64_t hash, int group,

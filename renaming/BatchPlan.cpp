@@ -84,11 +84,11 @@ RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFold
                    std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex) {
     std::vector<FolderNames> folders;
     FolderSnapshot snapshot;
+    const bool everyFileKnown = std::all_of(rows.begin(), rows.end(),
+                                            [](const RenameRow& row) { return row.file.known(); });
     // A read that is still the folder as it is now serves as well as a new one, where no row
     // needs the file at its name looked up in it (the read let its files go once listed).
-    if (current != nullptr && current->ok() &&
-        std::all_of(rows.begin(), rows.end(),
-                    [](const RenameRow& row) { return row.file.known(); })) {
+    if (current != nullptr && current->ok() && everyFileKnown) {
         const bool ignoresCase = ReadIgnoresCase(folder, *current);
         folders.push_back({{}, {}, ignoresCase, std::move(current)});
     } else {
@@ -100,13 +100,16 @@ RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFold
             folders.push_back({{}, std::move(snapshot.names), snapshot.ignoresCase});
     }
     RenamePlan plan;
-    // A folder listing, the common case, is planned as it stands, without a copy of its rows.
+    // A folder listing, the common case, is planned as it stands, without a copy of its rows:
+    // its steps carry their rows' files already.
     const bool folderHolds = !scriptMethod || ScriptLineCanHold(FolderPrefix(listedFolder));
     if (folderHolds && std::all_of(rows.begin(), rows.end(), [&](const RenameRow& row) {
             return row.folder.isEmpty() && !row.nameNotText &&
                    !(scriptMethod && ScriptCannotHoldRow(row, true));
         })) {
         plan = PlanRenames(rows, folders, std::move(listIndex));
+        if (everyFileKnown)
+            return plan;
     } else {
         // The list's index numbers every row, not the inside ones alone.
         listIndex = {};

@@ -82,7 +82,7 @@ RenamePlan PlanRenames(const std::vector<RenameRow>& rows, const std::vector<Fol
     int cycles = 0;
 
     const auto add = [&](int row, const QString& from, const QString& to, int waitsOn, int cycle) {
-        plan.steps.push_back({row, from, to, waitsOn, cycle, {}});
+        plan.steps.push_back({row, from, to, waitsOn, cycle, rows[size_t(row)].file});
         planned[size_t(row)] = 1;
     };
 

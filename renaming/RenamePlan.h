@@ -12,7 +12,8 @@
 // rows[row]. A step runs only when the step of waitsOn (a row whose file carried `to`) has run;
 // when that one failed, this one is held back too. The steps of one cycle share `cycle`: they
 // go through a temporary name, so they succeed together or are undone together. `file` is the
-// row's file as the folder showed it when the batch was planned (unknown: not looked up).
+// row's file as the folder showed it when the batch was planned (unknown: not looked up); a
+// plan gives each step its row's RenameRow::file.
 struct RenameStep {
     int row = 0;
     QString from;
