@@ -112,21 +112,24 @@ int main(int argc, char* argv[]) {
     bench::StopwatchPresenter messages;
     bool met = true;
     for (const int count : sizes) {
-        std::vector<double> undo, bareBack, decode, read;
+        // Each round's undo against the bare loop timed right after it: this machine's speed
+        // drifts by a fifth from one second to the next, so medians of each taken apart moved
+        // with the drift.
+        std::vector<double> undo, bareBack, ratios, decode, read;
         for (int i = 0; i < rounds; ++i) {
             const Round round = RunRound(count, setup.DataHome(), messages);
             undo.push_back(round.undo);
             bareBack.push_back(round.bareBack);
+            ratios.push_back(round.undo / round.bareBack);
             decode.push_back(round.decode);
             read.push_back(round.read);
         }
-        const double floorMs = bench::Median(bareBack);
-        const double ratio = bench::Median(undo) / floorMs;
+        const double ratio = bench::Median(ratios);
         met = met && ratio <= kTarget;
-        std::printf("tmpfs %6d files, median of %d rounds: undo %.0f ms, bare loop back %.0f ms: "
-                    "%.2fx (worst %.2fx, target %.1fx)\n",
-                    count, rounds, bench::Median(undo), floorMs, ratio,
-                    bench::Worst(undo) / floorMs, kTarget);
+        std::printf("tmpfs %6d files, median of %d rounds: undo %.0f ms, bare loop back %.0f ms; "
+                    "undo / bare loop in the same round %.2fx (worst %.2fx, target %.1fx)\n",
+                    count, rounds, bench::Median(undo), bench::Median(bareBack), ratio,
+                    bench::Worst(ratios), kTarget);
         std::printf("  the record decoded %.1f ms, its bytes read %.1f ms: %.1fx\n",
                     bench::Median(decode), bench::Median(read),
                     bench::Median(decode) / bench::Median(read));
