@@ -29,6 +29,7 @@ def follows(opts):
             eventually('the undo brings the rows back', w.rows,
                        [['a.txt', 'n1.txt'], ['b.txt', 'n2.txt']])
             check('and the files', sorted(os.listdir(folder)) == ['a.txt', 'b.txt'])
+            screenshot(os.path.join(opts.shots, 'list-follows-after-undo.png'), w.xid)
 
             for attempt in ('again', 'with nothing left to do'):
                 box, title, texts = w.message_after(w.button('Ok'))
