@@ -252,7 +252,8 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
     // Sized by the rows that change, not all of them: a list just opened, whose new names are its
     // old ones, needs no room for new names at all.
     NameTable table(changed, index.groupIgnoresCase);
-    std::vector<int> renamer(known + changed, -1); // the first row that renames a name's file
+    // The first row that renames a name's file, for the names a file may have: the old names.
+    std::vector<int> renamer(known, -1);
     // How many rows end up with a name: none, one, or more than one (2).
     std::vector<unsigned char> takers(known + changed, 0);
     // A refused row's new name still joins the table, as a name the row's file would take.
@@ -304,16 +305,19 @@ std::vector<RowCheck> CheckConflicts(const std::vector<RenameRow>& rows, const C
             checks[i].conflict = Conflict::SameNewName;
             continue;
         }
+        // A name numbered after the index's is neither a file of a folder nor an old name.
+        if (id >= known)
+            continue;
         // Without a listing, the rows' own old names are the files known to be there.
+        const int mover = renamer[id];
         const bool listed = index.groupKnown[std::size_t(index.GroupOf(i))];
-        const bool taken =
-            listed ? id < index.present.size() && index.present[id] : renamer[id] >= 0;
+        const bool taken = listed ? bool(index.present[id]) : mover >= 0;
         if (!taken)
             continue;
-        if (renamer[id] < 0)
+        if (mover < 0)
             checks[i].conflict = Conflict::TargetExists;
         else
-            checks[i].waitsOn = renamer[id];
+            checks[i].waitsOn = mover;
     }
 
     HoldBackChains(checks);
