@@ -44,6 +44,9 @@ struct BatchOutcome {
     int notTried = 0;   // rows not reached because the batch was stopped
     std::string record; // the batch's record in the store; empty when none was kept
     QString stopped;    // why the batch did not start at all; empty when it ran
+    // Every planned step's names fit an undo script's lines (UndoScriptCanHold), found while
+    // the batch ran; then the done steps need no check of their own.
+    bool undoLinesFit = false;
 };
 
 // The steps marked in `kept`, in their order, in the vector that held them all: a batch's steps

@@ -13,6 +13,7 @@
 #include "renaming/CycleOutcome.h"
 #include "renaming/FirstNamed.h"
 #include "renaming/FolderPrefix.h"
+#include "renaming/Undo.h"
 #include "rows/RenameListModel.h"
 
 #include <QCoreApplication>
@@ -413,6 +414,10 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                 ours = {};
             }
             RoomInTakenPages(batch.outcome.renamed, list.rows().size());
+            // Asked of every planned step now, not of the done ones on the undo script's
+            // thread once the run is over: the message waited 0.5-1.5 ms for that at 32,767
+            // rows, where the window waits for tolvane-cmd here.
+            batch.outcome.undoLinesFit = UndoScriptCanHold(listedFolder, plan.steps);
         });
     // A run that did not start was never handed the record.
     if (!recordTaken)

@@ -6,11 +6,13 @@
 #include <utility>
 
 UndoScriptInBackground::UndoScriptInBackground(QString folder, std::vector<RenameStep> done,
-                                               QString scriptFolder, FileOperations& ops)
+                                               QString scriptFolder, FileOperations& ops,
+                                               bool knownToFit)
     : folder(std::move(folder))
     , done(std::move(done))
     , scriptFolder(std::move(scriptFolder))
     , ops(ops)
+    , knownToFit(knownToFit)
     , checking(checked.get_future())
     // Where no thread can be had, written here, before the message, as it always was.
     , writing(InBackground([this] { return Write(); })) {}
@@ -21,6 +23,8 @@ UndoScriptInBackground::~UndoScriptInBackground() {
 }
 
 bool UndoScriptInBackground::Fits() {
+    if (knownToFit)
+        return true;
     if (checking.valid())
         fits = checking.get();
     return fits;
@@ -33,7 +37,7 @@ BatchFileOutcome UndoScriptInBackground::Wait() {
 }
 
 BatchFileOutcome UndoScriptInBackground::Write() {
-    const bool canHold = UndoScriptCanHold(folder, done);
+    const bool canHold = knownToFit || UndoScriptCanHold(folder, done);
     checked.set_value(canHold);
     // A script that cannot hold the names is left empty, so an older undo is never run by
     // mistake; the window's undo holds the batch.

@@ -19,8 +19,9 @@ class FileOperations;
 class UndoScriptInBackground {
 public:
     // `done`, the batch's done steps in `folder`, is taken over; `ops` must outlive the write.
+    // knownToFit: the names were found to fit already (BatchOutcome::undoLinesFit).
     UndoScriptInBackground(QString folder, std::vector<RenameStep> done, QString scriptFolder,
-                           FileOperations& ops);
+                           FileOperations& ops, bool knownToFit = false);
     ~UndoScriptInBackground();
     UndoScriptInBackground(const UndoScriptInBackground&) = delete;
     UndoScriptInBackground& operator=(const UndoScriptInBackground&) = delete;
@@ -37,6 +38,7 @@ private:
     std::vector<RenameStep> done;
     const QString scriptFolder;
     FileOperations& ops;
+    const bool knownToFit;
     std::promise<bool> checked;
     std::future<bool> checking;
     bool fits = false;

@@ -192,7 +192,8 @@ QString Form1::RememberBatch(BatchOutcome& outcome) {
         FollowRenames(ListBox1->Model().rows(), outcome.renamed, File1->Path());
         if (const ScriptFolder folder = PrivateScriptFolder(); folder.ok())
             undoScript = std::make_unique<UndoScriptInBackground>(
-                outcome.folder, std::move(outcome.done), folder.path, fileOperations);
+                outcome.folder, std::move(outcome.done), folder.path, fileOperations,
+                outcome.undoLinesFit);
         FollowMovedFiles(outcome.renamed, outcome.failed == 0);
     } else if (outcome.failed != 0)
         folderReads.Forget();
