@@ -46,14 +46,14 @@ std::string ReadScript(const char* path, ScriptText& content) {
     // Read straight into place, in one call for a file that does not change meanwhile; one byte
     // more than the file holds, so that its end is seen without a larger block.
     std::size_t capacity = std::size_t(status.st_size) + 1;
-    content.bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    content.bytes = NewScriptBlock(capacity);
     content.size = 0;
     std::string error;
     while (true) {
         // A file that grows while it is read is held to the same bound.
         if (content.size == capacity) {
             capacity = std::min(capacity * 2, kLargestScript + 1);
-            std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
+            ScriptBlock larger = NewScriptBlock(capacity);
             std::memcpy(larger.get(), content.bytes.get(), content.size);
             content.bytes = std::move(larger);
         }

@@ -169,7 +169,7 @@ std::size_t LineCount(std::string_view text) {
 }
 
 ScriptText Copied(std::string_view script) {
-    ScriptText text{std::make_unique_for_overwrite<char[]>(script.size()), script.size()};
+    ScriptText text{NewScriptBlock(script.size()), script.size()};
     std::copy(script.begin(), script.end(), text.bytes.get());
     return text;
 }

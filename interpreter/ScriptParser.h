@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interpreter/ScriptBlock.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -20,7 +22,7 @@ struct ScriptCommand {
 // A script's bytes in a block of their own: a std::string is filled with zeros before it can be
 // read into, a pass over every byte of a script that is read whole.
 struct ScriptText {
-    std::unique_ptr<char[]> bytes;
+    ScriptBlock bytes;
     std::size_t size = 0;
 };
 
