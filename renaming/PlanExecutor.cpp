@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -281,13 +282,11 @@ private:
 } // namespace
 
 std::vector<RenameStep> KeptSteps(std::vector<RenameStep> steps, const std::vector<bool>& kept) {
-    std::size_t next = 0;
-    for (std::size_t index = 0; index < steps.size(); ++index) {
-        if (!kept[index])
-            continue;
-        if (next != index)
-            steps[next] = std::move(steps[index]);
-        ++next;
+    // Most batches keep every step: those before the first one left out stay where they are.
+    std::size_t next = std::size_t(std::find(kept.begin(), kept.end(), false) - kept.begin());
+    for (std::size_t index = next; index < steps.size(); ++index) {
+        if (kept[index])
+            steps[next++] = std::move(steps[index]);
     }
     steps.resize(next);
     return steps;
