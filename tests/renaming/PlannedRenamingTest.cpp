@@ -83,6 +83,8 @@ private slots:
     void plannedScriptIsWhatRuns();
     void caseOnlyRenameOnFat();
     void currentReadServesThePlan();
+    void keptStepsKeepTheirOrder_data();
+    void keptStepsKeepTheirOrder();
     void listIndexServesThePlanOnlyWhileItNumbersTheRows_data();
     void listIndexServesThePlanOnlyWhileItNumbersTheRows();
 };
@@ -448,6 +450,41 @@ void PlannedRenamingTest::listIndexServesThePlanOnlyWhileItNumbersTheRows() {
     QCOMPARE(shown(PlanBatch(listed, dir.path(), held, ops, read, index)), planned);
     QCOMPARE(shown(PlanScriptBatch(listed, dir.path(), held, ops, read, index)), planned);
     QCOMPARE(shown(PlanBatch(listed, dir.path(), held, ops, read)), planned);
+}
+
+void PlannedRenamingTest::keptStepsKeepTheirOrder_data() {
+    QTest::addColumn<QString>("marks"); // y: kept, n: left out, one a step
+    QTest::addColumn<QString>("kept");  // the rows of the steps kept
+    QTest::newRow("all") << "yyyy"
+                         << "0 1 2 3";
+    QTest::newRow("none") << "nnn"
+                          << "";
+    QTest::newRow("first-left-out") << "nyyy"
+                                    << "1 2 3";
+    QTest::newRow("last-left-out") << "yyyn"
+                                   << "0 1 2";
+    QTest::newRow("some-of-each") << "ynnyny"
+                                  << "0 3 5";
+    QTest::newRow("no-steps") << ""
+                              << "";
+}
+
+void PlannedRenamingTest::keptStepsKeepTheirOrder() {
+    QFETCH(QString, marks);
+    QFETCH(QString, kept);
+    std::vector<RenameStep> steps;
+    std::vector<bool> marked;
+    for (qsizetype i = 0; i < marks.size(); ++i) {
+        steps.push_back({int(i), QString("a%1").arg(i), QString("b%1").arg(i), -1, -1, {}});
+        marked.push_back(marks[i] == 'y');
+    }
+    QStringList rows;
+    for (const RenameStep& step : KeptSteps(steps, marked)) {
+        QCOMPARE(step.from, QString("a%1").arg(step.row));
+        QCOMPARE(step.to, QString("b%1").arg(step.row));
+        rows << QString::number(step.row);
+    }
+    QCOMPARE(rows.join(' '), kept);
 }
 
 QTEST_GUILESS_MAIN(PlannedRenamingTest)
