@@ -65,8 +65,18 @@ std::uint64_t Word(const char* bytes) {
 // The name's UTF-16 units after simple case folding, code point by code point, as Qt's
 // case-insensitive comparison folds them.
 void Fold(QStringView name, QVarLengthArray<char16_t, 256>& folded) {
-    folded.clear();
-    for (qsizetype i = 0; i < name.size(); ++i) {
+    // The ASCII units that most names start with, written in place: appended one by one, each
+    // paid a look at the room left.
+    folded.resize(name.size());
+    qsizetype i = 0;
+    for (; i < name.size(); ++i) {
+        const char16_t unit = name[i].unicode();
+        if (unit >= 0x80)
+            break;
+        folded[i] = unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+    }
+    folded.resize(i);
+    for (; i < name.size(); ++i) {
         const char16_t unit = name[i].unicode();
         if (unit < 0x80) {
             folded.append(unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit);

@@ -38,6 +38,12 @@ void NameTableTest::groupsAndCase_data() {
         << true << QStringLiteral("ΩΜΈΓΑ.txt") << QStringLiteral("ωμέγα.TXT") << true;
     QTest::newRow("ignoring-case/deseret-outside-16-bits")
         << true << QStringLiteral("\U00010400.txt") << QStringLiteral("\U00010428.txt") << true;
+    // ASCII units are folded apart from the others: a name of ASCII alone is the same as one
+    // whose other letters fold to ASCII (the Kelvin sign folds to "k").
+    QTest::newRow("ignoring-case/kelvin-sign-and-ascii")
+        << true << QStringLiteral("\u212A.txt") << QStringLiteral("K.TXT") << true;
+    QTest::newRow("ignoring-case/ascii-then-other")
+        << true << QStringLiteral("Photo ΩΜΈΓΑ.JPG") << QStringLiteral("photo ωμέγα.jpg") << true;
     QTest::newRow("ignoring-case/other-letters") << true << "a.txt"
                                                  << "b.txt" << false;
     QTest::newRow("ignoring-case/longer") << true << "a.txt"
