@@ -185,16 +185,23 @@ QString Form1::RememberBatch(BatchOutcome& outcome) {
     // undo, and no older one, is for tolvane-cmd after the window has closed; it is written while
     // the list follows the batch and the message is read.
     if (!outcome.renamed.empty()) {
-        // The rows take the names their files have before the undo script's thread starts: it
-        // reads the names whose share counts the rows change, and the two at once kept taking
-        // each other's cache lines (32,767 rows took 2.2 ms instead of 1.0 after the API
-        // method). Its check of the names (Fits) runs while the folder's read takes them.
+        const auto writeUndoScript = [&] {
+            if (const ScriptFolder folder = PrivateScriptFolder(); folder.ok())
+                undoScript = std::make_unique<UndoScriptInBackground>(
+                    outcome.folder, std::move(outcome.done), folder.path, fileOperations,
+                    outcome.undoLinesFit);
+        };
+        // The undo script's thread reads the names whose share counts the rows and the folder's
+        // read change, and with both at once each kept taking the other's cache lines (32,767
+        // rows took 2.2 ms instead of 1.0 after the API method). It starts once the rows have
+        // their names; its check of them, where one is needed (Fits), runs while the folder's
+        // read takes them, else it starts after that too.
         FollowRenames(ListBox1->Model().rows(), outcome.renamed, File1->Path());
-        if (const ScriptFolder folder = PrivateScriptFolder(); folder.ok())
-            undoScript = std::make_unique<UndoScriptInBackground>(
-                outcome.folder, std::move(outcome.done), folder.path, fileOperations,
-                outcome.undoLinesFit);
+        if (!outcome.undoLinesFit)
+            writeUndoScript();
         FollowMovedFiles(outcome.renamed, outcome.failed == 0);
+        if (outcome.undoLinesFit)
+            writeUndoScript();
     } else if (outcome.failed != 0)
         folderReads.Forget();
     if (undoScript != nullptr && !undoScript->Fits())
