@@ -350,13 +350,18 @@ void AdaptersTest::heldReadIsCurrentUntilTheFolderChanges() {
 namespace {
 
 // The inotify watches this process holds, from its descriptors' fdinfo.
-int InotifyWatchesHeld() {
+// The process's inotify watches on the folder `folder`: watches of other folders may still be
+// going, since a watch that goes is closed on a thread of its own.
+int InotifyWatchesOn(const FileIdentity& folder) {
+    const QByteArray watched = "ino:" + QByteArray::number(qulonglong(folder.inode), 16) + ' ';
     int watches = 0;
     const QDir fdinfo(QStringLiteral("/proc/self/fdinfo"));
     for (const QString& fd : fdinfo.entryList(QDir::Files)) {
         QFile info(fdinfo.filePath(fd));
-        if (info.open(QIODevice::ReadOnly))
-            watches += int(info.readAll().count("inotify wd:"));
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : info.readAll().split('\n'))
+            watches += line.startsWith("inotify wd:") && line.contains(watched) ? 1 : 0;
     }
     return watches;
 }
@@ -368,15 +373,14 @@ int InotifyWatchesHeld() {
 void AdaptersTest::heldReadLetsItsWatchGoWhenRenamingBegins() {
     MakeFile("a");
     const FolderHandle folder = FolderHandle::Open(QFile::encodeName(root).toStdString());
-    const int before = InotifyWatchesHeld();
     FolderReads reads;
     reads.Of(root);
-    QCOMPARE(InotifyWatchesHeld(), before + 1);
+    QCOMPARE(InotifyWatchesOn(folder.identity()), 1);
     reads.RenamingBegins(root + "/elsewhere");
-    QCOMPARE(InotifyWatchesHeld(), before + 1);
+    QCOMPARE(InotifyWatchesOn(folder.identity()), 1);
 
     reads.RenamingBegins(root);
-    QCOMPARE(InotifyWatchesHeld(), before);
+    QTRY_COMPARE(InotifyWatchesOn(folder.identity()), 0);
     QVERIFY(reads.Current(root, folder.identity()) == nullptr);
     reads.Renamed(root, {{"a", "c"}});
     QCOMPARE(reads.Of(root).names, std::vector<QString>{"c"});
