@@ -2,6 +2,7 @@
 
 #include "platform/ProgramLauncher.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/system/UnitSearch.h"
 #include "renaming/BatchFileTarget.h"
 #include "renaming/BatchPlan.h"
 #include "renaming/FirstNamed.h"
@@ -17,10 +18,7 @@
 
 #include <cstring>
 #include <limits>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <string_view>
 
 namespace {
 
@@ -177,36 +175,8 @@ qsizetype ScriptLines::ExpectedSize() const {
 }
 
 bool ScriptLineCanHold(QStringView text) {
-    const char16_t* const chars = text.utf16();
-    const qsizetype length = text.size();
-#if defined(__SSE2__)
-    // Eight characters at a time, the last eight overlapping the ones before: every name of a
-    // batch is looked at before its script is written, and one at a time this was a third of
-    // the script's writing.
-    if (length >= 8) {
-        const __m128i quote = _mm_set1_epi16('"'), cr = _mm_set1_epi16('\r');
-        const __m128i lf = _mm_set1_epi16('\n'), nul = _mm_setzero_si128();
-        const auto holds = [&](qsizetype at) {
-            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + at));
-            const __m128i found = _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(eight, quote), _mm_cmpeq_epi16(eight, cr)),
-                _mm_or_si128(_mm_cmpeq_epi16(eight, lf), _mm_cmpeq_epi16(eight, nul)));
-            return _mm_movemask_epi8(found) == 0;
-        };
-        for (qsizetype at = 0; at + 8 <= length; at += 8) {
-            if (!holds(at))
-                return false;
-        }
-        return holds(length - 8);
-    }
-#endif
-    // All four come before "#", and most characters of a name after it: one comparison each.
-    for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = chars[i];
-        if (c < u'#' && (c == u'"' || c == u'\r' || c == u'\n' || c == u'\0'))
-            return false;
-    }
-    return true;
+    return !HoldsAnyUnit(std::u16string_view(text.utf16(), std::size_t(text.size())),
+                         {u'"', u'\r', u'\n', u'\0'});
 }
 
 BatchScriptText BuildBatchScript(const RenameListModel& list, const QString& listedFolder,

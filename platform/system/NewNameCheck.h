@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/system/UnitSearch.h"
+
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 // Whether a new name can be given to a file in its own folder: a bare name, not empty, not "."
 // or "..", without "/" (that would move the file to another folder), without NUL (the system
@@ -21,9 +24,14 @@ NameProblem NewNameProblem(std::basic_string_view<Char> name, StoredBytes stored
         return NameProblem::Empty;
     if (name.size() <= 2 && name.find_first_not_of(Char('.')) == name.npos)
         return NameProblem::DotName;
-    if (name.find(Char('/')) != name.npos)
+    // Text is looked at for both in one pass: every row of a list and of a batch is asked, and
+    // almost every name holds neither.
+    bool holds = true;
+    if constexpr (std::is_same_v<Char, char16_t>)
+        holds = HoldsAnyUnit(name, {u'/', u'\0'});
+    if (holds && name.find(Char('/')) != name.npos)
         return NameProblem::HoldsSlash;
-    if (name.find(Char(0)) != name.npos)
+    if (holds && name.find(Char(0)) != name.npos)
         return NameProblem::HoldsNul;
     if (storedBytes() > kLongestNameBytes)
         return NameProblem::TooLong;
