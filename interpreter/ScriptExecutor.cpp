@@ -191,7 +191,7 @@ OpenedRecord OpenRecord(const char* recordPath) {
 std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord& opened,
                              FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled,
-                             const std::function<bool()>& go, const std::string& noGo) {
+                             const std::function<std::string()>& go) {
     if (!opened.refusal.empty())
         return opened.refusal;
     const BatchRecord& record = opened.record;
@@ -205,8 +205,9 @@ std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord& opened,
         return "the folder cannot be opened: " + FileOperations::ReasonFor(held.error());
     if (!commands.empty() && held.identity() != record.folder)
         return "the batch record does not match the script: its folder is another one";
-    if (go && !go())
-        return noGo;
+    if (go)
+        if (std::string refusal = go(); !refusal.empty())
+            return refusal;
     int lines = 0;
     // The system's calls allow the checks of the renames on a second thread, behind them.
     const std::vector<StepRefusal> refusals = CarryOn(

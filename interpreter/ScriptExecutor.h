@@ -40,12 +40,12 @@ std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& reco
 // failed step, and the steps of it already done go back by identity, so no file keeps a
 // temporary name. Returns why the record cannot be used with this script (nothing is renamed
 // then), or an empty text. The record's descriptor is taken; its steps stay where they are.
-// With `go`, the first rename waits for it once the record and the script match: a false
-// answer renames nothing and its refusal is `noGo`.
+// With `go`, the first rename waits for it once the record and the script match: the refusal
+// it answers renames nothing, an empty one lets the run go on.
 std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord& record,
                              FileOperations& ops, std::vector<LineFailureOf<std::string>>& failures,
                              const std::function<void(int handled)>& handled = {},
-                             const std::function<bool()>& go = {}, const std::string& noGo = {});
+                             const std::function<std::string()>& go = {});
 
 // The one line on standard error for a failure, read back by the program that started us:
 //   tolvane-cmd: line 3: "/photos/a.jpg" -> "b.jpg": A file with that name already exists.

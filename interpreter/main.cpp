@@ -105,10 +105,11 @@ OpenedRecord TakeOverRecord(int socket) {
     return opened;
 }
 
-bool WaitForRecordOnDisk(int socket) {
+// Empty once the record is on disk; else why nothing may be renamed.
+std::string WaitForRecordOnDisk(int socket) {
     const bool onDisk = WaitForGo(socket);
     ::close(socket);
-    return onDisk;
+    return onDisk ? std::string() : kRecordDidNotCome;
 }
 
 int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const char* recordPath,
@@ -147,11 +148,11 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
         // Left to the process's end, which gives its memory back at once: its names given back
         // one by one, 32,767 of them, took about a millisecond before the exit.
         static OpenedRecord* const kept = new OpenedRecord(record.get());
-        std::function<bool()> go;
+        std::function<std::string()> go;
         if (recordSocket >= 0)
             go = [recordSocket] { return WaitForRecordOnDisk(recordSocket); };
         if (const std::string refusal =
-                RunAgainstRecord(commands, *kept, ops, failures, handled, go, kRecordDidNotCome);
+                RunAgainstRecord(commands, *kept, ops, failures, handled, go);
             !refusal.empty()) {
             std::fprintf(stderr, "tolvane-cmd: nothing was renamed: %s.\n", refusal.c_str());
             return 2;
