@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -34,6 +35,15 @@ public:
     FileIdentity At(const std::string& name) {
         FileOperations::Identity found;
         return ops.StatAt(held.fd(), name, found) == 0 ? found.file() : FileIdentity{};
+    }
+    // "a" and "b" swapped through a temporary name, and the swap recorded as done: the files
+    // of a and b, now at "b" and "a".
+    std::pair<FileIdentity, FileIdentity> RecordedSwap() {
+        const FileIdentity a = Make("b");
+        const FileIdentity b = Make("a");
+        const bool recorded = Record(
+            {{"a", ".tolvane-swap-1", a, 0}, {"b", "a", b, 0}, {".tolvane-swap-1", "b", a, 0}});
+        return recorded ? std::pair{a, b} : std::pair<FileIdentity, FileIdentity>{};
     }
     bool Record(const std::vector<JournalStep>& steps) {
         BatchRecord plan;
@@ -132,10 +142,8 @@ private slots:
     // its undo is the same two moves.
     void swapWentBackAsTheListShowedIt() {
         RenamedFolder folder;
-        const FileIdentity a = folder.Make("b"); // a and b as the swap left them
-        const FileIdentity b = folder.Make("a");
-        QVERIFY(folder.Record(
-            {{"a", ".tolvane-swap-1", a, 0}, {"b", "a", b, 0}, {".tolvane-swap-1", "b", a, 0}}));
+        const auto [a, b] = folder.RecordedSwap();
+        QVERIFY(a.known() && b.known());
 
         const std::optional<StoredUndo> undo = folder.Undo();
 
@@ -151,10 +159,8 @@ private slots:
     // went back, and the list is not told that one did.
     void cycleCarriedOutAgainDidNotGoBack() {
         RenamedFolder folder;
-        const FileIdentity a = folder.Make("b"); // a and b as the swap left them
-        const FileIdentity b = folder.Make("a");
-        QVERIFY(folder.Record(
-            {{"a", ".tolvane-swap-1", a, 0}, {"b", "a", b, 0}, {".tolvane-swap-1", "b", a, 0}}));
+        const auto [a, b] = folder.RecordedSwap();
+        QVERIFY(a.known() && b.known());
         // Another file at "a" since (made while b's file still is, so it is another inode):
         // b's step cannot go back.
         const FileIdentity other = folder.Make("c");
