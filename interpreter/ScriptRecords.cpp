@@ -28,7 +28,7 @@ void ScriptRecords::Plan(const FolderHandle& folder, std::size_t command, const 
 
 bool ScriptRecords::Begin(std::string& error) {
     for (Folder& folder : folders) {
-        folder.journal = store.Begin(folder.record, error);
+        folder.journal = store.Begin(folder.record, error, RecordDurability(*folder.folder));
         if (folder.journal == nullptr)
             return false;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/system/FileOperations.h"
 #include "platform/system/FolderEntries.h"
+#include "platform/system/FolderHandle.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -169,11 +170,13 @@ void Prune(int folder, std::size_t kept) {
 
 } // namespace
 
-BatchJournal::BatchJournal(int historyFd, int fd, std::string name, std::size_t marksFrom)
+BatchJournal::BatchJournal(int historyFd, int fd, std::string name, std::size_t marksFrom,
+                           Durability durability)
     : historyFd(historyFd)
     , fd(fd)
     , name_(std::move(name))
     , marksFrom_(marksFrom)
+    , durability(durability)
     , lastWrite(std::chrono::steady_clock::now())
     , lastSync(lastWrite) {}
 
@@ -198,7 +201,7 @@ void BatchJournal::Write() {
     pending.clear();
     pendingMarks = 0;
     lastWrite = now;
-    if (now - lastSync >= kSyncInterval) {
+    if (durability == Durability::Flushed && now - lastSync >= kSyncInterval) {
         ::fdatasync(fd);
         lastSync = now;
     }
@@ -337,15 +340,17 @@ std::vector<JournalStore::Entry> JournalStore::UnfinishedOf(const FileIdentity& 
     return unfinished;
 }
 
-std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::string& error) {
+std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& plan, std::string& error,
+                                                  Durability durability) {
     return Begin(
         plan, plan.steps.size(),
-        [&](std::size_t index, std::string& out) { EncodeStep(plan.steps[index], out); }, error);
+        [&](std::size_t index, std::string& out) { EncodeStep(plan.steps[index], out); }, error,
+        durability);
 }
 
 std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std::size_t stepCount,
                                                   const StepAppender& appendStep,
-                                                  std::string& error,
+                                                  std::string& error, Durability durability,
                                                   const std::function<void(int)>& written) {
     if (!ok()) {
         error = error_;
@@ -385,7 +390,8 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std
     }
     if (failure == 0 && written)
         written(record);
-    if (failure == 0 && ::fsync(record) != 0)
+    const bool flushed = durability == Durability::Flushed;
+    if (failure == 0 && flushed && ::fsync(record) != 0)
         failure = errno;
     if (failure == 0 && ::renameat2(history.get(), temporary.c_str(), history.get(), name.c_str(),
                                     RENAME_NOREPLACE) != 0)
@@ -396,9 +402,14 @@ std::unique_ptr<BatchJournal> JournalStore::Begin(const BatchRecord& header, std
         error = std::strerror(failure);
         return nullptr;
     }
-    ::fsync(history.get());
+    if (flushed)
+        ::fsync(history.get());
     ::lseek(record, 0, SEEK_END);
-    return std::make_unique<BatchJournal>(history.get(), record, name, fixedPart);
+    return std::make_unique<BatchJournal>(history.get(), record, name, fixedPart, durability);
+}
+
+Durability RecordDurability(const FolderHandle& folder) {
+    return folder.inMemory() ? Durability::Transient : Durability::Flushed;
 }
 
 std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
+#include "platform/system/Durability.h"
 #include "platform/system/OwnedDescriptor.h"
 
 #include <chrono>
@@ -10,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+class FolderHandle;
+
 // The open record of one batch, taking its progress marks. Marks are buffered and written every
 // kMarksPerWrite marks or kWriteInterval, and forced to disk at most every kSyncInterval, so a
 // killed process loses at most the marks of the last write interval and a power loss those of
 // the last sync interval; nothing depends on them (recovery finds files by identity). A forced
 // write is a commit of the disk's journal, which the renames of the batch wait behind: ten a
-// second cost a tenth of a batch of 100,000 files on ext4.
+// second cost a tenth of a batch of 100,000 files on ext4. A Transient record is never forced.
 class BatchJournal {
 public:
     static constexpr std::size_t kMarksPerWrite = 256;
@@ -23,7 +26,8 @@ public:
     static constexpr std::chrono::milliseconds kSyncInterval{1000};
 
     // `marksFrom`: where the record's marks begin (the size of its fixed part), 0 when unknown.
-    BatchJournal(int historyFd, int fd, std::string name, std::size_t marksFrom = 0);
+    BatchJournal(int historyFd, int fd, std::string name, std::size_t marksFrom = 0,
+                 Durability durability = Durability::Flushed);
     ~BatchJournal();
     BatchJournal(const BatchJournal&) = delete;
     BatchJournal& operator=(const BatchJournal&) = delete;
@@ -47,6 +51,7 @@ private:
     int fd;
     std::string name_;
     std::size_t marksFrom_;
+    Durability durability;
     std::string pending;
     std::size_t pendingMarks = 0;
     std::chrono::steady_clock::time_point lastWrite;
@@ -90,9 +95,11 @@ public:
     // The batches of the folder that stopped before their end.
     std::vector<Entry> UnfinishedOf(const FileIdentity& folder) const;
 
-    // Writes the plan durably (fsync of the record and of the folder) before the batch's first
-    // step; nullptr and `error` when it cannot be written.
-    std::unique_ptr<BatchJournal> Begin(const BatchRecord& plan, std::string& error);
+    // Writes the plan before the batch's first step, durably (fsync of the record and of the
+    // folder) unless `durability` (RecordDurability) is Transient; nullptr and `error` when it
+    // cannot be written.
+    std::unique_ptr<BatchJournal> Begin(const BatchRecord& plan, std::string& error,
+                                        Durability durability = Durability::Flushed);
     // The same for a plan whose steps are not held as journal steps: `header`'s own steps are
     // not used; `appendStep(index, out)` appends the bytes of each of the `stepCount` steps in
     // order to `out`, as EncodeStep (or StepBytes) gives them. The record is written a block at
@@ -101,6 +108,7 @@ public:
     using StepAppender = std::function<void(std::size_t, std::string&)>;
     std::unique_ptr<BatchJournal> Begin(const BatchRecord& header, std::size_t stepCount,
                                         const StepAppender& appendStep, std::string& error,
+                                        Durability durability,
                                         const std::function<void(int)>& written = {});
     // The record `name` opened again for more marks (an undo, a recovery); nullptr while the
     // process that runs the batch (or another undo of it) still holds it.
@@ -125,6 +133,11 @@ private:
     OwnedDescriptor history; // the history folder
     std::string error_;
 };
+
+// How durably the record of a batch in `folder` is written: a power loss takes the files of a
+// folder held in memory with it and leaves nothing to recover, so their record needs to outlive
+// only the process, and the disk's journal commit of a forced write (4-10 ms) is spared.
+Durability RecordDurability(const FolderHandle& folder);
 
 // The whole record behind `fd` (read from its start, whatever its offset) with its marks.
 bool ReadRecord(int fd, BatchRecord& record);

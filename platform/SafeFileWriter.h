@@ -1,16 +1,13 @@
 #pragma once
 
+#include "platform/system/Durability.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 
 class FileOperations;
-
-// Flushed: forced to disk before it takes the target's place (a file the user keeps). Transient:
-// left to the page cache (a file read back at once and rewritten at the next use, where a forced
-// write would cost a journal commit, tens of milliseconds on ext4, for nothing).
-enum class Durability { Flushed, Transient };
 
 // Writes a whole file so that what stands at its path is never followed: the bytes go into a new
 // file beside it (O_CREAT|O_EXCL|O_NOFOLLOW), are written (and flushed to disk), and the new file

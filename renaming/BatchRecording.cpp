@@ -85,7 +85,7 @@ std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle
             bytes.NameEnd(PutStoredName(step.to, bytes.Name()));
             bytes.End(step.file, step.cycle);
         },
-        error, written);
+        error, RecordDurability(folder), written);
     if (journal == nullptr)
         refusal = RecordNotWrittenText(QString::fromLocal8Bit(error.c_str()));
     return journal;

@@ -29,21 +29,22 @@ void StoreStep(const RenameStep& step, JournalStep& into);
 JournalStep StoredStep(const RenameStep& step);
 std::vector<JournalStep> StoredSteps(const std::vector<RenameStep>& steps);
 
-// Records the plan's steps in the held folder durably before its first rename: the journal to
-// mark them in as they are done, or nothing with `refusal` saying why. The steps go to the
-// record one by one as it is written: the plan is the only form of them a batch holds, and at
-// 100,000 rows a second one is 14 MB more at the batch's peak.
+// Records the plan's steps in the held folder before its first rename, as durably as
+// RecordDurability says for the folder: the journal to mark them in as they are done, or
+// nothing with `refusal` saying why. The steps go to the record one by one as it is written:
+// the plan is the only form of them a batch holds, and at 100,000 rows a second one is 14 MB
+// more at the batch's peak.
 // `written` as in JournalStore::Begin.
 std::unique_ptr<BatchJournal> BeginBatch(JournalStore& store, const FolderHandle& folder,
                                          const RenamePlan& plan, QString& refusal,
                                          const std::function<void(int)>& written = {});
 
-// A batch's record written and forced to disk (BeginBatch) on a thread of its own, where one
-// can be had, while the caller writes the script. The thread is started before the plan is made
-// and waits for it: started at the moment it is needed, on a busy machine a new thread first
-// ran when the one that started it waited or its time slice ended, so the record's forced
-// write, the longest part, began after the script instead of beside it (3.4 ms late in half of
-// the batches of 32,767 rows measured); woken from a wait, it runs at once.
+// A batch's record written (BeginBatch) on a thread of its own, where one can be had, while
+// the caller writes the script. The thread is started before the plan is made and waits for
+// it: started at the moment it is needed, on a busy machine a new thread first ran when the one
+// that started it waited or its time slice ended, so the record's forced write, the longest
+// part, began after the script instead of beside it (3.4 ms late in half of the batches of
+// 32,767 rows measured); woken from a wait, it runs at once.
 class BatchRecorder {
 public:
     // `plan` is read only once Planned() says it is made; `written` as in JournalStore::Begin,

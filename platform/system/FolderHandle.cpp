@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -21,6 +23,9 @@ FolderHandle FolderHandle::Adopt(int fd, std::string path) {
     }
     handle.fd_ = OwnedDescriptor(fd);
     handle.identity_ = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
+    struct statfs system;
+    handle.inMemory_ = ::fstatfs(fd, &system) == 0 &&
+                       (system.f_type == TMPFS_MAGIC || system.f_type == RAMFS_MAGIC);
     return handle;
 }
 

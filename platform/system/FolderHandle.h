@@ -29,6 +29,9 @@ public:
     int fd() const { return fd_.get(); }
     const FileIdentity& identity() const { return identity_; }
     const std::string& path() const { return path_; } // as opened, for messages and records
+    // Whether the folder's files are held in memory (tmpfs, ramfs), so that a power loss takes
+    // them with it.
+    bool inMemory() const { return inMemory_; }
 
 private:
     static FolderHandle Adopt(int fd, std::string path);
@@ -37,4 +40,5 @@ private:
     int error_ = 0;
     FileIdentity identity_;
     std::string path_;
+    bool inMemory_ = false;
 };

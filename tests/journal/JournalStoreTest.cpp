@@ -1,11 +1,16 @@
 #include "journal/JournalStore.h"
+#include "platform/system/FolderHandle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
+
+Q_DECLARE_METATYPE(Durability)
 
 namespace {
 
@@ -29,14 +34,22 @@ class JournalStoreTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A record left to the page cache is written, named and read back as a forced one is.
+    void batchIsKeptWithItsMarks_data() {
+        QTest::addColumn<Durability>("durability");
+        QTest::newRow("flushed") << Durability::Flushed;
+        QTest::newRow("transient") << Durability::Transient;
+    }
+
     void batchIsKeptWithItsMarks() {
+        QFETCH(Durability, durability);
         QTemporaryDir dir;
         JournalStore store = JournalStore::Open(Private(dir));
         QVERIFY2(store.ok(), store.error().c_str());
         const FileIdentity folder{1, 2};
         std::string error;
         {
-            const auto journal = store.Begin(Plan(folder, 3), error);
+            const auto journal = store.Begin(Plan(folder, 3), error, durability);
             QVERIFY(journal != nullptr);
             // Written before the first step: a crash now leaves an unfinished batch.
             QCOMPARE(store.UnfinishedOf(folder).size(), std::size_t(1));
@@ -72,6 +85,18 @@ private slots:
         QCOMPARE(QFileInfo(dir.filePath("data/tolvane/history")).permissions() &
                      (QFile::ReadGroup | QFile::ReadOther),
                  QFileDevice::Permissions());
+    }
+
+    // Only a folder whose files a power loss takes with it has its record left unforced.
+    void recordOfAFolderInMemoryIsNotForced() {
+        struct statfs system;
+        if (::statfs("/dev/shm", &system) != 0 || system.f_type != TMPFS_MAGIC)
+            QSKIP("/dev/shm is not a tmpfs here");
+        QCOMPARE(RecordDurability(FolderHandle::Open("/dev/shm")), Durability::Transient);
+        const QByteArray disk = QFile::encodeName(QDir::currentPath());
+        if (::statfs(disk.constData(), &system) != 0 || system.f_type == TMPFS_MAGIC)
+            QSKIP("the test's folder is on a tmpfs");
+        QCOMPARE(RecordDurability(FolderHandle::Open(disk.toStdString())), Durability::Flushed);
     }
 
     void discardedBatchLeavesTheHistoryAsItWas() {
