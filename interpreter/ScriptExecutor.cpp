@@ -195,7 +195,6 @@ std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord& opened,
     if (!opened.refusal.empty())
         return opened.refusal;
     const BatchRecord& record = opened.record;
-    BatchJournal journal(-1, opened.fd.release(), {});
     if (std::string mismatch = RecordMismatch(commands, record); !mismatch.empty())
         return "the batch record does not match the script: " + mismatch;
     HeldFolders folders;
@@ -208,6 +207,8 @@ std::string RunAgainstRecord(const ParsedScript& commands, OpenedRecord& opened,
     if (go)
         if (std::string refusal = go(); !refusal.empty())
             return refusal;
+    // The marks go to the window's record as durably as the window wrote it.
+    BatchJournal journal(-1, opened.fd.release(), {}, 0, RecordDurability(held));
     int lines = 0;
     // The system's calls allow the checks of the renames on a second thread, behind them.
     const std::vector<StepRefusal> refusals = CarryOn(

@@ -56,7 +56,8 @@ int UndoNewestBatch(const std::string& folder, const std::string& privateFolder,
         return 1;
     }
     const BatchRecord& record = newest.front().record;
-    const std::unique_ptr<BatchJournal> journal = opened.store.Append(newest.front().name);
+    const std::unique_ptr<BatchJournal> journal =
+        opened.store.Append(newest.front().name, RecordDurability(opened.folder));
     if (journal == nullptr) {
         std::fprintf(stderr, "tolvane-cmd: the last renaming of %s is being undone elsewhere.\n",
                      folder.c_str());

@@ -412,14 +412,15 @@ Durability RecordDurability(const FolderHandle& folder) {
     return folder.inMemory() ? Durability::Transient : Durability::Flushed;
 }
 
-std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name) {
+std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name,
+                                                   Durability durability) {
     if (!ok())
         return nullptr;
     const int record =
         ::openat(history.get(), name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
     if (record < 0)
         return nullptr;
-    return std::make_unique<BatchJournal>(history.get(), record, name);
+    return std::make_unique<BatchJournal>(history.get(), record, name, 0, durability);
 }
 
 bool JournalStore::Read(const std::string& name, BatchRecord& record) const {

@@ -110,9 +110,11 @@ public:
                                         const StepAppender& appendStep, std::string& error,
                                         Durability durability,
                                         const std::function<void(int)>& written = {});
-    // The record `name` opened again for more marks (an undo, a recovery); nullptr while the
-    // process that runs the batch (or another undo of it) still holds it.
-    std::unique_ptr<BatchJournal> Append(const std::string& name);
+    // The record `name` opened again for more marks (an undo, a recovery), forced to disk as
+    // `durability` says; nullptr while the process that runs the batch (or another undo of it)
+    // still holds it.
+    std::unique_ptr<BatchJournal> Append(const std::string& name,
+                                         Durability durability = Durability::Flushed);
     // The record `name` as it stands, with the marks written so far; false when unreadable.
     bool Read(const std::string& name, BatchRecord& record) const;
     // Only the marks written so far to the open batch's record, which has `stepCount` steps:

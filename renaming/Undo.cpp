@@ -174,7 +174,8 @@ std::optional<StoredUndo> UndoNewestBatch(JournalStore& store, const FolderHandl
         return std::nullopt;
     BatchRecord& record = newest.front().record;
     const std::vector<std::size_t> done = record.DoneSteps();
-    const std::unique_ptr<BatchJournal> journal = store.Append(newest.front().name);
+    const std::unique_ptr<BatchJournal> journal =
+        store.Append(newest.front().name, RecordDurability(folder));
     StoredUndo undo;
     // The record's states follow the marks: a step of a cycle that went back and was carried
     // out again, when the cycle could not go back whole, is done again.
