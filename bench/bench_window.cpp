@@ -233,7 +233,10 @@ bool Renames(const char* where, const QString& base, const std::vector<int>& siz
              bench::StopwatchPresenter& messages) {
     bool withinTargets = true;
     for (int count : sizes) {
-        const int runs = count >= 100000 ? 3 : 5;
+        // Whole turns of the contenders' order, each in every place once a turn. On this
+        // machine a median of five ratios of one build moved by up to a tenth from one run of
+        // the benchmark to the next: ten are taken where a run is short.
+        const int runs = count >= 100000 ? 5 : 10;
         Figures figures;
         for (int turn = 0; turn < runs; ++turn)
             RunOnce(base, count, turn, messages, figures);
