@@ -3,8 +3,9 @@
 // other (WriteBatchFile), as RunBatchScript does. Each alone, then both side by side, against
 // the floor of the same: the record's bytes, made beforehand, written and forced to disk as
 // Begin does, beside the script's bytes, made beforehand, written to their folder. The names
-// are a camera's renamed by the template "Trip ####_*", in a folder on tmpfs; the record and
-// the script go to a throw-away private folder under /var/tmp, on disk as a home folder is.
+// are a camera's renamed by the template "Trip ####_*", in a folder under /var/tmp, on disk,
+// whose record is forced (that of a folder held in memory is not); the record and the script go
+// to a throw-away private folder under /var/tmp, on disk as a home folder is.
 //
 // Target: side by side within 1.3x of the floor. Sizes may be given as arguments.
 
@@ -52,18 +53,21 @@ std::string RecordBytes(const FolderHandle& folder, const RenamePlan& plan) {
     return EncodeRecord(record);
 }
 
-// The least a durable record costs: a new file, its bytes, fsync, renamed into place, the
-// folder forced; the file goes again afterwards.
-void FloorRecord(const std::string& folder, const std::string& bytes) {
+// The least a record costs: a new file, its bytes, fsync, renamed into place, the folder
+// forced, the two forced writes left out for a Transient one; the file goes again afterwards.
+void FloorRecord(const std::string& folder, const std::string& bytes, Durability durability) {
+    const bool flushed = durability == Durability::Flushed;
     const std::string temporary = folder + "/.floor.new";
     const std::string name = folder + "/floor.tvj";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size()) ||
-        ::fsync(fd) != 0 || ::rename(temporary.c_str(), name.c_str()) != 0)
+        (flushed && ::fsync(fd) != 0) || ::rename(temporary.c_str(), name.c_str()) != 0)
         std::printf("  FAULT: the floor's record could not be written\n");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    ::fsync(dir);
-    ::close(dir);
+    if (flushed) {
+        const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(dir);
+        ::close(dir);
+    }
     ::close(fd);
     ::unlink(name.c_str());
 }
@@ -181,7 +185,8 @@ bool Measure(const QString& base, const QString& home, int count) {
         Settle();
         timer.start();
         auto floorRecord =
-            std::async(std::launch::async, [&] { FloorRecord(history, recordBytes); });
+            std::async(std::launch::async,
+                       [&] { FloorRecord(history, recordBytes, RecordDurability(held)); });
         FloorScript(scriptFolder, RunName(run, "floor").toStdString(), scriptText.bytes);
         floorRecord.get();
         figures.floor.push_back(MsSince(timer));
@@ -208,6 +213,6 @@ int main(int argc, char* argv[]) {
     QTemporaryDir home(QStringLiteral("/var/tmp/bench_batch_start_home-XXXXXX"));
     bool met = home.isValid();
     for (const int count : sizes)
-        met = Measure(QStringLiteral("/dev/shm"), home.path(), count) && met;
+        met = Measure(QStringLiteral("/var/tmp"), home.path(), count) && met;
     return met ? 0 : 1;
 }
