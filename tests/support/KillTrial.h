@@ -166,7 +166,7 @@ inline void KillInterpreter(const std::string& folder, const std::string& data,
     BatchRecord record{folder, held.identity(), 0, StoredSteps(plan.steps), {}, false};
     std::string error;
     {
-        const auto journal = store.Begin(record, error);
+        const auto journal = store.Begin(record, error, RecordDurability(held));
         // The window would hold its record while the run goes on; the test drops it so the
         // recovery below may take the batch on.
     }
