@@ -184,9 +184,8 @@ bool Measure(const QString& base, const QString& home, int count) {
 
         Settle();
         timer.start();
-        auto floorRecord =
-            std::async(std::launch::async,
-                       [&] { FloorRecord(history, recordBytes, RecordDurability(held)); });
+        auto floorRecord = std::async(
+            std::launch::async, [&] { FloorRecord(history, recordBytes, RecordDurability(held)); });
         FloorScript(scriptFolder, RunName(run, "floor").toStdString(), scriptText.bytes);
         floorRecord.get();
         figures.floor.push_back(MsSince(timer));
