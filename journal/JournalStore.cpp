@@ -412,8 +412,7 @@ Durability RecordDurability(const FolderHandle& folder) {
     return folder.inMemory() ? Durability::Transient : Durability::Flushed;
 }
 
-std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name,
-                                                   Durability durability) {
+std::unique_ptr<BatchJournal> JournalStore::Append(const std::string& name, Durability durability) {
     if (!ok())
         return nullptr;
     const int record =
