@@ -19,19 +19,23 @@ QByteArray Bytes(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const ParsedScript parsed = ParseScript(std::string(bytes));
     const QList<Reference::ScriptLine> expected = Reference::ParseScript(Bytes(bytes));
-    Require(parsed.size() == std::size_t(expected.size()), "one command for each line not blank");
-    for (std::size_t i = 0; i < parsed.size(); ++i) {
-        const ScriptCommand& command = parsed[i];
-        const Reference::ScriptLine got{command.lineNumber, Bytes(command.sourcePath),
-                                        Bytes(command.newName), Bytes(command.refusal)};
-        const Reference::ScriptLine& want = expected[qsizetype(i)];
-        Require(got == want, "each line is read as the plain reading reads it",
-                {QString::number(want.lineNumber), QString::fromUtf8(want.sourcePath),
-                 QString::fromUtf8(want.newName), QString::fromUtf8(want.refusal),
-                 QString::number(got.lineNumber), QString::fromUtf8(got.sourcePath),
-                 QString::fromUtf8(got.newName), QString::fromUtf8(got.refusal)});
+    // Whole, and in chunks of a byte or more side by side, cut wherever the input puts them.
+    for (const std::size_t leastChunkBytes : {ParsedScript::kLeastChunkBytes, std::size_t(1)}) {
+        const ParsedScript parsed(bytes, leastChunkBytes);
+        Require(parsed.size() == std::size_t(expected.size()),
+                "one command for each line not blank");
+        for (std::size_t i = 0; i < parsed.size(); ++i) {
+            const ScriptCommand& command = parsed[i];
+            const Reference::ScriptLine got{command.lineNumber, Bytes(command.sourcePath),
+                                            Bytes(command.newName), Bytes(command.refusal)};
+            const Reference::ScriptLine& want = expected[qsizetype(i)];
+            Require(got == want, "each line is read as the plain reading reads it",
+                    {QString::number(want.lineNumber), QString::fromUtf8(want.sourcePath),
+                     QString::fromUtf8(want.newName), QString::fromUtf8(want.refusal),
+                     QString::number(got.lineNumber), QString::fromUtf8(got.sourcePath),
+                     QString::fromUtf8(got.newName), QString::fromUtf8(got.refusal)});
+        }
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "journal/StepWalk.h"
 
 #include "platform/system/FileOperations.h"
+#include "platform/system/InChunks.h"
 #include "platform/system/NewNameCheck.h"
 #include "platform/system/TranslatableText.h"
 
@@ -70,6 +71,10 @@ private:
 } // namespace
 
 namespace {
+
+// Below this many lines a script is matched to its record on one thread: a thread's start costs
+// more.
+constexpr std::size_t kLeastLinesPerChunk = 4096;
 
 // The folder part and the name of a line's first name. memrchr: rfind's byte loop was a good
 // part of matching a script against its record.
@@ -155,21 +160,33 @@ std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& reco
                std::to_string(record.steps.size()) + " steps";
     const std::string_view firstFolder =
         commands.empty() ? std::string_view() : FolderAndName(commands.front().sourcePath).first;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
+    const auto same = [&](std::size_t i) {
         const ScriptCommand& command = commands[i];
         const JournalStep& step = record.steps[i];
         // The line's first name is the first line's folder and the step's name, which holds no
         // "/": then that folder ends where the line's last "/" stands. The search for each
         // line's last "/" cost a sixth of the match.
         const std::string_view path = command.sourcePath;
-        const bool same = command.refusal.empty() &&
-                          path.size() == firstFolder.size() + step.from.size() &&
-                          path.starts_with(firstFolder) && path.ends_with(step.from) &&
-                          step.from.find('/') == std::string::npos && command.newName == step.to;
-        if (!same)
-            return "line " + std::to_string(command.lineNumber) + " is not the record's step " +
-                   std::to_string(i + 1);
-    }
+        return command.refusal.empty() && path.size() == firstFolder.size() + step.from.size() &&
+               path.starts_with(firstFolder) && path.ends_with(step.from) &&
+               step.from.find('/') == std::string::npos && command.newName == step.to;
+    };
+    // Matched in chunks side by side; the first line that differs is the one reported.
+    const std::size_t chunks = ChunkCount(commands.size(), kLeastLinesPerChunk);
+    std::vector<std::size_t> firstDiffering(chunks, commands.size());
+    InChunks(chunks, [&](std::size_t chunk) {
+        const std::size_t end = commands.size() * (chunk + 1) / chunks;
+        for (std::size_t i = commands.size() * chunk / chunks; i < end; ++i) {
+            if (!same(i)) {
+                firstDiffering[chunk] = i;
+                return;
+            }
+        }
+    });
+    if (const std::size_t i = *std::min_element(firstDiffering.begin(), firstDiffering.end());
+        i < commands.size())
+        return "line " + std::to_string(commands[i].lineNumber) + " is not the record's step " +
+               std::to_string(i + 1);
     if (record.AnyDone() || record.ended)
         return "the record's batch has already run";
     return {};

@@ -1,13 +1,18 @@
 #include "interpreter/ScriptParser.h"
 
+#include "platform/system/InChunks.h"
 #include "platform/system/TextCheck.h"
 #include "platform/system/TranslatableText.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -159,37 +164,35 @@ ScriptCommand ParseLine(char* start, std::size_t size, std::size_t at, int lineN
     return {lineNumber, undoubled(arguments.names[0]), undoubled(arguments.names[1]), {}};
 }
 
-// The lines of `text`. find goes by memchr; std::count's byte loop costs a few milliseconds at
-// 100,000 lines.
-std::size_t LineCount(std::string_view text) {
-    std::size_t lines = 1;
-    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at)
-        ++lines;
-    return lines;
+// The line ends in `text`, eight bytes at a time: memchr line by line was a pass of its own
+// over the whole script. A byte is '\n' where it is zero after the XOR, which (b & 0x7f) + 0x7f
+// leaves without its high bit, exactly, and the high bits are counted.
+std::size_t LineEnds(std::string_view text) {
+    constexpr std::uint64_t newlines = 0x0a0a0a0a0a0a0a0a;
+    constexpr std::uint64_t lows = 0x7f7f7f7f7f7f7f7f;
+    std::size_t count = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + at, 8);
+        const std::uint64_t other = bytes ^ newlines;
+        count += std::size_t(std::popcount(~(((other & lows) + lows) | other | lows)));
+    }
+    return count + std::size_t(std::count(text.begin() + std::ptrdiff_t(at), text.end(), '\n'));
 }
 
-ScriptText Copied(std::string_view script) {
-    ScriptText text{NewScriptBlock(script.size()), script.size()};
-    std::copy(script.begin(), script.end(), text.bytes.get());
-    return text;
-}
-
-} // namespace
-
-ParsedScript::ParsedScript(std::string_view script)
-    : ParsedScript(Copied(script)) {}
-
-ParsedScript::ParsedScript(ScriptText script)
-    : text(std::move(script)) {
-    char* const bytes = text.bytes.get();
-    const std::string_view all(bytes, text.size);
-    commands.reserve(LineCount(all));
+// The commands of the lines from `from` to `to` of `bytes` (`to` ends a line or the text), in
+// order into `out`, the first line numbered `lineNumber` + 1; how many. The searches ahead stop
+// at `to`, so that chunks parsed side by side never read each other's lines.
+std::size_t ParseLines(char* bytes, std::size_t from, std::size_t to, int lineNumber,
+                       ScriptCommand* out) {
+    const std::string_view all(bytes, to);
+    ScriptCommand* const first = out;
     // Where the next byte stands that the plain path cannot take, and the next "%": a line
     // before them needs neither the full text check nor undoubling.
-    std::size_t unplain = NextUnplain(all, 0);
-    std::size_t percent = Next(all, '%', 0);
-    int lineNumber = 0;
-    for (std::size_t start = 0; start < all.size();) {
+    std::size_t unplain = NextUnplain(all, from);
+    std::size_t percent = Next(all, '%', from);
+    for (std::size_t start = from; start < all.size();) {
         const std::size_t end = Next(all, '\n', start);
         ++lineNumber;
         const std::size_t lineStart = start;
@@ -207,17 +210,72 @@ ParsedScript::ParsedScript(ScriptText script)
             unplain = NextUnplain(all, lineStart);
         // A name holding bytes that are not text would reach another file, or none.
         if (unplain < lineEnd && !BytesAreText(line)) {
-            commands.push_back(Refused(lineNumber, NotTextRefusal));
+            *out++ = Refused(lineNumber, NotTextRefusal);
             continue;
         }
         if (unplain < lineEnd && line.find('\0') != std::string_view::npos) {
-            commands.push_back(Refused(
-                lineNumber, QT_TRANSLATE_NOOP("SystemReason", "The line holds a NUL character.")));
+            *out++ = Refused(lineNumber,
+                             QT_TRANSLATE_NOOP("SystemReason", "The line holds a NUL character."));
             continue;
         }
         if (percent < lineStart)
             percent = Next(all, '%', lineStart);
-        commands.push_back(ParseLine(bytes + lineStart, line.size(), word - lineStart, lineNumber,
-                                     percent < lineEnd));
+        *out++ = ParseLine(bytes + lineStart, line.size(), word - lineStart, lineNumber,
+                           percent < lineEnd);
+    }
+    return std::size_t(out - first);
+}
+
+ScriptText Copied(std::string_view script) {
+    ScriptText text{NewScriptBlock(script.size()), script.size()};
+    std::copy(script.begin(), script.end(), text.bytes.get());
+    return text;
+}
+
+} // namespace
+
+void ParsedScript::FreeCommands::operator()(ScriptCommand* commands) const {
+    std::free(commands);
+}
+
+ParsedScript::ParsedScript(std::string_view script, std::size_t leastChunkBytes)
+    : ParsedScript(Copied(script), leastChunkBytes) {}
+
+ParsedScript::ParsedScript(ScriptText script, std::size_t leastChunkBytes)
+    : text(std::move(script)) {
+    char* const bytes = text.bytes.get();
+    const std::string_view all(bytes, text.size);
+    // Lines are parsed in chunks side by side, each cut right after a line end; a chunk knows
+    // the number of its first line from the line ends before it.
+    const std::size_t chunks = ChunkCount(all.size(), std::max<std::size_t>(leastChunkBytes, 1));
+    std::vector<std::size_t> cuts(chunks + 1, all.size());
+    cuts[0] = 0;
+    for (std::size_t chunk = 1; chunk < chunks; ++chunk) {
+        const std::size_t from = std::max(cuts[chunk - 1], all.size() / chunks * chunk);
+        cuts[chunk] = std::min(Next(all, '\n', from) + 1, all.size());
+    }
+    std::vector<std::size_t> linesBefore(chunks + 1, 0);
+    InChunks(chunks, [&](std::size_t chunk) {
+        linesBefore[chunk + 1] = LineEnds(all.substr(cuts[chunk], cuts[chunk + 1] - cuts[chunk]));
+    });
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk)
+        linesBefore[chunk + 1] += linesBefore[chunk];
+    // Room for a command a line, which each chunk fills from the slot of its first line on: a
+    // vector sized first would have been written once more before the parse, on one thread.
+    // The slots of blank lines are closed up after.
+    commands.reset(static_cast<ScriptCommand*>(
+        std::malloc((linesBefore[chunks] + 1) * sizeof(ScriptCommand))));
+    if (commands == nullptr)
+        throw std::bad_alloc();
+    std::vector<std::size_t> parsed(chunks, 0);
+    InChunks(chunks, [&](std::size_t chunk) {
+        parsed[chunk] = ParseLines(bytes, cuts[chunk], cuts[chunk + 1], int(linesBefore[chunk]),
+                                   commands.get() + linesBefore[chunk]);
+    });
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        if (count != linesBefore[chunk])
+            std::memmove(commands.get() + count, commands.get() + linesBefore[chunk],
+                         parsed[chunk] * sizeof(ScriptCommand));
+        count += parsed[chunk];
     }
 }

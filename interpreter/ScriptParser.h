@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
 // One line of a script as the interpreter reads it, its names as the system stores them. A line
 // it cannot carry out keeps its number and the reason, and names no file. The names are views
@@ -28,24 +28,36 @@ struct ScriptText {
 
 // Every line of a script that is not blank, in order, over the script's own text: a name costs
 // no allocation of its own, which at 100,000 lines is most of the time a parse takes. Its
-// commands view its text, so it is never copied or moved.
+// commands view its text, so it is never copied or moved. A script of many lines is parsed in
+// chunks of at least `leastChunkBytes` on threads side by side.
 class ParsedScript {
 public:
-    explicit ParsedScript(ScriptText script);
-    explicit ParsedScript(std::string_view script); // copied
+    static constexpr std::size_t kLeastChunkBytes = std::size_t(256) << 10;
+
+    explicit ParsedScript(ScriptText script, std::size_t leastChunkBytes = kLeastChunkBytes);
+    explicit ParsedScript(std::string_view script, // copied
+                          std::size_t leastChunkBytes = kLeastChunkBytes);
     ParsedScript(const ParsedScript&) = delete;
     ParsedScript& operator=(const ParsedScript&) = delete;
 
-    std::size_t size() const { return commands.size(); }
-    bool empty() const { return commands.empty(); }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
     const ScriptCommand& operator[](std::size_t line) const { return commands[line]; }
-    const ScriptCommand& front() const { return commands.front(); }
-    std::vector<ScriptCommand>::const_iterator begin() const { return commands.begin(); }
-    std::vector<ScriptCommand>::const_iterator end() const { return commands.end(); }
+    const ScriptCommand& front() const { return commands[0]; }
+    const ScriptCommand* begin() const { return commands.get(); }
+    const ScriptCommand* end() const { return commands.get() + count; }
 
 private:
+    struct FreeCommands {
+        void operator()(ScriptCommand* commands) const;
+    };
+
     ScriptText text;
-    std::vector<ScriptCommand> commands;
+    // Made by the chunks where they write them: a command is plain bytes.
+    static_assert(std::is_trivially_copyable_v<ScriptCommand> &&
+                  std::is_trivially_destructible_v<ScriptCommand>);
+    std::unique_ptr<ScriptCommand[], FreeCommands> commands;
+    std::size_t count = 0;
 };
 
 // A line is a RENAME or REN line (command word in any case) with its two names, quoted or not.

@@ -19,6 +19,33 @@ std::string Bytes(const QString& text) {
     return QFile::encodeName(text).toStdString();
 }
 
+// A command as one line of text: its number, then its names or why it is refused.
+QString Described(const ScriptCommand& command) {
+    return command.refusal.empty()
+               ? QString("%1 \"%2\" \"%3\"")
+                     .arg(command.lineNumber)
+                     .arg(Text(command.sourcePath), Text(command.newName))
+               : QString("%1 %2").arg(command.lineNumber).arg(Text(command.refusal));
+}
+
+// A window's script of `lines` lines over one folder with its batch record, line N step N.
+struct MatchingBatch {
+    std::string script;
+    BatchRecord record;
+};
+
+MatchingBatch Matching(int lines) {
+    MatchingBatch batch;
+    for (int i = 0; i < lines; ++i) {
+        const std::string from = "IMG_" + std::to_string(i) + ".jpg";
+        const std::string to = "Trip " + std::to_string(i) + ".jpg";
+        batch.script += "RENAME \"/photos/" + from + "\" \"" + to + "\"\r\n";
+        batch.record.steps.push_back({from, to, {}, -1});
+    }
+    batch.record.states.assign(std::size_t(lines), StepState::Planned);
+    return batch;
+}
+
 } // namespace
 
 class ScriptParserTest : public QObject {
@@ -129,6 +156,79 @@ private slots:
         QCOMPARE(Text(commands[2].refusal),
                  QString("Only RENAME and REN lines are carried out; this line is not."));
         QVERIFY(ParseScript("").empty());
+    }
+
+    // A script is parsed in chunks cut at line ends, side by side: whatever the chunks, every
+    // line keeps its number, its names and its refusal, and blank lines leave no gap.
+    void parseInChunks_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("lines-of-every-length")
+            << QByteArray("REN a1 b1\nRENAME \"/f/a long name 2\" \"n2\"\r\nREN a3 b3\n"
+                          "REN \"/f/%%4\" \"x%%y\"\r\nREN a5 b5 c5\nren a6 b6")
+            << QStringList{"1 \"a1\" \"b1\"",
+                           "2 \"/f/a long name 2\" \"n2\"",
+                           "3 \"a3\" \"b3\"",
+                           "4 \"/f/%4\" \"x%y\"",
+                           "5 A RENAME line takes exactly two names.",
+                           "6 \"a6\" \"b6\""};
+        QTest::newRow("blank-lines-closed-up")
+            << QByteArray("\n\nREN a b\n \t\r\n\nREN c d\n\n\n\n\r\n  \nREN e f\n\n\n")
+            << QStringList{"3 \"a\" \"b\"", "6 \"c\" \"d\"", "12 \"e\" \"f\""};
+        QTest::newRow("refusals-in-late-lines")
+            << QByteArray("REN a b\nREN c d\nREN e f\nREN g h\nREN \xff i\nREN j") + '\0' +
+                   QByteArray(" k\nDEL x\nREN \"l m\r\n")
+            << QStringList{"1 \"a\" \"b\"",
+                           "2 \"c\" \"d\"",
+                           "3 \"e\" \"f\"",
+                           "4 \"g\" \"h\"",
+                           "5 The line is not valid text in this system's encoding, so its names "
+                           "cannot be used safely.",
+                           "6 The line holds a NUL character.",
+                           "7 Only RENAME and REN lines are carried out; this line is not.",
+                           "8 A name has no closing double quote."};
+    }
+    void parseInChunks() {
+        QFETCH(QByteArray, script);
+        QFETCH(QStringList, commands);
+        // From a chunk a byte to the whole script in one: the cuts fall at every kind of place.
+        for (qsizetype least = 1; least <= script.size(); ++least) {
+            const ParsedScript parsed(std::string_view(script.data(), std::size_t(script.size())),
+                                      std::size_t(least));
+            QStringList got;
+            for (const ScriptCommand& command : parsed)
+                got += Described(command);
+            QCOMPARE(got, commands);
+        }
+    }
+
+    // A script of many lines is matched to its record in chunks side by side: the first line
+    // that differs is the one reported, wherever it stands.
+    void matchInChunks_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("blankFirst"); // a blank line before the script's first
+        QTest::addColumn<QList<int>>("renamedSteps");
+        QTest::addColumn<QString>("mismatch");
+        QTest::newRow("whole") << 20000 << 0 << QList<int>{} << "";
+        QTest::newRow("last-line-differs")
+            << 20000 << 0 << QList<int>{19999} << "line 20000 is not the record's step 20000";
+        QTest::newRow("first-of-three-reported") << 20000 << 0 << QList<int>{9000, 17000, 6000}
+                                                 << "line 6001 is not the record's step 6001";
+        QTest::newRow("line-numbers-after-a-blank-line")
+            << 20000 << 1 << QList<int>{12345} << "line 12347 is not the record's step 12346";
+        QTest::newRow("few-lines-on-one-thread")
+            << 30 << 0 << QList<int>{29} << "line 30 is not the record's step 30";
+    }
+    void matchInChunks() {
+        QFETCH(int, lines);
+        QFETCH(int, blankFirst);
+        QFETCH(QList<int>, renamedSteps);
+        QFETCH(QString, mismatch);
+        MatchingBatch batch = Matching(lines);
+        for (const int step : renamedSteps)
+            batch.record.steps[std::size_t(step)].to += "~";
+        const ParsedScript script(std::string(std::size_t(blankFirst), '\n') + batch.script);
+        QCOMPARE(QString::fromStdString(RecordMismatch(script, batch.record)), mismatch);
     }
 
     void failureLine_data() {
