@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -171,6 +172,10 @@ int RunScriptFile(const char* scriptPath, bool progress, bool recorded, const ch
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A thread's heap is otherwise grown a page at a time, one system call each: about a
+    // thousand of them for the names a record of 100,000 steps is decoded into. The room is
+    // only reserved; a page is made where it is first written.
+    ::mallopt(M_TOP_PAD, 16 << 20);
     bool progress = false;
     bool recorded = false;
     bool undo = false;

@@ -1,5 +1,7 @@
 #include "journal/BatchRecord.h"
 
+#include "platform/system/InChunks.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -99,6 +101,47 @@ private:
     std::size_t at = 0;
 };
 
+// A step's fields after its names: its file's identity and its cycle.
+constexpr std::size_t kStepTail = 16 + 4;
+// Below this many steps a record is decoded on one thread: a thread's start costs more.
+constexpr std::size_t kLeastStepsPerChunk = 4096;
+
+// `count` steps from `reader` into `steps`, in chunks side by side for a record of many: each
+// name is a string of its own, an allocation for most new names, which was most of a decode. A
+// first pass over the names' lengths alone finds where each chunk's steps begin, and checks
+// that every step fits.
+bool DecodeSteps(Reader& reader, std::uint32_t count, std::vector<JournalStep>& steps) {
+    const std::size_t chunks = ChunkCount(count, kLeastStepsPerChunk);
+    const auto firstOf = [&](std::size_t chunk) { return count * chunk / chunks; };
+    std::vector<std::string_view> runs(chunks);
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
+        const std::string_view rest = reader.Rest();
+        for (std::size_t i = firstOf(chunk); i < firstOf(chunk + 1); ++i) {
+            std::string_view name;
+            if (!reader.String(name) || !reader.String(name) || !reader.Skip(kStepTail))
+                return false;
+        }
+        runs[chunk] = rest.substr(0, rest.size() - reader.Left());
+    }
+    steps.resize(count);
+    InChunks(chunks, [&](std::size_t chunk) {
+        // Every read here succeeds: the pass above went over the same bytes.
+        Reader run(runs[chunk]);
+        for (std::size_t i = firstOf(chunk); i < firstOf(chunk + 1); ++i) {
+            JournalStep& step = steps[i];
+            std::string_view from;
+            std::string_view to;
+            run.String(from);
+            run.String(to);
+            run.Identity(step.file);
+            run.Read<4>(step.cycle);
+            step.from.assign(from);
+            step.to.assign(to);
+        }
+    });
+    return true;
+}
+
 // The record with its steps, or without them and then, with `files`, each step's file.
 bool Decode(std::string_view bytes, BatchRecord& record, bool withSteps,
             std::vector<FileIdentity>* files) {
@@ -114,19 +157,8 @@ bool Decode(std::string_view bytes, BatchRecord& record, bool withSteps,
     if (count > reader.Left() / 28)
         return false;
     if (withSteps) {
-        // Each step made once in place: sized first, every step was made empty and then
-        // assigned, two passes over 88 bytes a step.
-        record.steps.reserve(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            std::string_view from;
-            std::string_view to;
-            FileIdentity file;
-            std::int32_t cycle = -1;
-            if (!reader.String(from) || !reader.String(to) || !reader.Identity(file) ||
-                !reader.Read<4>(cycle))
-                return false;
-            record.steps.push_back({std::string(from), std::string(to), file, cycle});
-        }
+        if (!DecodeSteps(reader, count, record.steps))
+            return false;
     } else {
         if (files != nullptr)
             files->assign(count, {});

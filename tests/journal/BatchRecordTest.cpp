@@ -13,6 +13,23 @@ BatchRecord TwoSteps(const std::string& from, const std::string& to) {
     return record;
 }
 
+// A batch of `count` steps whose names, files and cycles differ from step to step: names that
+// fit in a string's own room and longer ones, and an empty one.
+BatchRecord ManySteps(int count) {
+    BatchRecord record = TwoSteps("a", "b");
+    record.steps.clear();
+    for (int i = 0; i < count; ++i) {
+        const std::string number = std::to_string(i);
+        record.steps.push_back({"f" + number,
+                                i % 3 == 0   ? "a new name longer than a string holds " + number
+                                : i % 3 == 1 ? "n" + number
+                                             : std::string(),
+                                {0x801, std::uint64_t(1000 + i)},
+                                i % 5 - 1});
+    }
+    return record;
+}
+
 } // namespace
 
 class BatchRecordTest : public QObject {
@@ -131,6 +148,45 @@ private slots:
         BatchRecord marked;
         QCOMPARE(DecodeRecordStates(bytes, marked), read);
         QCOMPARE(marked.AnyDone(), read && firstDone);
+    }
+
+    // A record of many steps is decoded in chunks side by side: every step comes back in its
+    // place, and damage in any chunk refuses the whole record.
+    void manyStepsInChunks_data() {
+        QTest::addColumn<int>("cut");  // bytes dropped from the end of the steps, or 0
+        QTest::addColumn<int>("step"); // the step whose first name's length is damaged, or -1
+        QTest::addColumn<bool>("read");
+        QTest::newRow("whole") << 0 << -1 << true;
+        QTest::newRow("last-step-cut") << 6 << -1 << false;
+        QTest::newRow("name-length-damaged-in-the-last-chunk") << 0 << 20000 << false;
+        QTest::newRow("name-length-damaged-in-the-first-chunk") << 0 << 10 << false;
+    }
+    void manyStepsInChunks() {
+        QFETCH(int, cut);
+        QFETCH(int, step);
+        QFETCH(bool, read);
+        const BatchRecord written = ManySteps(20003);
+        std::string bytes = EncodeRecord(written);
+        if (step >= 0) {
+            // The step's offset, found by encoding the steps before it.
+            BatchRecord before = written;
+            before.steps.resize(std::size_t(step));
+            std::string prefix;
+            EncodeRecordHeader(before, written.steps.size(), prefix);
+            for (const JournalStep& earlier : before.steps)
+                EncodeStep(earlier, prefix);
+            bytes[prefix.size() + 3] = '\x7f';
+        }
+        if (cut > 0)
+            bytes.resize(bytes.size() - std::size_t(cut));
+        else
+            bytes += EncodeMark(StepState::Done, 19999) + EncodeMark(StepState::Done, 3);
+        BatchRecord decoded;
+        QCOMPARE(DecodeRecord(bytes, decoded), read);
+        if (!read)
+            return;
+        QVERIFY(decoded.steps == written.steps);
+        QCOMPARE(decoded.DoneSteps(), (std::vector<std::size_t>{3, 19999}));
     }
 
     void markForAStepThatDoesNotExistIsDamage() {
