@@ -20,8 +20,8 @@ void ScriptBlockRelease::operator()(char* bytes) const {
 ScriptBlock NewScriptBlock(std::size_t size) {
     if (size < kOwnPagesFrom)
         return ScriptBlock(new char[size]);
-    void* const pages = ::mmap(nullptr, size, PROT_READ | PROT_WRITE,
-                               MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    void* const pages =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (pages == MAP_FAILED)
         throw std::bad_alloc();
     return ScriptBlock(static_cast<char*>(pages), ScriptBlockRelease{size});

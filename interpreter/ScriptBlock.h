@@ -12,7 +12,8 @@ struct ScriptBlockRelease {
 // A block a script's bytes are read into.
 using ScriptBlock = std::unique_ptr<char[], ScriptBlockRelease>;
 
-// A block of `size` bytes, left as they come. A large one gets pages of its own, every one made
-// before it is returned: read into pages not yet made, tolvane-cmd took each page's fault inside
-// the read, and 10 MB of script (100,000 lines) took a third longer to read.
+// A block of `size` bytes, left as they come. A large one gets pages of its own, each made where
+// it is first written: by the threads that read a script in chunks side by side (ReadScript),
+// each taking the faults of its own part. Made all at once before the read, on one thread, they
+// held back every other thread's start and mapping meanwhile.
 ScriptBlock NewScriptBlock(std::size_t size);

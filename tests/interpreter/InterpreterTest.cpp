@@ -99,10 +99,12 @@ private slots:
     void helpAndVersion_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("starts");
-        QTest::newRow("help") << "--help"
-                              << "Usage: tolvane-cmd [--progress] [--record FILE | --record-socket N] [--] SCRIPT\n";
-        QTest::newRow("h") << "-h"
-                           << "Usage: tolvane-cmd [--progress] [--record FILE | --record-socket N] [--] SCRIPT\n";
+        QTest::newRow("help")
+            << "--help"
+            << "Usage: tolvane-cmd [--progress] [--record FILE | --record-socket N] [--] SCRIPT\n";
+        QTest::newRow("h")
+            << "-h"
+            << "Usage: tolvane-cmd [--progress] [--record FILE | --record-socket N] [--] SCRIPT\n";
         QTest::newRow("version") << "--version"
                                  << "tolvane-cmd 1.03\n";
         QTest::newRow("v") << "-v"
@@ -176,6 +178,33 @@ private slots:
                                        "carried out; this line is not.\n")
                             .arg(line);
         QCOMPARE(outcome.standardError, expected);
+    }
+
+    // A script of several MiB is read in chunks side by side: its lines come through whole and
+    // in their places, the renames at its start, middle and end, and the refused line's number.
+    void largeScriptReadWhole() {
+        QTemporaryDir dir;
+        QTemporaryDir scripts;
+        for (const char* name : {"a", "b", "c"})
+            Put(dir.filePath(name), name);
+        constexpr int kBlankLines = 600000;
+        // Blank lines of every length from 1 to 7 bytes: a chunk read to the wrong place would
+        // shift the lines after it.
+        QByteArray blanks;
+        for (int i = 0; i < kBlankLines; ++i)
+            blanks += QByteArray(i % 7, ' ') + '\n';
+        const QString script = scripts.filePath("s.bat");
+        Put(script, QFile::encodeName("REN \"" + dir.filePath("a") + "\" a2\r\n") + blanks +
+                        QFile::encodeName("REN \"" + dir.filePath("b") + "\" b2\n") + blanks +
+                        "ECHO x\r\n" + QFile::encodeName("REN \"" + dir.filePath("c") + "\" c2"));
+        QVERIFY(QFileInfo(script).size() > 4 << 20);
+        const Outcome outcome = Run({"--recorded", script});
+        QCOMPARE(outcome.exitCode, 1);
+        QCOMPARE(outcome.standardError,
+                 QString("tolvane-cmd: line %1: Only RENAME and REN lines are carried out; this "
+                         "line is not.\n")
+                     .arg(2 * kBlankLines + 3));
+        QCOMPARE(Contents(dir.path()), (QStringList{"a2=a", "b2=b", "c2=c"}));
     }
 
     // Each folder of a script is held by the path the script gives, its last name never through
