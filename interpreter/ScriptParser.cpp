@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -164,21 +163,13 @@ ScriptCommand ParseLine(char* start, std::size_t size, std::size_t at, int lineN
     return {lineNumber, undoubled(arguments.names[0]), undoubled(arguments.names[1]), {}};
 }
 
-// The line ends in `text`, eight bytes at a time: memchr line by line was a pass of its own
-// over the whole script. A byte is '\n' where it is zero after the XOR, which (b & 0x7f) + 0x7f
-// leaves without its high bit, exactly, and the high bits are counted.
+// The line ends in `text`. find goes by memchr; std::count's byte loop, or a count eight bytes
+// at a time without the popcount instruction, costs a few milliseconds at 100,000 lines.
 std::size_t LineEnds(std::string_view text) {
-    constexpr std::uint64_t newlines = 0x0a0a0a0a0a0a0a0a;
-    constexpr std::uint64_t lows = 0x7f7f7f7f7f7f7f7f;
     std::size_t count = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t bytes;
-        std::memcpy(&bytes, text.data() + at, 8);
-        const std::uint64_t other = bytes ^ newlines;
-        count += std::size_t(std::popcount(~(((other & lows) + lows) | other | lows)));
-    }
-    return count + std::size_t(std::count(text.begin() + std::ptrdiff_t(at), text.end(), '\n'));
+    for (std::size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at)
+        ++count;
+    return count;
 }
 
 // The commands of the lines from `from` to `to` of `bytes` (`to` ends a line or the text), in

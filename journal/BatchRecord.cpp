@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +109,16 @@ constexpr std::size_t kStepTail = 16 + 4;
 // Below this many steps a record is decoded on one thread: a thread's start costs more.
 constexpr std::size_t kLeastStepsPerChunk = 4096;
 
+// The pages of the `size` bytes at `at` made now, where the system can; the rest when first
+// written, as without.
+void MakePages(void* at, std::size_t size) {
+    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = (std::uintptr_t(at) + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (std::uintptr_t(at) + size) & ~(page - 1);
+    if (start < end)
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+}
+
 // `count` steps from `reader` into `steps`, in chunks side by side for a record of many: each
 // name is a string of its own, an allocation for most new names, which was most of a decode. A
 // first pass over the names' lengths alone finds where each chunk's steps begin, and checks
@@ -123,6 +136,13 @@ bool DecodeSteps(Reader& reader, std::uint32_t count, std::vector<JournalStep>& 
         }
         runs[chunk] = rest.substr(0, rest.size() - reader.Left());
     }
+    // The steps' pages are made side by side first: made as the steps are, a fault at a time
+    // on one thread, they were most of a decode.
+    steps.reserve(count);
+    InChunks(chunks, [&](std::size_t chunk) {
+        MakePages(steps.data() + firstOf(chunk),
+                  (firstOf(chunk + 1) - firstOf(chunk)) * sizeof(JournalStep));
+    });
     steps.resize(count);
     InChunks(chunks, [&](std::size_t chunk) {
         // Every read here succeeds: the pass above went over the same bytes.
