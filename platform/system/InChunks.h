@@ -16,21 +16,25 @@ inline std::size_t ChunkCount(std::size_t items, std::size_t leastPerChunk) {
     return std::clamp<std::size_t>(items / leastPerChunk, 1, std::min(cores, kMostChunks));
 }
 
-// `work(chunk)` for each chunk from 0 to `chunks`, the first on this thread and every other on a
-// thread of its own, all of them done on return. A chunk that gets no thread is run here, so
+// `work(chunk)` for each chunk from 0 to `chunks`, all of them done on return: one alone here,
+// several each on a thread of its own while this one waits. A thread is often started on the
+// core of the thread that starts it, and runs there only once that one waits: with a chunk of
+// its own here, the last chunk began only after it. A chunk that gets no thread is run here, so
 // that none is left undone. `work` must not throw.
 template <typename Work> void InChunks(std::size_t chunks, const Work& work) {
+    if (chunks == 1) {
+        work(std::size_t(0));
+        return;
+    }
     std::vector<std::thread> threads;
     threads.reserve(chunks);
-    for (std::size_t chunk = 1; chunk < chunks; ++chunk) {
+    for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
         try {
             threads.emplace_back(std::cref(work), chunk);
         } catch (const std::system_error&) {
             work(chunk);
         }
     }
-    if (chunks > 0)
-        work(std::size_t(0));
     for (std::thread& thread : threads)
         thread.join();
 }
