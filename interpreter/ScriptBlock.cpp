@@ -1,5 +1,6 @@
 #include "interpreter/ScriptBlock.h"
 
+#include <cstdint>
 #include <new>
 #include <sys/mman.h>
 
@@ -7,6 +8,17 @@ namespace {
 
 // Below this a block comes from the heap: its pages are few, and often made already.
 constexpr std::size_t kOwnPagesFrom = std::size_t(256) << 10;
+// The size of a huge page on the machines we run on (x86-64, arm64 with 4 KiB pages).
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+// `size` bytes of pages of its own.
+ScriptBlock Mapped(std::size_t size) {
+    void* const pages =
+        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pages == MAP_FAILED)
+        throw std::bad_alloc();
+    return ScriptBlock(static_cast<char*>(pages), ScriptBlockRelease{size, 0});
+}
 
 } // namespace
 
@@ -14,15 +26,21 @@ void ScriptBlockRelease::operator()(char* bytes) const {
     if (mappedSize == 0)
         delete[] bytes;
     else
-        ::munmap(bytes, mappedSize);
+        ::munmap(bytes - offset, mappedSize);
 }
 
 ScriptBlock NewScriptBlock(std::size_t size) {
     if (size < kOwnPagesFrom)
         return ScriptBlock(new char[size]);
-    void* const pages =
-        ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (pages == MAP_FAILED)
-        throw std::bad_alloc();
-    return ScriptBlock(static_cast<char*>(pages), ScriptBlockRelease{size});
+    if (size < kHugePage)
+        return Mapped(size);
+    // Mapped with room to start the block on a huge page's boundary.
+    const std::size_t hugeSize = (size + kHugePage - 1) & ~(kHugePage - 1);
+    const std::size_t mappedSize = hugeSize + kHugePage;
+    ScriptBlock pages = Mapped(mappedSize);
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(pages.release());
+    const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
+    char* const bytes = reinterpret_cast<char*>(aligned);
+    ::madvise(bytes, hugeSize, MADV_HUGEPAGE);
+    return ScriptBlock(bytes, ScriptBlockRelease{mappedSize, std::size_t(aligned - start)});
 }

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -201,18 +200,18 @@ std::size_t ParseLines(char* bytes, std::size_t from, std::size_t to, int lineNu
             unplain = NextUnplain(all, lineStart);
         // A name holding bytes that are not text would reach another file, or none.
         if (unplain < lineEnd && !BytesAreText(line)) {
-            *out++ = Refused(lineNumber, NotTextRefusal);
+            new (out++) ScriptCommand(Refused(lineNumber, NotTextRefusal));
             continue;
         }
         if (unplain < lineEnd && line.find('\0') != std::string_view::npos) {
-            *out++ = Refused(lineNumber,
-                             QT_TRANSLATE_NOOP("SystemReason", "The line holds a NUL character."));
+            new (out++) ScriptCommand(Refused(
+                lineNumber, QT_TRANSLATE_NOOP("SystemReason", "The line holds a NUL character.")));
             continue;
         }
         if (percent < lineStart)
             percent = Next(all, '%', lineStart);
-        *out++ = ParseLine(bytes + lineStart, line.size(), word - lineStart, lineNumber,
-                           percent < lineEnd);
+        new (out++) ScriptCommand(ParseLine(bytes + lineStart, line.size(), word - lineStart,
+                                            lineNumber, percent < lineEnd));
     }
     return std::size_t(out - first);
 }
@@ -224,10 +223,6 @@ ScriptText Copied(std::string_view script) {
 }
 
 } // namespace
-
-void ParsedScript::FreeCommands::operator()(ScriptCommand* commands) const {
-    std::free(commands);
-}
 
 ParsedScript::ParsedScript(std::string_view script, std::size_t leastChunkBytes)
     : ParsedScript(Copied(script), leastChunkBytes) {}
@@ -254,18 +249,16 @@ ParsedScript::ParsedScript(ScriptText script, std::size_t leastChunkBytes)
     // Room for a command a line, which each chunk fills from the slot of its first line on: a
     // vector sized first would have been written once more before the parse, on one thread.
     // The slots of blank lines are closed up after.
-    commands.reset(static_cast<ScriptCommand*>(
-        std::malloc((linesBefore[chunks] + 1) * sizeof(ScriptCommand))));
-    if (commands == nullptr)
-        throw std::bad_alloc();
+    room = NewScriptBlock((linesBefore[chunks] + 1) * sizeof(ScriptCommand));
+    commands = reinterpret_cast<ScriptCommand*>(room.get());
     std::vector<std::size_t> parsed(chunks, 0);
     InChunks(chunks, [&](std::size_t chunk) {
         parsed[chunk] = ParseLines(bytes, cuts[chunk], cuts[chunk + 1], int(linesBefore[chunk]),
-                                   commands.get() + linesBefore[chunk]);
+                                   commands + linesBefore[chunk]);
     });
     for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
         if (count != linesBefore[chunk])
-            std::memmove(commands.get() + count, commands.get() + linesBefore[chunk],
+            std::memmove(commands + count, commands + linesBefore[chunk],
                          parsed[chunk] * sizeof(ScriptCommand));
         count += parsed[chunk];
     }

@@ -44,19 +44,17 @@ public:
     bool empty() const { return count == 0; }
     const ScriptCommand& operator[](std::size_t line) const { return commands[line]; }
     const ScriptCommand& front() const { return commands[0]; }
-    const ScriptCommand* begin() const { return commands.get(); }
-    const ScriptCommand* end() const { return commands.get() + count; }
+    const ScriptCommand* begin() const { return commands; }
+    const ScriptCommand* end() const { return commands + count; }
 
 private:
-    struct FreeCommands {
-        void operator()(ScriptCommand* commands) const;
-    };
-
     ScriptText text;
-    // Made by the chunks where they write them: a command is plain bytes.
+    // A block as a script's (its pages huge where they can be), each command made in it by the
+    // chunk that writes it: a command is plain bytes, given back with the block.
     static_assert(std::is_trivially_copyable_v<ScriptCommand> &&
                   std::is_trivially_destructible_v<ScriptCommand>);
-    std::unique_ptr<ScriptCommand[], FreeCommands> commands;
+    ScriptBlock room;
+    ScriptCommand* commands = nullptr;
     std::size_t count = 0;
 };
 
