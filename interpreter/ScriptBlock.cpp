@@ -1,5 +1,7 @@
 #include "interpreter/ScriptBlock.h"
 
+#include "platform/system/Pages.h"
+
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
@@ -41,6 +43,6 @@ ScriptBlock NewScriptBlock(std::size_t size) {
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(pages.release());
     const std::uintptr_t aligned = (start + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
     char* const bytes = reinterpret_cast<char*>(aligned);
-    ::madvise(bytes, hugeSize, MADV_HUGEPAGE);
+    AskForHugePages(bytes, hugeSize);
     return ScriptBlock(bytes, ScriptBlockRelease{mappedSize, std::size_t(aligned - start)});
 }

@@ -1,13 +1,11 @@
 #include "journal/BatchRecord.h"
 
 #include "platform/system/InChunks.h"
+#include "platform/system/Pages.h"
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <cstring>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace {
 
@@ -109,16 +107,6 @@ constexpr std::size_t kStepTail = 16 + 4;
 // Below this many steps a record is decoded on one thread: a thread's start costs more.
 constexpr std::size_t kLeastStepsPerChunk = 4096;
 
-// The pages of the `size` bytes at `at` made now, where the system can; the rest when first
-// written, as without.
-void MakePages(void* at, std::size_t size) {
-    const std::uintptr_t page = std::uintptr_t(::sysconf(_SC_PAGESIZE));
-    const std::uintptr_t start = (std::uintptr_t(at) + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (std::uintptr_t(at) + size) & ~(page - 1);
-    if (start < end)
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
-}
-
 // `count` steps from `reader` into `steps`, in chunks side by side for a record of many: each
 // name is a string of its own, an allocation for most new names, which was most of a decode. A
 // first pass over the names' lengths alone finds where each chunk's steps begin, and checks
@@ -136,9 +124,10 @@ bool DecodeSteps(Reader& reader, std::uint32_t count, std::vector<JournalStep>& 
         }
         runs[chunk] = rest.substr(0, rest.size() - reader.Left());
     }
-    // The steps' pages are made side by side first: made as the steps are, a fault at a time
-    // on one thread, they were most of a decode.
+    // The steps' pages are made side by side first, huge where they can be: made as the steps
+    // are, a fault at a time on one thread, they were most of a decode.
     steps.reserve(count);
+    AskForHugePages(steps.data(), count * sizeof(JournalStep));
     InChunks(chunks, [&](std::size_t chunk) {
         MakePages(steps.data() + firstOf(chunk),
                   (firstOf(chunk + 1) - firstOf(chunk)) * sizeof(JournalStep));
