@@ -20,8 +20,7 @@ QByteArray Bytes(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const QList<Reference::ScriptLine> expected = Reference::ParseScript(Bytes(bytes));
-    // Whole, and in chunks of a byte or more side by side, cut wherever the input puts them.
-    for (const std::size_t leastChunkBytes : {ParsedScript::kLeastChunkBytes, std::size_t(1)}) {
+    const auto check = [&](std::size_t leastChunkBytes) {
         const ParsedScript parsed(bytes, leastChunkBytes);
         Require(parsed.size() == std::size_t(expected.size()),
                 "one command for each line not blank");
@@ -36,6 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      QString::number(got.lineNumber), QString::fromUtf8(got.sourcePath),
                      QString::fromUtf8(got.newName), QString::fromUtf8(got.refusal)});
         }
-    }
+    };
+    check(ParsedScript::kLeastChunkBytes);
+    // One input in 32 also in chunks of a byte or more side by side, cut wherever the input
+    // puts them: under the sanitizers the chunks' threads cost thirty times the rest of a run,
+    // and the whole parse is the one every input must get.
+    if (size % 32 == 0)
+        check(1);
     return 0;
 }
