@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 
 namespace {
 
@@ -73,8 +72,7 @@ bool IgnoresCase(const FolderHandle& folder,
             return fstatat(folder.fd(), swapped.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
         }
     }
-    struct statfs info;
-    return fstatfs(folder.fd(), &info) == 0 && TypeIgnoresCase(info.f_type);
+    return TypeIgnoresCase(folder.fileSystemType());
 }
 
 } // namespace

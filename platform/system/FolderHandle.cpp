@@ -24,9 +24,13 @@ FolderHandle FolderHandle::Adopt(int fd, std::string path) {
     handle.fd_ = OwnedDescriptor(fd);
     handle.identity_ = {std::uint64_t(status.st_dev), std::uint64_t(status.st_ino)};
     struct statfs system;
-    handle.inMemory_ = ::fstatfs(fd, &system) == 0 &&
-                       (system.f_type == TMPFS_MAGIC || system.f_type == RAMFS_MAGIC);
+    if (::fstatfs(fd, &system) == 0)
+        handle.fileSystemType_ = long(system.f_type);
     return handle;
+}
+
+bool FolderHandle::inMemory() const {
+    return fileSystemType_ == TMPFS_MAGIC || fileSystemType_ == RAMFS_MAGIC;
 }
 
 FolderHandle FolderHandle::Open(const std::string& path) {

@@ -29,9 +29,11 @@ public:
     int fd() const { return fd_.get(); }
     const FileIdentity& identity() const { return identity_; }
     const std::string& path() const { return path_; } // as opened, for messages and records
+    // The statfs type of the folder's file system, told once when it is opened; 0 when unknown.
+    long fileSystemType() const { return fileSystemType_; }
     // Whether the folder's files are held in memory (tmpfs, ramfs), so that a power loss takes
     // them with it.
-    bool inMemory() const { return inMemory_; }
+    bool inMemory() const;
 
 private:
     static FolderHandle Adopt(int fd, std::string path);
@@ -40,5 +42,5 @@ private:
     int error_ = 0;
     FileIdentity identity_;
     std::string path_;
-    bool inMemory_ = false;
+    long fileSystemType_ = 0;
 };
