@@ -10,8 +10,6 @@ namespace {
 
 // Below this a block comes from the heap: its pages are few, and often made already.
 constexpr std::size_t kOwnPagesFrom = std::size_t(256) << 10;
-// The size of a huge page on the machines we run on (x86-64, arm64 with 4 KiB pages).
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 // `size` bytes of pages of its own.
 ScriptBlock Mapped(std::size_t size) {

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
-
 // `advice` for the whole pages of `unit` bytes inside `size` bytes at `at`.
 void Advise(void* at, std::size_t size, std::uintptr_t unit, int advice) {
     const std::uintptr_t start = (std::uintptr_t(at) + unit - 1) & ~(unit - 1);
@@ -19,7 +17,7 @@ void Advise(void* at, std::size_t size, std::uintptr_t unit, int advice) {
 } // namespace
 
 void AskForHugePages(void* at, std::size_t size) {
-    Advise(at, size, kHugePage, MADV_HUGEPAGE);
+    Advise(at, size, std::uintptr_t(kHugePage), MADV_HUGEPAGE);
 }
 
 void MakePages(void* at, std::size_t size) {
