@@ -8,8 +8,10 @@
 
 // The two threads wait on each other only through `checkerAsleep` and `ownerAsleep`: each
 // side stores its flag before it looks at the other's counter, and the other side stores its
-// counter before it looks at the flag (both sequentially consistent), so one of them always
-// sees the other, and a wake is never lost.
+// counter before it looks at the flag, a full fence between (the flags' side: sequentially
+// consistent operations), so one of them always sees the other, and a wake is never lost. The
+// counters themselves are stored with release only: a full barrier at every step cost more than
+// the rest of handing a check over.
 
 ArrivalChecks::ArrivalChecks(int folder, FileOperations& ops, Outcome outcome)
     : folder(folder)
@@ -89,7 +91,7 @@ void ArrivalChecks::Moved(std::size_t step, Names& names, const FileIdentity& li
     slot.error = 0;
     Count(slot.fromHash, 1);
     Count(slot.toHash, 1);
-    sent.store(at + 1);
+    sent.store(at + 1, std::memory_order_release);
     if (at + 1 - wokenAt >= kWakeAfter)
         Wake();
 }
@@ -140,6 +142,7 @@ bool ArrivalChecks::Drain() {
 
 void ArrivalChecks::Wake() {
     wokenAt = sent.load(std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
     if (checkerAsleep.load()) {
         const std::lock_guard lock(mutex);
         checkerWakes.notify_one();
@@ -172,8 +175,9 @@ void ArrivalChecks::Check() {
         for (; next < upTo; ++next) {
             Slot& slot = ring[next % kSlots];
             slot.error = ops.CheckArrival(folder, slot.from, slot.to, slot.listed);
-            checked.store(next + 1);
+            checked.store(next + 1, std::memory_order_release);
         }
+        std::atomic_thread_fence(std::memory_order_seq_cst);
         if (ownerAsleep.load()) {
             const std::lock_guard lock(mutex);
             ownerWakes.notify_one();

@@ -81,6 +81,7 @@ private:
     // for every rename would cost as much as the check it hands over.
     static constexpr std::size_t kWakeAfter = 128;
     static constexpr std::size_t kSlots = 1024;
+    static constexpr std::size_t kCacheLine = 64;
     // Counters of the names of the steps under check, two for each name by two parts of its
     // hash, so that a name is looked for among them only when both its counters are taken: with
     // one, a name in 30 was looked for in vain, and the look through up to a thousand steps
@@ -111,9 +112,11 @@ private:
     std::vector<std::uint16_t> namesUnderCheck; // at most four a slot
     std::size_t told = 0;                       // the owner's: outcomes told
     std::size_t wokenAt = 0;                    // the owner's: sent when the checker was last woken
-    std::atomic<std::size_t> sent{0};
-    std::atomic<std::size_t> checked{0};
-    std::atomic<bool> stopping{false};
+    // Each side writes its counter at every step: on one cache line the two would take it from
+    // each other at every step, most of what handing a check over cost.
+    alignas(kCacheLine) std::atomic<std::size_t> sent{0};
+    alignas(kCacheLine) std::atomic<std::size_t> checked{0};
+    alignas(kCacheLine) std::atomic<bool> stopping{false};
     std::atomic<bool> checkerAsleep{false};
     std::atomic<bool> ownerAsleep{false};
     std::mutex mutex;
