@@ -66,6 +66,8 @@ public:
                 dependantOf[size_t(refusal.waitsOn)] = refusal.row;
         }
         for (std::size_t step = 0; step < plan.steps.size();) {
+            if (step + 1 < plan.steps.size())
+                FetchNames(plan.steps[step + 1]);
             ReportRefusalsBefore(plan.steps[step].row);
             if (StopAsked())
                 break;
@@ -92,6 +94,13 @@ public:
 
 private:
     bool StopAsked() const { return stopRequested && stopRequested(); }
+
+    // The next step's names asked of memory before this step's rename, which they then arrive
+    // behind: each name read cold after a rename was most of what storing a step cost.
+    static void FetchNames(const RenameStep& step) {
+        __builtin_prefetch(step.from.constData());
+        __builtin_prefetch(step.to.constData());
+    }
 
     bool Begin(JournalStore& store) {
         journal = BeginBatch(store, folder, plan, outcome.stopped);
