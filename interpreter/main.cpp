@@ -8,6 +8,7 @@
 #include "interpreter/ScriptRecords.h"
 #include "interpreter/StoredBatches.h"
 #include "journal/JournalStore.h"
+#include "platform/system/CoarseClock.h"
 #include "platform/system/DescriptorHandOver.h"
 #include "platform/system/FileOperations.h"
 
@@ -31,7 +32,7 @@ namespace {
 class ProgressLines {
 public:
     void Handled(int lines) {
-        const auto now = std::chrono::steady_clock::now();
+        const auto now = CoarseClock::now();
         if (now - lastWritten < std::chrono::milliseconds(20))
             return;
         lastWritten = now;
@@ -43,7 +44,7 @@ public:
     }
 
 private:
-    std::chrono::steady_clock::time_point lastWritten;
+    CoarseClock::time_point lastWritten;
 };
 
 constexpr const char* kUsage =

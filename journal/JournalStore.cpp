@@ -177,7 +177,7 @@ BatchJournal::BatchJournal(int historyFd, int fd, std::string name, std::size_t 
     , name_(std::move(name))
     , marksFrom_(marksFrom)
     , durability(durability)
-    , lastWrite(std::chrono::steady_clock::now())
+    , lastWrite(CoarseClock::now())
     , lastSync(lastWrite) {}
 
 BatchJournal::~BatchJournal() {
@@ -189,13 +189,12 @@ BatchJournal::~BatchJournal() {
 
 void BatchJournal::Mark(std::size_t step, StepState state) {
     pending += EncodeMark(state, std::uint32_t(step));
-    if (++pendingMarks >= kMarksPerWrite ||
-        std::chrono::steady_clock::now() - lastWrite >= kWriteInterval)
+    if (++pendingMarks >= kMarksPerWrite || CoarseClock::now() - lastWrite >= kWriteInterval)
         Write();
 }
 
 void BatchJournal::Write() {
-    const auto now = std::chrono::steady_clock::now();
+    const auto now = CoarseClock::now();
     if (!pending.empty())
         WriteWhole(fd, pending);
     pending.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "journal/BatchRecord.h"
+#include "platform/system/CoarseClock.h"
 #include "platform/system/Durability.h"
 #include "platform/system/OwnedDescriptor.h"
 
@@ -54,8 +55,8 @@ private:
     Durability durability;
     std::string pending;
     std::size_t pendingMarks = 0;
-    std::chrono::steady_clock::time_point lastWrite;
-    std::chrono::steady_clock::time_point lastSync;
+    CoarseClock::time_point lastWrite;
+    CoarseClock::time_point lastSync;
 };
 
 // The batches of one user: one record file a batch in `history/` of the private folder (mode

@@ -5,13 +5,13 @@
 namespace {
 
 // About a screen refresh or three: often enough to look alive, rare enough to cost nothing.
-constexpr qint64 kIntervalMs = 50;
+constexpr std::chrono::milliseconds kInterval{50};
 
 } // namespace
 
 void EventPump::Pump() {
-    if (sinceLast.elapsed() < kIntervalMs)
+    if (CoarseClock::now() - last < kInterval)
         return;
     QCoreApplication::processEvents();
-    sinceLast.restart();
+    last = CoarseClock::now();
 }
