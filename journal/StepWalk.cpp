@@ -22,6 +22,14 @@ int Back(int folder, const JournalStep& step, FileOperations& ops) {
     return ops.RenameListed(folder, step.to, step.from, step.file);
 }
 
+// The names of the step that comes next asked of memory before this step's rename, which they
+// then arrive behind: read cold right after a rename, they were most of what hashing a step's
+// names for its check cost.
+void FetchNames(const JournalStep& next) {
+    __builtin_prefetch(next.from.data());
+    __builtin_prefetch(next.to.data());
+}
+
 } // namespace
 
 namespace {
@@ -74,6 +82,8 @@ void CarryOnChecksBehind(int folder, const std::vector<JournalStep>& steps,
     });
     for (std::size_t first = 0, end = 0; first < steps.size(); first = end) {
         end = GroupEnd(steps, first);
+        if (end < steps.size())
+            FetchNames(steps[end]);
         const JournalStep& step = steps[first];
         if (step.cycle < 0 && done[first])
             continue;
@@ -142,6 +152,8 @@ void WalkBackChecksBehind(int folder, const std::vector<JournalStep>& steps,
     });
     for (std::size_t end = done.size(), first = 0; end > 0; end = first) {
         first = GroupStart(steps, done, end);
+        if (first > 0)
+            FetchNames(steps[done[first - 1]]);
         const JournalStep& step = steps[done[first]];
         if (behind.InLine(step, step.to, step.from, end - first)) {
             std::vector<StepRefusal> group;
