@@ -175,8 +175,8 @@ std::string RecordMismatch(const ParsedScript& commands, const BatchRecord& reco
     const std::size_t chunks = ChunkCount(commands.size(), kLeastLinesPerChunk);
     std::vector<std::size_t> firstDiffering(chunks, commands.size());
     InChunks(chunks, [&](std::size_t chunk) {
-        const std::size_t end = commands.size() * (chunk + 1) / chunks;
-        for (std::size_t i = commands.size() * chunk / chunks; i < end; ++i) {
+        const std::size_t end = ChunkStart(commands.size(), chunks, chunk + 1);
+        for (std::size_t i = ChunkStart(commands.size(), chunks, chunk); i < end; ++i) {
             if (!same(i)) {
                 firstDiffering[chunk] = i;
                 return;

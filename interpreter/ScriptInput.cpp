@@ -40,10 +40,8 @@ ssize_t ReadInChunks(int fd, char* into, std::size_t size) {
     const std::size_t chunks = ChunkCount(size, kLeastChunkBytes);
     std::vector<std::size_t> got(chunks, 0);
     std::vector<int> errors(chunks, 0);
-    const auto startOf = [&](std::size_t chunk) { return size / chunks * chunk; };
-    const auto endOf = [&](std::size_t chunk) {
-        return chunk + 1 == chunks ? size : startOf(chunk + 1);
-    };
+    const auto startOf = [&](std::size_t chunk) { return ChunkStart(size, chunks, chunk); };
+    const auto endOf = [&](std::size_t chunk) { return startOf(chunk + 1); };
     InChunks(chunks, [&](std::size_t chunk) {
         const std::size_t start = startOf(chunk);
         const std::size_t end = endOf(chunk);

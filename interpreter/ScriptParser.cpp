@@ -237,7 +237,7 @@ ParsedScript::ParsedScript(ScriptText script, std::size_t leastChunkBytes)
     std::vector<std::size_t> cuts(chunks + 1, all.size());
     cuts[0] = 0;
     for (std::size_t chunk = 1; chunk < chunks; ++chunk) {
-        const std::size_t from = std::max(cuts[chunk - 1], all.size() / chunks * chunk);
+        const std::size_t from = std::max(cuts[chunk - 1], ChunkStart(all.size(), chunks, chunk));
         cuts[chunk] = std::min(Next(all, '\n', from) + 1, all.size());
     }
     std::vector<std::size_t> linesBefore(chunks + 1, 0);

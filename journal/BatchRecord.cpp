@@ -113,7 +113,7 @@ constexpr std::size_t kLeastStepsPerChunk = 4096;
 // that every step fits.
 bool DecodeSteps(Reader& reader, std::uint32_t count, std::vector<JournalStep>& steps) {
     const std::size_t chunks = ChunkCount(count, kLeastStepsPerChunk);
-    const auto firstOf = [&](std::size_t chunk) { return count * chunk / chunks; };
+    const auto firstOf = [&](std::size_t chunk) { return ChunkStart(count, chunks, chunk); };
     std::vector<std::string_view> runs(chunks);
     for (std::size_t chunk = 0; chunk < chunks; ++chunk) {
         const std::string_view rest = reader.Rest();

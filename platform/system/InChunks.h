@@ -16,6 +16,12 @@ inline std::size_t ChunkCount(std::size_t items, std::size_t leastPerChunk) {
     return std::clamp<std::size_t>(items / leastPerChunk, 1, std::min(cores, kMostChunks));
 }
 
+// Where chunk `chunk` of `chunks` as even as can be over `items` begins; chunk `chunks`, one past
+// the last, begins at `items`.
+inline std::size_t ChunkStart(std::size_t items, std::size_t chunks, std::size_t chunk) {
+    return items * chunk / chunks;
+}
+
 // `work(chunk)` for each chunk from 0 to `chunks`, all of them done on return: one alone here,
 // several each on a thread of its own while this one waits. A thread is often started on the
 // core of the thread that starts it, and runs there only once that one waits: with a chunk of
