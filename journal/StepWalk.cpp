@@ -1,6 +1,7 @@
 #include "journal/StepWalk.h"
 
 #include "journal/ChecksBehind.h"
+#include "platform/system/FetchNames.h"
 #include "platform/system/FileOperations.h"
 
 #include <algorithm>
@@ -20,14 +21,6 @@ int Forward(int folder, const JournalStep& step, FileOperations& ops) {
 
 int Back(int folder, const JournalStep& step, FileOperations& ops) {
     return ops.RenameListed(folder, step.to, step.from, step.file);
-}
-
-// The names of the step that comes next asked of memory before this step's rename, which they
-// then arrive behind: read cold right after a rename, they were most of what hashing a step's
-// names for its check cost.
-void FetchNames(const JournalStep& next) {
-    __builtin_prefetch(next.from.data());
-    __builtin_prefetch(next.to.data());
 }
 
 } // namespace

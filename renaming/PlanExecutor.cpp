@@ -3,6 +3,7 @@
 #include "journal/ChecksBehind.h"
 #include "journal/JournalStore.h"
 #include "platform/FileOperationsText.h"
+#include "platform/system/FetchNames.h"
 #include "renaming/BatchRecording.h"
 #include "renaming/CycleOutcome.h"
 
@@ -94,13 +95,6 @@ public:
 
 private:
     bool StopAsked() const { return stopRequested && stopRequested(); }
-
-    // The next step's names asked of memory before this step's rename, which they then arrive
-    // behind: each name read cold after a rename was most of what storing a step cost.
-    static void FetchNames(const RenameStep& step) {
-        __builtin_prefetch(step.from.constData());
-        __builtin_prefetch(step.to.constData());
-    }
 
     bool Begin(JournalStore& store) {
         journal = BeginBatch(store, folder, plan, outcome.stopped);
