@@ -81,7 +81,8 @@ void AddIdentities(RenamePlan& plan, const std::vector<RenameRow>& rows,
 
 RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFolder,
                    const FolderHandle& folder, FileOperations& ops, bool scriptMethod,
-                   std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex) {
+                   std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex,
+                   const std::vector<RowCheck>* listChecks) {
     std::vector<FolderNames> folders;
     FolderSnapshot snapshot;
     const bool everyFileKnown = std::all_of(rows.begin(), rows.end(),
@@ -107,7 +108,7 @@ RenamePlan PlanFor(const std::vector<RenameRow>& rows, const QString& listedFold
             return row.folder.isEmpty() && !row.nameNotText &&
                    !(scriptMethod && ScriptCannotHoldRow(row, true));
         })) {
-        plan = PlanRenames(rows, folders, std::move(listIndex));
+        plan = PlanRenames(rows, folders, std::move(listIndex), listChecks);
         if (everyFileKnown)
             return plan;
     } else {
@@ -129,26 +130,28 @@ FolderHandle Opened(const QString& listedFolder) {
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
     PosixFileOperations ops;
-    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, false, nullptr, {});
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, false, nullptr, {}, nullptr);
 }
 
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                      const FolderHandle& folder, FileOperations& ops,
-                     std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex) {
-    return PlanFor(rows, listedFolder, folder, ops, false, std::move(current),
-                   std::move(listIndex));
+                     std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex,
+                     const std::vector<RowCheck>* listChecks) {
+    return PlanFor(rows, listedFolder, folder, ops, false, std::move(current), std::move(listIndex),
+                   listChecks);
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder) {
     PosixFileOperations ops;
-    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, true, nullptr, {});
+    return PlanFor(rows, listedFolder, Opened(listedFolder), ops, true, nullptr, {}, nullptr);
 }
 
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                            const FolderHandle& folder, FileOperations& ops,
-                           std::shared_ptr<const DirectoryListing> current,
-                           ConflictIndex listIndex) {
-    return PlanFor(rows, listedFolder, folder, ops, true, std::move(current), std::move(listIndex));
+                           std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex,
+                           const std::vector<RowCheck>* listChecks) {
+    return PlanFor(rows, listedFolder, folder, ops, true, std::move(current), std::move(listIndex),
+                   listChecks);
 }
 
 ConflictIndex ListConflictIndex(const std::vector<RenameRow>& rows, const QString& listedFolder) {

@@ -24,18 +24,22 @@ RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFo
 // (FolderReads::Current), the folder is not read again where every row knows its file; and
 // `listIndex`, the list's conflict index over that read (ListConflictIndex), is checked against
 // instead of a new one where it still serves the rows (ConflictIndex::Serves). The index is let
-// go as soon as it is known not to serve, or once the rows are checked.
+// go as soon as it is known not to serve, or once the rows are checked. `listChecks`, the
+// verdicts the list's last check against that index gave over the rows as they are now
+// (RenameListModel::CurrentConflicts), stand for that check where the index serves.
 RenamePlan PlanBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                      const FolderHandle& folder, FileOperations& ops,
                      std::shared_ptr<const DirectoryListing> current = nullptr,
-                     ConflictIndex listIndex = {});
+                     ConflictIndex listIndex = {},
+                     const std::vector<RowCheck>* listChecks = nullptr);
 // The same for the script method, which also refuses a row whose names (or the folder's path)
 // a script line cannot hold; the rest of the batch goes ahead without it.
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder);
 RenamePlan PlanScriptBatch(const std::vector<RenameRow>& rows, const QString& listedFolder,
                            const FolderHandle& folder, FileOperations& ops,
                            std::shared_ptr<const DirectoryListing> current = nullptr,
-                           ConflictIndex listIndex = {});
+                           ConflictIndex listIndex = {},
+                           const std::vector<RowCheck>* listChecks = nullptr);
 
 // The conflict check's index for the list against the listed folder as it stands now: what the
 // window builds when the list is filled or rows go, and after a batch. Rows of another folder

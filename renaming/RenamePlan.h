@@ -47,5 +47,8 @@ struct RenamePlan {
 // step (a script still lists them). Deterministic; linear in the number of rows.
 // `index`, when it serves these rows over these folders (ConflictIndex::Serves), is checked
 // against instead of an index built anew; it goes once the rows are checked, as a built one would.
+// `checked`, the verdicts a check of these rows as they are now against that index gave (the
+// list's marks), is taken instead of checking them again where the index serves and no row was
+// refused in them (a refusal is the check's caller's, not the plan's).
 RenamePlan PlanRenames(const std::vector<RenameRow>& rows, const std::vector<FolderNames>& folders,
-                       ConflictIndex index = {});
+                       ConflictIndex index = {}, const std::vector<RowCheck>* checked = nullptr);

@@ -9,10 +9,12 @@ BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& l
                             const RenameProgress& progress, const RenameFailureReport& failure,
                             const StopRequest& stopRequested,
                             std::shared_ptr<const DirectoryListing> current,
-                            ConflictIndex listIndex, Checks checks) {
-    return CarryOutPlan(
-        rows, PlanBatch(rows, listedFolder, folder, ops, std::move(current), std::move(listIndex)),
-        folder, ops, store, progress, failure, stopRequested, checks);
+                            ConflictIndex listIndex, Checks checks,
+                            const std::vector<RowCheck>* listChecks) {
+    return CarryOutPlan(rows,
+                        PlanBatch(rows, listedFolder, folder, ops, std::move(current),
+                                  std::move(listIndex), listChecks),
+                        folder, ops, store, progress, failure, stopRequested, checks);
 }
 
 Message RowFailureMessage(const RowFailure& failure) {

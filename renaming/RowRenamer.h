@@ -20,14 +20,16 @@ class JournalStore;
 // The rows are those of the listed folder, held since it was listed; the batch is recorded in
 // `store` first (see CarryOutPlan). `current`: a read of the folder still as it is now, which
 // the plan may use instead of reading it again, and `listIndex`, the list's conflict index over
-// it, which the plan may check against instead of building one (see PlanBatch). `checks` tells
+// it, which the plan may check against instead of building one, and `listChecks`, the list's
+// verdicts against that index, which may stand for the check (see PlanBatch). `checks` tells
 // where each rename is checked (see CarryOutPlan).
 BatchOutcome RenameRowByRow(const std::vector<RenameRow>& rows, const QString& listedFolder,
                             const FolderHandle& folder, FileOperations& ops, JournalStore& store,
                             const RenameProgress& progress, const RenameFailureReport& failure,
                             const StopRequest& stopRequested = {},
                             std::shared_ptr<const DirectoryListing> current = nullptr,
-                            ConflictIndex listIndex = {}, Checks checks = Checks::InLine);
+                            ConflictIndex listIndex = {}, Checks checks = Checks::InLine,
+                            const std::vector<RowCheck>* listChecks = nullptr);
 
 // The error dialog for a failed row, naming the file and the reason.
 Message RowFailureMessage(const RowFailure& failure);

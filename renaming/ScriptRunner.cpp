@@ -332,8 +332,8 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops, JournalStore& store,
                            const ScriptProgress& progress,
-                           std::shared_ptr<const DirectoryListing> current,
-                           ConflictIndex listIndex) {
+                           std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex,
+                           const std::vector<RowCheck>* listChecks) {
     ScriptBatch batch;
     batch.outcome.folder = listedFolder;
     // The plan's record is written and forced to disk on a second thread while this one writes
@@ -352,7 +352,7 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
             HandOverDescriptor(ours.get(), record);
     });
     plan = PlanScriptBatch(list.rows(), listedFolder, folder, ops, std::move(current),
-                           std::move(listIndex));
+                           std::move(listIndex), listChecks);
     KnowStepFiles(plan, folder, ops);
     recorder.Planned();
     // The script is read back at once and rewritten at the next run: forcing it to disk first
@@ -472,12 +472,12 @@ ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFol
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, JournalStore& store,
                            const ScriptProgress& progress,
-                           std::shared_ptr<const DirectoryListing> current,
-                           ConflictIndex listIndex) {
+                           std::shared_ptr<const DirectoryListing> current, ConflictIndex listIndex,
+                           const std::vector<RowCheck>* listChecks) {
     const ScriptFolder scripts = PrivateScriptFolder();
     if (!scripts.ok())
         return {Warning(scripts.error), {}, {}};
     PosixFileOperations ops;
     return RunBatchScript(list, listedFolder, folder, scripts.path, InterpreterPath(), ops, store,
-                          progress, std::move(current), std::move(listIndex));
+                          progress, std::move(current), std::move(listIndex), listChecks);
 }

@@ -66,17 +66,20 @@ struct ScriptBatch {
 // back from it. No script runs unrecorded: without its record a line could rename whatever file
 // now carries its name.
 // `current`: a read of the folder still as it is now, which the plan may use instead of reading
-// it again, and `listIndex`, the list's conflict index over it, which the plan may check against
-// instead of building one (see PlanScriptBatch).
+// it again, `listIndex`, the list's conflict index over it, which the plan may check against
+// instead of building one, and `listChecks`, the list's verdicts against that index, which may
+// stand for the check (see PlanScriptBatch).
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, const QString& scriptFolder,
                            const QString& interpreterPath, FileOperations& ops, JournalStore& store,
                            const ScriptProgress& progress = {},
                            std::shared_ptr<const DirectoryListing> current = nullptr,
-                           ConflictIndex listIndex = {});
+                           ConflictIndex listIndex = {},
+                           const std::vector<RowCheck>* listChecks = nullptr);
 // The same in the private script folder with the installed interpreter, its progress told.
 ScriptBatch RunBatchScript(const RenameListModel& list, const QString& listedFolder,
                            const FolderHandle& folder, JournalStore& store,
                            const ScriptProgress& progress = {},
                            std::shared_ptr<const DirectoryListing> current = nullptr,
-                           ConflictIndex listIndex = {});
+                           ConflictIndex listIndex = {},
+                           const std::vector<RowCheck>* listChecks = nullptr);

@@ -165,6 +165,7 @@ void RenameListModel::NamesChanged() {
 }
 
 void RenameListModel::NewNamesChanged() {
+    m_checksCurrent = false;
     if (m_rows.empty())
         return;
     emit dataChanged(index(0, 1), index(ListCount() - 1, 1), {Qt::DisplayRole});
@@ -173,6 +174,7 @@ void RenameListModel::NewNamesChanged() {
 void RenameListModel::SetConflicts(std::vector<RowCheck> checks) {
     Q_ASSERT(checks.empty() || checks.size() == m_rows.size());
     m_checks = std::move(checks);
+    m_checksCurrent = true;
     if (!m_rows.empty())
         emit dataChanged(index(0, 1), index(ListCount() - 1, 1), kConflictRoles);
 }
@@ -201,6 +203,7 @@ bool RenameListModel::setData(const QModelIndex& index, const QVariant& value, i
     // it is no cut name of the rules.
     row.fieldProblem.clear();
     row.newNameCut = false;
+    m_checksCurrent = false;
     emit dataChanged(index, index);
     emit newNameEdited(index.row());
     return true;

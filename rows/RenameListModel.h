@@ -58,6 +58,11 @@ public:
     void SetConflicts(std::vector<RowCheck> checks);
     // Empty when no check has run since the rows last changed.
     const std::vector<RowCheck>& Conflicts() const { return m_checks; }
+    // The verdicts where they were made over the rows as they are now; nullptr where there are
+    // none, or where new names were written since (the marks stay shown until the next check).
+    const std::vector<RowCheck>* CurrentConflicts() const {
+        return m_checksCurrent && !m_checks.empty() ? &m_checks : nullptr;
+    }
     std::vector<int> ConflictingRows() const;
 
 signals:
@@ -72,4 +77,5 @@ private:
 
     std::vector<RenameRow> m_rows;
     std::vector<RowCheck> m_checks;
+    bool m_checksCurrent = false; // no new name was written since m_checks were set
 };

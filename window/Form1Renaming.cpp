@@ -63,6 +63,9 @@ void Form1::Command1_Click() {
     // with the plan, so the read can take the batch's new names afterwards without a copy.
     pendingConflictCheck->stop();
     ConflictIndex listIndex = std::exchange(conflictIndex, {});
+    // The marks, made against that index, stand for the plan's own check while they are those
+    // of the rows as they are (the list is not touched until the plan is made).
+    const std::vector<RowCheck>* const listChecks = ListBox1->Model().CurrentConflicts();
     folderSnapshotStale = true;
     std::shared_ptr<const DirectoryListing> current =
         folderReads.Current(File1->Path(), listedFolder.identity());
@@ -78,7 +81,7 @@ void Form1::Command1_Click() {
             batch = RunBatchScript(
                 ListBox1->Model(), File1->Path(), listedFolder, *store,
                 [&](int lines) { progress.Step(std::min(lines, rows)); }, std::move(current),
-                std::move(listIndex));
+                std::move(listIndex), listChecks);
         }
         batchRunning = false;
         ProgressBar1->setValue(0);
@@ -130,8 +133,8 @@ void Form1::Command1_Click() {
                 }
                 progress.Resume();
             },
-            [&] { return stopRequested; }, std::move(current), std::move(listIndex),
-            Checks::Behind);
+            [&] { return stopRequested; }, std::move(current), std::move(listIndex), Checks::Behind,
+            listChecks);
     }
     batchRunning = false;
     const bool stopped = stopRequested;

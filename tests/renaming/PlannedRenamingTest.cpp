@@ -62,6 +62,28 @@ QString Undo(const QString& executor, const BatchOutcome& outcome, const QString
     return UndoMessage(UndoRenaming(outcome, Held(folder), ops), int(outcome.renamed.size())).text;
 }
 
+// A plan as lines: steps "from>to", then refusals "old: reason".
+QStringList Shown(const RenamePlan& plan, const std::vector<RenameRow>& rows) {
+    QStringList lines;
+    for (const RenameStep& step : plan.steps)
+        lines << step.from + ">" + step.to;
+    for (const RowRefusal& refusal : plan.refused)
+        lines << rows[std::size_t(refusal.row)].oldName + ": " + refusal.reason;
+    return lines;
+}
+
+// Rows of `rows` in `folder`, each knowing its file, as a listing's rows do.
+std::vector<RenameRow> ListedRows(const FolderHandle& folder, const QStringList& rows) {
+    PosixFileOperations ops;
+    std::vector<RenameRow> listed = Rows(rows);
+    for (RenameRow& row : listed) {
+        FileOperations::Identity file;
+        if (ops.StatAt(folder.fd(), QFile::encodeName(row.oldName).toStdString(), file) == 0)
+            row.file = file.file();
+    }
+    return listed;
+}
+
 const QString kFinished = "Finished Renaming Files";
 const QString kUndone = "Every file of the last renaming has its old name again.";
 
@@ -87,6 +109,8 @@ private slots:
     void keptStepsKeepTheirOrder();
     void listIndexServesThePlanOnlyWhileItNumbersTheRows_data();
     void listIndexServesThePlanOnlyWhileItNumbersTheRows();
+    void listMarksStandForThePlansCheck_data();
+    void listMarksStandForThePlansCheck();
 };
 
 void PlannedRenamingTest::batches_data() {
@@ -433,23 +457,69 @@ void PlannedRenamingTest::listIndexServesThePlanOnlyWhileItNumbersTheRows() {
     }
     const FolderHandle held = Held(dir.path());
     PosixFileOperations ops;
-    std::vector<RenameRow> listed = Rows(rows);
-    for (RenameRow& row : listed) {
-        FileOperations::Identity file;
-        QCOMPARE(ops.StatAt(held.fd(), QFile::encodeName(row.oldName).toStdString(), file), 0);
-        row.file = file.file();
+    const std::vector<RenameRow> listed = ListedRows(held, rows);
+    QVERIFY(std::all_of(listed.begin(), listed.end(),
+                        [](const RenameRow& row) { return row.file.known(); }));
+    QCOMPARE(Shown(PlanBatch(listed, dir.path(), held, ops, read, index), listed), planned);
+    QCOMPARE(Shown(PlanScriptBatch(listed, dir.path(), held, ops, read, index), listed), planned);
+    QCOMPARE(Shown(PlanBatch(listed, dir.path(), held, ops, read), listed), planned);
+}
+
+void PlannedRenamingTest::listMarksStandForThePlansCheck_data() {
+    QTest::addColumn<QString>("marks"); // "own": the check's; "decoy": a refusal of row a
+    QTest::addColumn<QString>("decoy"); // the decoy's kind of conflict
+    QTest::addColumn<bool>("fileMadeSince");
+    QTest::addColumn<QStringList>("planned");
+
+    const QStringList chain{"b>c", "a>b"};
+    const QStringList refused{"a: Waits on row 2 (b), which cannot be renamed.",
+                              "b: A file of that name exists and no row moves it away."};
+    QTest::newRow("own marks") << "own"
+                               << "" << false << chain;
+    // Marks that differ from what a check would give show that the check was not made again.
+    QTest::newRow("taken") << "decoy"
+                           << "target-exists" << false << refused;
+    // A refusal is the caller's: the plan of the rows alone checks them again.
+    QTest::newRow("refusal/script") << "decoy"
+                                    << "script-cannot-hold" << false << chain;
+    QTest::newRow("refusal/outside") << "decoy"
+                                     << "outside-folder" << false << chain;
+    // Marks against the index of an older read of the folder (before c) are not taken.
+    QTest::newRow("read since") << "own"
+                                << "" << true << refused;
+}
+
+// The list's marks, made against the list's index over the rows as they are, stand for the
+// plan's own check while that index serves; otherwise the plan checks as without them.
+void PlannedRenamingTest::listMarksStandForThePlansCheck() {
+    QFETCH(QString, marks);
+    QFETCH(QString, decoy);
+    QFETCH(bool, fileMadeSince);
+    QFETCH(QStringList, planned);
+
+    QTemporaryDir dir;
+    Fixture(dir.path(), {"a", "b"});
+    const FolderHandle held = Held(dir.path());
+    const std::vector<RenameRow> listed = ListedRows(held, {"a|b", "b|c"});
+    auto read = std::make_shared<const DirectoryListing>(ReadDirectory(dir.path()));
+    const ConflictIndex index = ListConflictIndex(listed, dir.path(), read);
+    std::vector<RowCheck> checks = CheckConflicts(listed, index);
+    if (marks == "decoy") {
+        const Conflict conflict = decoy == "target-exists"        ? Conflict::TargetExists
+                                  : decoy == "script-cannot-hold" ? Conflict::ScriptCannotHold
+                                                                  : Conflict::OutsideFolder;
+        checks[1] = {conflict, NameProblem::None, -1};
+        checks[0] = {Conflict::HeldBack, NameProblem::None, 1};
     }
-    const auto shown = [&](const RenamePlan& plan) {
-        QStringList lines;
-        for (const RenameStep& step : plan.steps)
-            lines << step.from + ">" + step.to;
-        for (const RowRefusal& refusal : plan.refused)
-            lines << listed[std::size_t(refusal.row)].oldName + ": " + refusal.reason;
-        return lines;
-    };
-    QCOMPARE(shown(PlanBatch(listed, dir.path(), held, ops, read, index)), planned);
-    QCOMPARE(shown(PlanScriptBatch(listed, dir.path(), held, ops, read, index)), planned);
-    QCOMPARE(shown(PlanBatch(listed, dir.path(), held, ops, read)), planned);
+    if (fileMadeSince) {
+        Fixture(dir.path(), {"c"});
+        read = std::make_shared<const DirectoryListing>(ReadDirectory(dir.path()));
+    }
+    PosixFileOperations ops;
+    QCOMPARE(Shown(PlanBatch(listed, dir.path(), held, ops, read, index, &checks), listed),
+             planned);
+    QCOMPARE(Shown(PlanScriptBatch(listed, dir.path(), held, ops, read, index, &checks), listed),
+             planned);
 }
 
 void PlannedRenamingTest::keptStepsKeepTheirOrder_data() {

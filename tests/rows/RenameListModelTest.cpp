@@ -55,6 +55,8 @@ private slots:
     void tooltipIsTheWholeNameWithItsReason_data();
     void tooltipIsTheWholeNameWithItsReason();
     void headersNameTheColumns();
+    void verdictsAreCurrentUntilANewNameIsWritten_data();
+    void verdictsAreCurrentUntilANewNameIsWritten();
 
 private:
     RenameListModel* m_list = nullptr;
@@ -256,6 +258,40 @@ void RenameListModelTest::tooltipIsTheWholeNameWithItsReason() {
 void RenameListModelTest::headersNameTheColumns() {
     QCOMPARE(m_list->headerData(0, Qt::Horizontal).toString(), "Old Name");
     QCOMPARE(m_list->headerData(1, Qt::Horizontal).toString(), "New Name");
+}
+
+void RenameListModelTest::verdictsAreCurrentUntilANewNameIsWritten_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("marksShown");
+    QTest::newRow("none") << "" << true;
+    QTest::newRow("new names by the rules") << "new-names" << true;
+    QTest::newRow("edited in place") << "edit" << true;
+    QTest::newRow("both names") << "names" << false;
+    QTest::newRow("rows removed") << "remove" << false;
+    QTest::newRow("rows reordered") << "reorder" << false;
+}
+
+// The marks stay shown after new names are written, until the next check; only those of the
+// rows as they are may stand for a check (CurrentConflicts).
+void RenameListModelTest::verdictsAreCurrentUntilANewNameIsWritten() {
+    QFETCH(QString, change);
+    QFETCH(bool, marksShown);
+    m_list->AppendRows(NumberedRows(2));
+    m_list->SetConflicts({{Conflict::TargetExists, NameProblem::None, -1}, {}});
+    if (change == "new-names")
+        m_list->NewNamesChanged();
+    else if (change == "edit")
+        QVERIFY(m_list->setData(m_list->index(1, 1), "edited"));
+    else if (change == "names")
+        m_list->NamesChanged();
+    else if (change == "remove")
+        m_list->RemoveRows({0});
+    else if (change == "reorder")
+        m_list->Reorder({1, 0});
+    QCOMPARE(!m_list->Conflicts().empty(), marksShown);
+    QCOMPARE(m_list->CurrentConflicts() != nullptr, change.isEmpty());
+    if (change.isEmpty())
+        QCOMPARE(m_list->CurrentConflicts(), &m_list->Conflicts());
 }
 
 QTEST_GUILESS_MAIN(RenameListModelTest)
