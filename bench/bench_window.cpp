@@ -245,14 +245,18 @@ bool Renames(const char* where, const QString& base, const std::vector<int>& siz
         const bool targeted = count >= 32767;
         const double target = targeted ? kRenameTarget : 0;
         bool ahead = true;
+        bool compared = false;
         const double shell = bench::Median(figures.shell.Ratios());
         const double api = bench::Median(figures.api.Ratios());
         for (const Timed* other : {&figures.mmv, &figures.perl}) {
-            if (!other->ms.empty())
-                ahead = ahead && shell < bench::Median(other->Ratios()) &&
-                        api < bench::Median(other->Ratios());
+            if (other->ms.empty())
+                continue;
+            compared = true;
+            ahead = ahead && shell < bench::Median(other->Ratios()) &&
+                    api < bench::Median(other->Ratios());
         }
-        withinTargets = withinTargets && ahead;
+        // Without either contender the target is not shown met.
+        withinTargets = withinTargets && ahead && compared;
         std::printf("%-5s %6d files, median of %d runs, each against the bare loop right before "
                     "it (%.0f ms, back %.0f ms):\n",
                     where, count, runs, bare, bareBack);
@@ -271,7 +275,9 @@ bool Renames(const char* where, const QString& base, const std::vector<int>& siz
         std::printf("  target: both methods and the undo within %.1fx%s, ahead of mmv and "
                     "rename: %s\n",
                     kRenameTarget, targeted ? "" : " (not at this size)",
-                    ahead ? "ahead" : "BEHIND");
+                    !compared ? "NOT COMPARED (neither is installed)"
+                    : ahead   ? "ahead"
+                              : "BEHIND");
     }
     return withinTargets;
 }

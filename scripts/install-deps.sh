@@ -13,6 +13,7 @@ tests=(locales
        clang libclang-rt-14-dev fusefat dosfstools
        bindfs ntfs-3g exfat-fuse exfatprogs xfsprogs btrfs-progs sshfs openssh-sftp-server
        exiv2
+       mmv rename
        lintian file appstream libglib2.0-bin man-db shared-mime-info dpkg-dev
        qt6ct)
 case ${1:-tests} in
