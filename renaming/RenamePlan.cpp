@@ -59,6 +59,8 @@ private:
     QHash<QString, int> nextNumber;
 };
 
+// Whether the check's caller refused a row (CheckConflicts' `refused`), which its names alone
+// would not have.
 bool RefusesAny(const std::vector<RowCheck>& checks) {
     return std::any_of(checks.begin(), checks.end(), [](const RowCheck& check) {
         return check.conflict == Conflict::OutsideFolder ||
