@@ -466,33 +466,27 @@ void PlannedRenamingTest::listIndexServesThePlanOnlyWhileItNumbersTheRows() {
 }
 
 void PlannedRenamingTest::listMarksStandForThePlansCheck_data() {
-    QTest::addColumn<QString>("marks"); // "own": the check's; "decoy": a refusal of row a
-    QTest::addColumn<QString>("decoy"); // the decoy's kind of conflict
+    // Empty: the check's own marks; otherwise marks that refuse row b so, and hold a back.
+    QTest::addColumn<QString>("decoy");
     QTest::addColumn<bool>("fileMadeSince");
     QTest::addColumn<QStringList>("planned");
 
     const QStringList chain{"b>c", "a>b"};
     const QStringList refused{"a: Waits on row 2 (b), which cannot be renamed.",
                               "b: A file of that name exists and no row moves it away."};
-    QTest::newRow("own marks") << "own"
-                               << "" << false << chain;
+    QTest::newRow("own marks") << "" << false << chain;
     // Marks that differ from what a check would give show that the check was not made again.
-    QTest::newRow("taken") << "decoy"
-                           << "target-exists" << false << refused;
+    QTest::newRow("taken") << "target-exists" << false << refused;
     // A refusal is the caller's: the plan of the rows alone checks them again.
-    QTest::newRow("refusal/script") << "decoy"
-                                    << "script-cannot-hold" << false << chain;
-    QTest::newRow("refusal/outside") << "decoy"
-                                     << "outside-folder" << false << chain;
+    QTest::newRow("refusal/script") << "script-cannot-hold" << false << chain;
+    QTest::newRow("refusal/outside") << "outside-folder" << false << chain;
     // Marks against the index of an older read of the folder (before c) are not taken.
-    QTest::newRow("read since") << "own"
-                                << "" << true << refused;
+    QTest::newRow("read since") << "" << true << refused;
 }
 
 // The list's marks, made against the list's index over the rows as they are, stand for the
 // plan's own check while that index serves; otherwise the plan checks as without them.
 void PlannedRenamingTest::listMarksStandForThePlansCheck() {
-    QFETCH(QString, marks);
     QFETCH(QString, decoy);
     QFETCH(bool, fileMadeSince);
     QFETCH(QStringList, planned);
@@ -504,7 +498,7 @@ void PlannedRenamingTest::listMarksStandForThePlansCheck() {
     auto read = std::make_shared<const DirectoryListing>(ReadDirectory(dir.path()));
     const ConflictIndex index = ListConflictIndex(listed, dir.path(), read);
     std::vector<RowCheck> checks = CheckConflicts(listed, index);
-    if (marks == "decoy") {
+    if (!decoy.isEmpty()) {
         const Conflict conflict = decoy == "target-exists"        ? Conflict::TargetExists
                                   : decoy == "script-cannot-hold" ? Conflict::ScriptCannotHold
                                                                   : Conflict::OutsideFolder;
